@@ -1,0 +1,74 @@
+#include "Report.h"
+
+#include "ValueFile.h"
+
+#include <array>
+
+namespace varelo {
+
+namespace {
+
+struct ReportLine
+{
+    const char* Label;
+    QString ReportBlock::* Text; // nullptr: a line of its own label only
+    const char* Unit;
+    int LineEnds;
+};
+
+// clang-format off
+constexpr std::array<ReportLine, 13> Lines = {{
+    {"   ",                    &ReportBlock::Title,           "",                   2},
+    {"Heading............ ",   &ReportBlock::Heading,         " Deg",               1},
+    {"wind Direction..... ",   &ReportBlock::WindDirection,   " Deg",               1},
+    {"Wind Speed......... ",   &ReportBlock::WindSpeed,       " Kts",               1},
+    {"IAS................ ",   &ReportBlock::AirSpeed,        " Kts",               1},
+    {"TOD................ ",   &ReportBlock::StartAltitude,   " Ft.",               1},
+    {"Target Altitude.... ",   &ReportBlock::TargetAltitude,  " Ft.",               1},
+    {"Descent Rate....... ",   &ReportBlock::DescentRate,     " Ft. Per Min.",      2},
+    {"Calculations:",          nullptr,                       "",                   1},
+    {"Varelo...... ",          &ReportBlock::MilesFromTarget, " Miles From Target", 1},
+    {"Rate of Descent.... ",   &ReportBlock::VerticalSpeed,   " Ft. Per Min.",      1},
+    {"Altitude to Loose.. ",   &ReportBlock::AltitudeToLose,  " Ft.",               1},
+    {"Time of Descent.... ",   &ReportBlock::TimeOfDescent,   " Minutes",           1},
+}};
+// clang-format on
+
+constexpr int RuleLength = 51;
+
+QString failureMessage(ReportMode mode)
+{
+    return mode == ReportMode::CreateOverwrite ? QStringLiteral("Could Not Find Write.txt File")
+                                               : QStringLiteral("Could Not Find Write.txt");
+}
+
+} // namespace
+
+QString FormatReportBlock(const ReportBlock& block)
+{
+    QString text;
+    for (const ReportLine& line : Lines) {
+        text += QLatin1String(line.Label);
+        if (line.Text)
+            text += block.*line.Text;
+        text += QLatin1String(line.Unit);
+        text += QString(line.LineEnds, QLatin1Char('\n'));
+    }
+    text += QString(RuleLength, QLatin1Char('-')) + QStringLiteral("\n\n");
+    return text;
+}
+
+ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block)
+{
+    TextOutFile file = TextOutFile::Open(QString::fromLatin1(ReportFileName),
+                                         mode == ReportMode::CreateOverwrite
+                                             ? TextOutFile::Mode::Replace
+                                             : TextOutFile::Mode::Append);
+    if (!file.Failed())
+        file.Write(FormatReportBlock(block));
+    if (file.Close())
+        return {true, {}, {}};
+    return {false, failureMessage(mode), file.ErrorString()};
+}
+
+} // namespace varelo

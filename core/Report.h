@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+
+namespace varelo {
+
+/// The twelve texts of one report block, written exactly as they stand.
+struct ReportBlock
+{
+    QString Title;
+    QString Heading;
+    QString WindDirection;
+    QString WindSpeed;
+    QString AirSpeed;
+    QString StartAltitude;
+    QString TargetAltitude;
+    QString DescentRate;
+    QString MilesFromTarget;
+    QString VerticalSpeed;
+    QString AltitudeToLose;
+    QString TimeOfDescent;
+};
+
+enum class ReportMode { CreateOverwrite, AddToExisting };
+
+inline constexpr const char* ReportFileName = "TOD_Report.txt";
+
+/// What became of a save: on failure the mode's message and the system's reason.
+struct ReportOutcome
+{
+    bool Saved = false;
+    QString Message;
+    QString Reason;
+};
+
+/// The seventeen lines of one block, with LF line ends.
+QString FormatReportBlock(const ReportBlock& block);
+
+/// Writes one block to the report file of the working directory, replacing it or adding to it.
+ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block);
+
+} // namespace varelo

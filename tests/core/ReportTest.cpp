@@ -1,0 +1,97 @@
+#include "Report.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace varelo;
+using namespace testing_support;
+
+namespace {
+
+ReportBlock workedExample(const QString& title)
+{
+    return {title,     "300",  "25",    "10",    "110",  "20000",
+            "10000",   "1000", "25.42", "1000",  "10000", "10.00"};
+}
+
+const QByteArray WorkedExampleBlock = "   Fix One\r\n"
+                                      "\r\n"
+                                      "Heading............ 300 Deg\r\n"
+                                      "wind Direction..... 25 Deg\r\n"
+                                      "Wind Speed......... 10 Kts\r\n"
+                                      "IAS................ 110 Kts\r\n"
+                                      "TOD................ 20000 Ft.\r\n"
+                                      "Target Altitude.... 10000 Ft.\r\n"
+                                      "Descent Rate....... 1000 Ft. Per Min.\r\n"
+                                      "\r\n"
+                                      "Calculations:\r\n"
+                                      "Varelo...... 25.42 Miles From Target\r\n"
+                                      "Rate of Descent.... 1000 Ft. Per Min.\r\n"
+                                      "Altitude to Loose.. 10000 Ft.\r\n"
+                                      "Time of Descent.... 10.00 Minutes\r\n"
+                                      "---------------------------------------------------\r\n"
+                                      "\r\n";
+
+TEST(Report, CreateWritesOneBlockOverAnyOldContent)
+{
+    WorkingDirectory dir;
+    writeBytes("TOD_Report.txt", "an old report that is longer than nothing");
+    const ReportOutcome outcome =
+        WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix One"));
+    EXPECT_TRUE(outcome.Saved);
+    EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock);
+}
+
+TEST(Report, AddingCreatesAMissingFileThenAppends)
+{
+    WorkingDirectory dir;
+    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix One")).Saved);
+    EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix One")).Saved);
+    EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock + WorkedExampleBlock);
+}
+
+TEST(Report, EmptyTextsLeaveLabelsAndUnits)
+{
+    WorkingDirectory dir;
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{}).Saved);
+    const QByteArray bytes = readBytes("TOD_Report.txt");
+    EXPECT_EQ(bytes.size(), 394);
+    EXPECT_TRUE(bytes.startsWith("   \r\n\r\nHeading............  Deg\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nVarelo......  Miles From Target\r\n"));
+}
+
+TEST(Report, TitleIsStoredInTheFileCodePage)
+{
+    WorkingDirectory dir;
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite,
+                                 workedExample(QStringLiteral("Z\u00fcrich \u0100 \u65e5")))
+                    .Saved);
+    EXPECT_TRUE(readBytes("TOD_Report.txt").startsWith("   Z\xfcrich A ?\r\n\r\n"));
+}
+
+TEST(Report, AFileThatCannotBeOpenedGivesTheModeMessage)
+{
+    WorkingDirectory dir;
+    QDir().mkdir("TOD_Report.txt");
+    const ReportOutcome create = WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{});
+    EXPECT_FALSE(create.Saved);
+    EXPECT_EQ(create.Message, QStringLiteral("Could Not Find Write.txt File"));
+    EXPECT_FALSE(create.Reason.isEmpty());
+    const ReportOutcome add = WriteReportBlock(ReportMode::AddToExisting, ReportBlock{});
+    EXPECT_FALSE(add.Saved);
+    EXPECT_EQ(add.Message, QStringLiteral("Could Not Find Write.txt"));
+}
+
+TEST(Report, AFullDiskDuringCreateKeepsTheOldReport)
+{
+    WorkingDirectory dir;
+    writeBytes("TOD_Report.txt", "old");
+    EXPECT_FALSE(runWithFileSizeLimit(200, [] {
+        return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).Saved;
+    }));
+    EXPECT_EQ(readBytes("TOD_Report.txt"), QByteArray("old"));
+}
+
+} // namespace
