@@ -1,0 +1,44 @@
+#include "AboutPage.h"
+
+#include "ErrorReport.h"
+#include "Platform.h"
+
+#include <QPushButton>
+#include <QShowEvent>
+
+namespace varelo::ui {
+
+TAbout::TAbout(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindow)
+{
+    setObjectName(QStringLiteral("About"));
+    setWindowTitle(QStringLiteral("About"));
+    setFixedSize(431, 283);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Varelo"), TimesNewRoman(48, FontStyle::Italic),
+                       Colour::Blue, Qt::AlignCenter);
+    Label1->setGeometry(0, 30, 431, 64);
+    Label3 = MakeLabel(this, "Label3", QStringLiteral("Date: January 2022"), Tahoma(16), {},
+                       Qt::AlignCenter);
+    Label3->setGeometry(0, 120, 431, 24);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version 3.0.1.5"), Tahoma(16), {},
+                       Qt::AlignCenter);
+    Label2->setGeometry(0, 150, 431, 24);
+    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setFont(Tahoma(16));
+    Button1->setGeometry(165, 215, 100, 34);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TAbout::Button1Click));
+}
+
+void TAbout::Button1Click()
+{
+    close();
+}
+
+void TAbout::showEvent(QShowEvent* event)
+{
+    if (!event->spontaneous() && parentWidget())
+        CentreOver(this, parentWidget());
+    QWidget::showEvent(event);
+}
+
+} // namespace varelo::ui

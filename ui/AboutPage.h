@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace varelo::ui {
+
+class WindowSet;
+
+/// The product's name, date and version.
+class TAbout : public QWidget
+{
+    Q_OBJECT
+public:
+    TAbout(const WindowSet& windows, QWidget* owner);
+
+    QLabel* Label1;
+    QLabel* Label3;
+    QLabel* Label2;
+    QPushButton* Button1;
+
+    void Button1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace varelo::ui

@@ -1,0 +1,59 @@
+#include "Error.h"
+
+#include "ErrorReport.h"
+#include "Platform.h"
+#include "WindowSet.h"
+#include "decent.h"
+
+#include <QCloseEvent>
+#include <QPushButton>
+
+namespace varelo::ui {
+
+namespace {
+const QString DefaultMessage = QStringLiteral("Check Your Entry, Somethings Wrong!!");
+}
+
+TErrorPage::TErrorPage(const WindowSet& windows, QWidget* owner)
+    : QWidget(owner, SecondaryWindow), m_windows(windows)
+{
+    setObjectName(QStringLiteral("ErrorPage"));
+    setWindowTitle(QStringLiteral("Error"));
+    setFixedSize(289, 128);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Oop's"), Tahoma(32), Colour::Red,
+                       Qt::AlignCenter);
+    Label1->setGeometry(0, 6, 289, 42);
+    Label2 = MakeLabel(this, "Label2", DefaultMessage, Tahoma(16), {}, Qt::AlignCenter);
+    Label2->setGeometry(0, 52, 289, 26);
+    Button1 = new QPushButton(QStringLiteral("Close"), this);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1->setGeometry(94, 88, 100, 30);
+    CentreOnScreen(this);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TErrorPage::Button1Click));
+}
+
+void TErrorPage::Show(const QString& message)
+{
+    Label2->setText(message.isEmpty() ? DefaultMessage : message);
+    ShowWindow(this);
+}
+
+void TErrorPage::Button1Click()
+{
+    close();
+}
+
+void TErrorPage::FormClose()
+{
+    TForm4* calculator = m_windows.Form4;
+    calculator->activateWindow();
+    calculator->Edit1->setFocus();
+}
+
+void TErrorPage::closeEvent(QCloseEvent* event)
+{
+    ErrorReport::Run([this] { FormClose(); });
+    event->accept();
+}
+
+} // namespace varelo::ui

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QWidget>
+
+class QLabel;
+class QPushButton;
+
+namespace varelo::ui {
+
+class WindowSet;
+
+/// The shared error window the calculator shows when an entry makes no sense. Closing it, by
+/// any way, puts the keyboard focus back into the calculator's first entry.
+class TErrorPage : public QWidget
+{
+    Q_OBJECT
+public:
+    TErrorPage(const WindowSet& windows, QWidget* owner);
+
+    QLabel* Label1;
+    QLabel* Label2; // the message line
+    QPushButton* Button1;
+
+    /// Shows the window with its default message, or with `message` for this showing only.
+    void Show(const QString& message = {});
+
+    void Button1Click();
+    void FormClose();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    const WindowSet& m_windows;
+};
+
+} // namespace varelo::ui

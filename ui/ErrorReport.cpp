@@ -1,0 +1,65 @@
+#include "ErrorReport.h"
+
+#include "Failure.h"
+
+#include <QApplication>
+#include <QFileInfo>
+#include <QMessageBox>
+
+namespace varelo::ui::ErrorReport {
+
+namespace {
+
+Sink& sink()
+{
+    static Sink current;
+    return current;
+}
+
+} // namespace
+
+void SetSink(Sink s)
+{
+    sink() = std::move(s);
+}
+
+QString Title()
+{
+    const QString name = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
+    return name.left(1).toUpper() + name.mid(1).toLower();
+}
+
+QString WithFullStop(const QString& message)
+{
+    if (message.isEmpty() || message.back() <= QLatin1Char('.'))
+        return message;
+    return message + QLatin1Char('.');
+}
+
+void Show(const QString& message)
+{
+    const QString text = WithFullStop(message);
+    if (sink()) {
+        sink()(Title(), text);
+        return;
+    }
+    // Parented to the active window so that it opens above the calculator, which stays on top.
+    QMessageBox box(QMessageBox::Critical, Title(), text, QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+void Run(const std::function<void()>& handler)
+{
+    try {
+        handler();
+    } catch (const Failure& e) {
+        Show(e.message());
+    } catch (const std::exception& e) {
+        Show(QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        Show(QString());
+    }
+}
+
+} // namespace varelo::ui::ErrorReport

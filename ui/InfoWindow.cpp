@@ -1,0 +1,33 @@
+#include "InfoWindow.h"
+
+#include "Platform.h"
+
+#include <QMenuBar>
+#include <QPlainTextEdit>
+
+namespace varelo::ui {
+
+QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QFont& font, bool frame,
+                         Qt::ScrollBarPolicy verticalScrollBar, const QColor& background)
+{
+    auto* memo = new QPlainTextEdit(parent);
+    memo->setObjectName(QStringLiteral("Memo1"));
+    memo->setReadOnly(true);
+    memo->setPlainText(text);
+    memo->setFont(font);
+    memo->setFrameShape(frame ? QFrame::StyledPanel : QFrame::NoFrame);
+    memo->setVerticalScrollBarPolicy(verticalScrollBar);
+    memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    SetFieldColour(memo, background);
+    return memo;
+}
+
+QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption)
+{
+    window->menuBar()->setNativeMenuBar(false);
+    QAction* action = window->menuBar()->addAction(caption);
+    action->setObjectName(QLatin1String(objectName));
+    return action;
+}
+
+} // namespace varelo::ui

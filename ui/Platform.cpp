@@ -1,0 +1,234 @@
+#include "Platform.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QKeyEvent>
+#include <QLocale>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QStringList>
+#include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shellapi.h>
+#endif
+
+namespace varelo::ui {
+
+QColor Colour::ButtonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QColor Colour::Window()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+namespace {
+
+// Where the Windows font is missing, its metric-compatible or closest free relative stands in.
+QFont makeFont(const QStringList& families, int pixelSize, FontStyle style)
+{
+    QFont font;
+    font.setFamilies(families);
+    font.setPixelSize(pixelSize);
+    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
+    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
+    return font;
+}
+
+} // namespace
+
+QFont Tahoma(int pixelSize, FontStyle style)
+{
+    return makeFont({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                     QStringLiteral("Arial")},
+                    pixelSize, style);
+}
+
+QFont TimesNewRoman(int pixelSize, FontStyle style)
+{
+    return makeFont({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
+                    pixelSize, style);
+}
+
+QChar DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.front();
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& caption,
+                  const QFont& font, const QColor& colour, Qt::Alignment alignment)
+{
+    auto* label = new QLabel(parent);
+    label->setObjectName(QLatin1String(objectName));
+    label->setTextFormat(Qt::PlainText);
+    label->setText(caption);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    if (colour.isValid()) {
+        QPalette palette = label->palette();
+        palette.setColor(QPalette::WindowText, colour);
+        label->setPalette(palette);
+    }
+    return label;
+}
+
+QString TextOf(const QWidget* control)
+{
+    if (auto* label = qobject_cast<const QLabel*>(control))
+        return label->text();
+    if (auto* button = qobject_cast<const QAbstractButton*>(control))
+        return button->text();
+    if (auto* edit = qobject_cast<const QLineEdit*>(control))
+        return edit->text();
+    return {};
+}
+
+void SetTextOf(QWidget* control, const QString& text)
+{
+    if (auto* label = qobject_cast<QLabel*>(control))
+        label->setText(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(control))
+        button->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(control))
+        edit->setText(text);
+}
+
+QColor FieldColour(const QWidget* field)
+{
+    return field->palette().color(QPalette::Base);
+}
+
+void SetFieldColour(QWidget* field, const QColor& colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+void SetClientSize(QMainWindow* window, int width, int height)
+{
+    const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
+    window->resize(width, height + menuHeight);
+}
+
+namespace {
+
+void centreIn(QWidget* window, const QRect& area)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        centreIn(window, screen->availableGeometry());
+}
+
+void CentreOver(QWidget* window, const QWidget* over)
+{
+    centreIn(window, over->frameGeometry());
+}
+
+void ShowWindow(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+void DigitEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!typed.isEmpty() && typed.front().isPrint() &&
+        !(typed.front() >= QLatin1Char('0') && typed.front() <= QLatin1Char('9'))) {
+        event->accept(); // swallowed: only digits can be typed
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+void DoubleClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    QLabel::mouseDoubleClickEvent(event);
+    emit doubleClicked();
+}
+
+namespace DocumentOpener {
+
+namespace {
+Sink& sink()
+{
+    static Sink current;
+    return current;
+}
+} // namespace
+
+void SetSink(Sink s)
+{
+    sink() = std::move(s);
+}
+
+void Open(const QString& absolutePath)
+{
+    if (sink()) {
+        sink()(absolutePath);
+        return;
+    }
+#ifdef Q_OS_WIN
+    ShellExecuteW(nullptr, L"open", L"notepad.exe",
+                  reinterpret_cast<LPCWSTR>(QString(QLatin1Char('"') + absolutePath +
+                                                    QLatin1Char('"')).utf16()),
+                  nullptr, SW_SHOWNORMAL);
+#else
+    QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+#endif
+}
+
+} // namespace DocumentOpener
+
+namespace {
+
+class EnterPressesButtons : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        auto* button = qobject_cast<QAbstractButton*>(watched);
+        if (!button || (key != Qt::Key_Return && key != Qt::Key_Enter))
+            return false;
+        button->click();
+        return true;
+    }
+};
+
+} // namespace
+
+void InstallEnterPressesButtons()
+{
+    static EnterPressesButtons* filter = nullptr;
+    if (!filter) {
+        filter = new EnterPressesButtons(qApp);
+        qApp->installEventFilter(filter);
+    }
+}
+
+} // namespace varelo::ui

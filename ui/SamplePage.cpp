@@ -1,0 +1,84 @@
+#include "SamplePage.h"
+
+#include "Descent.h"
+#include "ErrorReport.h"
+#include "InfoWindow.h"
+#include "Platform.h"
+#include "Report.h"
+
+#include <QPlainTextEdit>
+#include <QVBoxLayout>
+
+namespace varelo::ui {
+
+namespace {
+
+struct SampleDescent
+{
+    const char* Title;
+    const char* Entries[7]; // as typed into the calculator
+};
+
+// clang-format off
+constexpr SampleDescent SampleDescents[] = {
+    {"First Fix",   {"240", "211", "15", "250", "10000", "5000", "1200"}},
+    {"Second  Fix", {"265", "230", "20", "220", "5000",  "3000", "800"}},
+    {"Final  Fix",  {"270", "250", "10", "160", "3000",  "1500", "600"}},
+};
+// clang-format on
+
+ReportBlock sampleBlock(const SampleDescent& sample, QChar decimalSeparator)
+{
+    QString entries[7];
+    double values[7];
+    for (int i = 0; i < 7; ++i) {
+        entries[i] = QString::fromLatin1(sample.Entries[i]);
+        values[i] = ParseNumber(entries[i], decimalSeparator);
+    }
+    const DescentResult r = ComputeDescent(
+        {values[0], values[1], values[2], values[3], values[4], values[5], values[6]},
+        decimalSeparator);
+    return {QString::fromLatin1(sample.Title), entries[0], entries[1], entries[2], entries[3],
+            entries[4], entries[5], entries[6], r.MilesFromTargetText, r.VerticalSpeedText,
+            r.AltitudeToLoseText, r.TimeOfDescentText};
+}
+
+} // namespace
+
+QString SampleReportText(QChar decimalSeparator)
+{
+    QString text;
+    for (const SampleDescent& sample : SampleDescents)
+        text += FormatReportBlock(sampleBlock(sample, decimalSeparator));
+    return text;
+}
+
+TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, SecondaryWindow)
+{
+    setObjectName(QStringLiteral("Sample"));
+    setWindowTitle(QStringLiteral("Sample"));
+    auto* client = new QWidget(this);
+    client->setFont(Tahoma(11));
+    auto* layout = new QVBoxLayout(client);
+    Label1 = MakeLabel(client, "Label1", QStringLiteral("Sample TOD Report  "),
+                       Tahoma(32, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
+    QFont fixed(QStringLiteral("Courier New"));
+    fixed.setStyleHint(QFont::Monospace);
+    fixed.setPixelSize(14);
+    Memo1 = MakeMemo(client, SampleReportText(DecimalSeparator()), fixed, true,
+                     Qt::ScrollBarAlwaysOn, Colour::Window());
+    layout->addWidget(Label1);
+    layout->addWidget(Memo1, 1);
+    setCentralWidget(client);
+    Exit1 = AddBarAction(this, "Exit1", QStringLiteral("Exit"));
+    SetClientSize(this, 635, 711);
+    CentreOnScreen(this);
+    connect(Exit1, &QAction::triggered, this, Handler(this, &TSample::Exit1Click));
+}
+
+void TSample::Exit1Click()
+{
+    close();
+}
+
+} // namespace varelo::ui

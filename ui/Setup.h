@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace varelo::ui {
+
+class DoubleClickLabel;
+class WindowSet;
+
+/// Where the user re-words the calculator's captions: one edit per caption file, a write button
+/// that stores them all and a restore button that fills in and applies the defaults.
+class TSetupPage : public QMainWindow
+{
+    Q_OBJECT
+public:
+    TSetupPage(const WindowSet& windows, QWidget* owner);
+
+    QLabel* Label10;  // heading
+    QLabel* Label24;  // restart notice
+    QPushButton* Button1; // write
+    QPushButton* Button2; // restore
+    DoubleClickLabel* Label3;
+    QLabel* Label23;  // caption of the error field
+    QLineEdit* Edit25; // error field
+    QAction* File1;
+    QAction* Help1;
+
+    void FormCreate();
+    void Button1Click();
+    void Button2Click();
+    void Label3DblClick();
+    void File1Click();
+    void Help1Click();
+
+    QLineEdit* edit(int labelNumber) const { return m_edits[labelNumber - 1]; }
+    QLabel* caption(int labelNumber) const { return m_captions[labelNumber - 1]; }
+
+private:
+    void buildControls();
+    QWidget* setupControl(int labelNumber) const;
+
+    const WindowSet& m_windows;
+    std::array<QLineEdit*, 21> m_edits{};
+    std::array<QLabel*, 21> m_captions{};
+};
+
+} // namespace varelo::ui

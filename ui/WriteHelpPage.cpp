@@ -1,0 +1,81 @@
+#include "WriteHelpPage.h"
+
+#include "ErrorReport.h"
+#include "InfoWindow.h"
+#include "Platform.h"
+#include "SamplePage.h"
+#include "WindowSet.h"
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace varelo::ui {
+
+namespace {
+
+const char* const WriteHelpText =
+    R"(Your calculations can be saved in a text file named TOD_Report (TOD_Report.txt, in the folder Varelo was started in).
+
+"Create/Overwrite TOD File" creates that file, or replaces an existing one, so that it holds only the new calculation.
+
+"Add to Existing TOD File" creates the file if it does not exist yet, and otherwise adds the calculation at its end. Use it when you plan several descents.
+
+Before each calculation you add, type a new title, such as the name of the waypoint or fix where that descent starts. The title stands above the calculation in the report and tells you which top of descent it belongs to.
+
+"Open TOD File in Notepad to View/Print" opens the report in your desktop's text editor, from where you can print it.
+
+The many small files in Varelo's folder hold the captions and the other values Varelo remembers. If one is deleted, Varelo does without it and makes it again by itself: the entries when Varelo closes, the captions when you write them in Setup. The report file is made only by the Create/Overwrite or the Add button.
+)";
+
+} // namespace
+
+TWriteHelp::TWriteHelp(const WindowSet& windows, QWidget* owner)
+    : QMainWindow(owner, SecondaryWindow), m_windows(windows)
+{
+    setObjectName(QStringLiteral("WriteHelp"));
+    setWindowTitle(QStringLiteral("Write to Disk Help"));
+    auto* client = new QWidget(this);
+    client->setFont(Tahoma(11));
+    auto* layout = new QVBoxLayout(client);
+    Wri = MakeLabel(client, "Wri", QStringLiteral("Write to Disk Help  "),
+                    Tahoma(35, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
+    Memo1 = MakeMemo(client, QString::fromUtf8(WriteHelpText), Tahoma(16), false,
+                     Qt::ScrollBarAlwaysOn, Colour::ButtonFace());
+    Button1 = new QPushButton(QStringLiteral("Click to See Sample TOD Report"), client);
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2 = new QPushButton(QStringLiteral("Return to Save TOD Page"), client);
+    Button2->setObjectName(QStringLiteral("Button2"));
+    layout->addWidget(Wri);
+    layout->addWidget(Memo1, 1);
+    for (QPushButton* button : {Button1, Button2}) {
+        button->setFont(Tahoma(16));
+        layout->addWidget(button);
+    }
+    setCentralWidget(client);
+    File1 = AddBarAction(this, "File1", QStringLiteral("Exit"));
+    SetClientSize(this, 617, 578);
+    CentreOnScreen(this);
+
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TWriteHelp::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &TWriteHelp::Button2Click));
+    connect(File1, &QAction::triggered, this, Handler(this, &TWriteHelp::File1Click));
+}
+
+void TWriteHelp::Button1Click()
+{
+    if (m_windows.Sample)
+        ShowWindow(m_windows.Sample);
+}
+
+void TWriteHelp::Button2Click()
+{
+    close();
+}
+
+void TWriteHelp::File1Click()
+{
+    close();
+}
+
+} // namespace varelo::ui

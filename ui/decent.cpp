@@ -1,0 +1,428 @@
+#include "decent.h"
+
+#include "AboutPage.h"
+#include "Descent.h"
+#include "Error.h"
+#include "ErrorReport.h"
+#include "LabelSet.h"
+#include "Platform.h"
+#include "SavedValues.h"
+#include "Setup.h"
+#include "ValueFile.h"
+#include "WindowSet.h"
+#include "help.h"
+#include "write.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QPushButton>
+
+namespace varelo::ui {
+
+namespace {
+
+constexpr int ClientWidth = 436;
+constexpr int ClientHeight = 578;
+constexpr int FieldLeft = 262;
+constexpr int FieldWidth = 86;
+constexpr int FieldHeight = 27;
+constexpr int RowTextPx = 19;
+
+const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
+
+struct EntryRow
+{
+    DigitEdit* TForm4::* Edit;
+    const char* EditName;
+    QLabel* TForm4::* Caption;
+    const char* CaptionName;
+    const char* DesignCaption;
+    const char* DesignText;
+    int Top;
+};
+
+// clang-format off
+constexpr EntryRow EntryRows[] = {
+    {&TForm4::Edit1, "Edit1", &TForm4::Label3,  "Label3",  "Descent Heading:",      "240",   81},
+    {&TForm4::Edit2, "Edit2", &TForm4::Label4,  "Label4",  "Wind direction:",       "211",   115},
+    {&TForm4::Edit3, "Edit3", &TForm4::Label6,  "Label6",  "Wind Speed:",           "15",    149},
+    {&TForm4::Edit4, "Edit4", &TForm4::Label5,  "Label5",  "Indicated Air Speed:",  "250",   183},
+    {&TForm4::Edit5, "Edit5", &TForm4::Label8,  "Label8",  "Varelo Altitude:",      "10000", 217},
+    {&TForm4::Edit6, "Edit6", &TForm4::Label7,  "Label7",  "Target Altitude:",      "5000",  251},
+    {&TForm4::Edit7, "Edit7", &TForm4::Label29, "Label29", "Desired Descent Rate:", "1200",  285},
+};
+
+struct ResultRow
+{
+    QLabel* TForm4::* Caption;
+    const char* CaptionName;
+    const char* CaptionText;
+    QLabel* TForm4::* Result;
+    const char* ResultName;
+    QLabel* TForm4::* Unit;
+    const char* UnitName;
+    const char* UnitText;
+    int Top;
+};
+
+constexpr ResultRow ResultRows[] = {
+    {&TForm4::Label13, "Label13", "Varelo:",          &TForm4::Label17, "Label17", &TForm4::Label20, "Label20", "Miles From Target", 422},
+    {&TForm4::Label14, "Label14", "Vertical Speed:",  &TForm4::Label18, "Label18", &TForm4::Label19, "Label19", "FPM",               446},
+    {&TForm4::Label21, "Label21", "Altitude to Lose:", &TForm4::Label24, "Label24", &TForm4::Label28, "Label28", "Feet",             469},
+    {&TForm4::Label33, "Label33", "Time of Descent:", &TForm4::Label32, "Label32", &TForm4::Label34, "Label34", "Minutes",           491},
+};
+// clang-format on
+
+constexpr int ResultCaptionRight = 162;
+constexpr int ResultLeft = 166;
+constexpr int ResultWidth = 92;
+constexpr int UnitLeft = 262;
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(Tahoma(16));
+    button->setGeometry(8, top, ClientWidth - 16, 32);
+    return button;
+}
+
+bool isEnter(const QKeyEvent* key)
+{
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+} // namespace
+
+TForm4::TForm4(const WindowSet& windows) : m_windows(windows)
+{
+    setObjectName(QStringLiteral("Form4"));
+    setWindowTitle(QStringLiteral("Varelo v3.0.1.5"));
+    setWindowFlag(Qt::WindowStaysOnTopHint);
+    buildControls();
+    buildMenu();
+    SetClientSize(this, ClientWidth, ClientHeight);
+    setFixedSize(size());
+    CentreOnScreen(this);
+    connectHandlers();
+    Edit1->setFocus();
+    ErrorReport::Run([this] { FormCreate(); });
+}
+
+TForm4::~TForm4()
+{
+    // Destroying a visible window still moves the focus; no handler may run on a half-built one.
+    qApp->removeEventFilter(this);
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void TForm4::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFixedSize(ClientWidth, ClientHeight);
+    client->setAutoFillBackground(true);
+    QPalette face = client->palette();
+    face.setColor(QPalette::Window, Colour::ButtonFace());
+    client->setPalette(face);
+    setCentralWidget(client);
+
+    Label9 = MakeLabel(client, "Label9", QStringLiteral(" Varelo"),
+                       TimesNewRoman(37, FontStyle::BoldItalic), Colour::Maroon, Qt::AlignCenter);
+    Label9->setGeometry(0, 8, ClientWidth, 46);
+    Label10 = MakeLabel(client, "Label10",
+                        QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
+                        Tahoma(13), {}, Qt::AlignCenter);
+    Label10->setGeometry(0, 57, ClientWidth, 18);
+
+    for (const EntryRow& row : EntryRows) {
+        QLabel* caption =
+            MakeLabel(client, row.CaptionName, QString::fromLatin1(row.DesignCaption),
+                      Tahoma(RowTextPx), {}, Qt::AlignRight | Qt::AlignVCenter);
+        caption->setGeometry(4, row.Top, FieldLeft - 10, FieldHeight);
+        this->*row.Caption = caption;
+
+        auto* edit = new DigitEdit(QString::fromLatin1(row.DesignText), client);
+        edit->setObjectName(QLatin1String(row.EditName));
+        edit->setFont(Tahoma(RowTextPx));
+        edit->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
+        edit->setGeometry(FieldLeft, row.Top, FieldWidth, FieldHeight);
+        SetFieldColour(edit, Colour::ButtonFace());
+        this->*row.Edit = edit;
+    }
+
+    Label1 = MakeLabel(client, "Label1", QStringLiteral("Hit Enter Again to Calculate"), Tahoma(16),
+                       Colour::Red, Qt::AlignCenter);
+    Label1->setGeometry(0, 318, ClientWidth, 24);
+    Label1->hide();
+    Button1 = makeButton(client, "Button1", "Calculate", 344);
+    Button2 = makeButton(client, "Button2", "Save to Disk", 381);
+    Button2->hide();
+
+    for (const ResultRow& row : ResultRows) {
+        this->*row.Caption =
+            MakeLabel(client, row.CaptionName, QString::fromLatin1(row.CaptionText),
+                      Tahoma(RowTextPx), {}, Qt::AlignRight | Qt::AlignVCenter);
+        (this->*row.Caption)->setGeometry(2, row.Top, ResultCaptionRight, 23);
+        this->*row.Result = MakeLabel(client, row.ResultName, QString(), Tahoma(RowTextPx),
+                                      Colour::Blue, Qt::AlignRight | Qt::AlignVCenter);
+        (this->*row.Result)->setGeometry(ResultLeft, row.Top, ResultWidth, 23);
+        this->*row.Unit = MakeLabel(client, row.UnitName, QString::fromLatin1(row.UnitText),
+                                    Tahoma(RowTextPx));
+        (this->*row.Unit)->setGeometry(UnitLeft, row.Top, ClientWidth - UnitLeft - 2, 23);
+    }
+
+    Edit8 = new QLineEdit(QStringLiteral("Edit8"), client);
+    Edit8->setObjectName(QStringLiteral("Edit8"));
+    Edit8->setGeometry(8, 518, ClientWidth - 16, 22);
+    Edit8->hide();
+
+    Label11 = MakeLabel(client, "Label11", QStringLiteral("For Simulators Use Only!"), Tahoma(11),
+                        Colour::Red, Qt::AlignCenter);
+    Label11->setGeometry(0, 548, ClientWidth, 18);
+
+    QWidget::setTabOrder(Edit1, Edit2);
+    QWidget::setTabOrder(Edit2, Edit3);
+    QWidget::setTabOrder(Edit3, Edit4);
+    QWidget::setTabOrder(Edit4, Edit5);
+    QWidget::setTabOrder(Edit5, Edit6);
+    QWidget::setTabOrder(Edit6, Edit7);
+    QWidget::setTabOrder(Edit7, Button1);
+    QWidget::setTabOrder(Button1, Button2);
+}
+
+void TForm4::buildMenu()
+{
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false); // "Help" and the commands on the bar act on a click
+    auto action = [](QAction* a, const char* name) {
+        a->setObjectName(QLatin1String(name));
+        return a;
+    };
+    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    file->setObjectName(QStringLiteral("File1"));
+    Calculate1 = action(file->addAction(QStringLiteral("Set Up")), "Calculate1");
+    ClearAll1 = action(file->addAction(QStringLiteral("Clear All")), "ClearAll1");
+    ExitDontSave1 = action(file->addAction(QStringLiteral("Exit Don't Save")), "ExitDontSave1");
+    Exit1 = action(file->addAction(QStringLiteral("Exit")), "Exit1");
+    Help1 = action(bar->addAction(QStringLiteral("Help")), "Help1");
+    QMenu* about = bar->addMenu(QStringLiteral("About"));
+    about->setObjectName(QStringLiteral("About1"));
+    About2 = action(about->addAction(QStringLiteral("About")), "About2");
+    ClearAllEntries1 = action(bar->addAction(QStringLiteral("Clear All")), "ClearAllEntries1");
+    ExitDontSave2 = action(bar->addAction(QStringLiteral("Exit Don't Save")), "ExitDontSave2");
+}
+
+void TForm4::connectHandlers()
+{
+    qApp->installEventFilter(this); // key preview
+    connect(qApp, &QApplication::focusChanged, this, &TForm4::onFocusChanged);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm4::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm4::Button2Click));
+    connect(Calculate1, &QAction::triggered, this, Handler(this, &TForm4::Calculate1Click));
+    connect(ClearAll1, &QAction::triggered, this, Handler(this, &TForm4::ClearAll1Click));
+    connect(ExitDontSave1, &QAction::triggered, this, Handler(this, &TForm4::ExitDontSave1Click));
+    connect(Exit1, &QAction::triggered, this, Handler(this, &TForm4::Exit1Click));
+    connect(Help1, &QAction::triggered, this, Handler(this, &TForm4::Help1Click));
+    connect(About2, &QAction::triggered, this, Handler(this, &TForm4::About2Click));
+    connect(ClearAllEntries1, &QAction::triggered, this,
+            Handler(this, &TForm4::ClearAllEntries1Click));
+    connect(ExitDontSave2, &QAction::triggered, this, Handler(this, &TForm4::ExitDontSave2Click));
+}
+
+QWidget* TForm4::control(const char* objectName) const
+{
+    return findChild<QWidget*>(QLatin1String(objectName));
+}
+
+void TForm4::FormCreate()
+{
+    for (int number : LabelLoadOrder) {
+        const LabelEntry& entry = Label(number);
+        if (entry.MainControl)
+            SetTextOf(control(entry.MainControl),
+                      ValueFile(QString::fromLatin1(entry.FileName)).Read(entry.MainLimit));
+    }
+    // Entries come back whole: a cut-off entry would silently change the user's figures.
+    for (const SavedValue& value : SavedValues) {
+        if (value.ReadBack)
+            SetTextOf(control(value.Control), ValueFile(QString::fromLatin1(value.FileName)).Read());
+    }
+    if (Label9->text().isEmpty())
+        Label9->setText(QString::fromLatin1(NoLabelsTitle));
+}
+
+void TForm4::FormClose()
+{
+    for (const SavedValue& value : SavedValues) {
+        if (!ValueFile(QString::fromLatin1(value.FileName)).Write(TextOf(control(value.Control))))
+            Edit8->setText(QString::fromLatin1(value.FailureText));
+    }
+}
+
+void TForm4::closeEvent(QCloseEvent* event)
+{
+    ErrorReport::Run([this] { FormClose(); });
+    event->accept();
+}
+
+bool TForm4::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
+        auto* widget = qobject_cast<QWidget*>(watched);
+        // A focused button takes Enter itself and presses.
+        if (widget && widget->window() == this && !qobject_cast<QAbstractButton*>(widget)) {
+            ErrorReport::Run([this] { FormKeyPress(); });
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TForm4::FormKeyPress()
+{
+    focusNextChild();
+}
+
+void TForm4::onFocusChanged(QWidget* old, QWidget* now)
+{
+    // Only a move to another control of this window counts as leaving a field.
+    if (!old || !now || old->window() != this || now->window() != this)
+        return;
+    const std::pair<QLineEdit*, void (TForm4::*)()> exits[] = {
+        {Edit1, &TForm4::Edit1Exit}, {Edit2, &TForm4::Edit2Exit}, {Edit3, &TForm4::Edit3Exit},
+        {Edit4, &TForm4::Edit4Exit}, {Edit5, &TForm4::Edit5Exit}, {Edit7, &TForm4::Edit7Exit}};
+    for (const auto& [field, handler] : exits) {
+        if (old == field)
+            ErrorReport::Run([this, handler = handler] { (this->*handler)(); });
+    }
+}
+
+void TForm4::markField(QLineEdit* field, bool marked, const QColor& mark)
+{
+    SetFieldColour(field, marked ? mark : Colour::ButtonFace());
+}
+
+namespace {
+double valueOf(const QLineEdit* field)
+{
+    return ParseNumber(field->text(), DecimalSeparator());
+}
+} // namespace
+
+void TForm4::Edit1Exit()
+{
+    markField(Edit1, valueOf(Edit1) > 360, Colour::Red);
+}
+
+void TForm4::Edit2Exit()
+{
+    markField(Edit2, valueOf(Edit2) > 360, Colour::Red);
+}
+
+void TForm4::Edit3Exit()
+{
+    markField(Edit3, valueOf(Edit3) > 50, Colour::Yellow);
+}
+
+void TForm4::Edit4Exit()
+{
+    const double airSpeed = valueOf(Edit4);
+    if (airSpeed > 1000 && m_windows.ErrorPage)
+        m_windows.ErrorPage->Show(RocketMessage);
+    markField(Edit4, airSpeed > 1000 || airSpeed < 70, Colour::Yellow);
+}
+
+void TForm4::Edit5Exit()
+{
+    markField(Edit5, valueOf(Edit5) > 50000, Colour::Yellow);
+}
+
+void TForm4::Edit7Exit()
+{
+    Label1->show();
+}
+
+void TForm4::CalculateDescent()
+{
+    constexpr double DescentInputs::* Fields[] = {
+        &DescentInputs::Heading,       &DescentInputs::WindDirection, &DescentInputs::WindSpeed,
+        &DescentInputs::AirSpeed,      &DescentInputs::StartAltitude, &DescentInputs::TargetAltitude,
+        &DescentInputs::DescentRate};
+    DescentInputs inputs;
+    for (size_t i = 0; i < std::size(EntryRows); ++i)
+        inputs.*Fields[i] = valueOf(this->*EntryRows[i].Edit);
+
+    const DescentResult result = ComputeDescent(inputs, DecimalSeparator(), [this] {
+        if (m_windows.ErrorPage)
+            m_windows.ErrorPage->Show();
+    });
+    Label17->setText(result.MilesFromTargetText);
+    Label18->setText(result.VerticalSpeedText);
+    Label24->setText(result.AltitudeToLoseText);
+    Label32->setText(result.TimeOfDescentText);
+    Label1->hide();
+}
+
+void TForm4::Button1Click()
+{
+    Button2->show();
+    CalculateDescent();
+    Edit1->setFocus();
+}
+
+void TForm4::Button2Click()
+{
+    if (m_windows.PrintTOD)
+        ShowWindow(m_windows.PrintTOD);
+    Button2->hide();
+}
+
+void TForm4::Calculate1Click()
+{
+    if (m_windows.SetupPage)
+        ShowWindow(m_windows.SetupPage);
+}
+
+void TForm4::ClearAll1Click()
+{
+    for (const SavedValue& value : SavedValues)
+        SetTextOf(control(value.Control), QString());
+}
+
+void TForm4::ExitDontSave1Click()
+{
+    ClearAll1Click();
+    close();
+}
+
+void TForm4::Exit1Click()
+{
+    close();
+}
+
+void TForm4::Help1Click()
+{
+    if (m_windows.HelpForm)
+        ShowWindow(m_windows.HelpForm);
+}
+
+void TForm4::About2Click()
+{
+    if (m_windows.About)
+        ShowWindow(m_windows.About);
+}
+
+void TForm4::ClearAllEntries1Click()
+{
+    ClearAll1Click();
+}
+
+void TForm4::ExitDontSave2Click()
+{
+    ExitDontSave1Click();
+}
+
+} // namespace varelo::ui

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QAction;
+class QPlainTextEdit;
+
+namespace varelo::ui {
+
+class WindowSet;
+
+/// How to use the calculator, opened from its Help menu.
+class THelpForm : public QMainWindow
+{
+    Q_OBJECT
+public:
+    THelpForm(const WindowSet& windows, QWidget* owner);
+
+    QPlainTextEdit* Memo1;
+    QAction* Exit1;
+
+    void Exit1Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+};
+
+} // namespace varelo::ui

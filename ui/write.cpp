@@ -1,0 +1,308 @@
+#include "write.h"
+
+#include "ErrorReport.h"
+#include "Platform.h"
+#include "WindowSet.h"
+#include "WriteHelpPage.h"
+#include "decent.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QTimer>
+#include <QWindow>
+
+namespace varelo::ui {
+
+namespace {
+
+constexpr int ClientWidth = 547;
+constexpr int ClientHeight = 578;
+
+struct SummaryLine
+{
+    QLabel* TPrintTOD::* Label;
+    const char* Name;
+    const char* PlainCaption;
+    const char* Before;
+    QString ReportBlock::* Value;
+    const char* After;
+    int Top;
+};
+
+// clang-format off
+constexpr SummaryLine SummaryLines[] = {
+    {&TPrintTOD::Label2,  "Label2",  "Heading",           "Heading......................... ",   &ReportBlock::Heading,         " Deg",                260},
+    {&TPrintTOD::Label3,  "Label3",  "Wind Direction",    "Wind Direction................ ",     &ReportBlock::WindDirection,   " Deg",                280},
+    {&TPrintTOD::Label4,  "Label4",  "Wind Speed",        "Wind Speed.................... ",     &ReportBlock::WindSpeed,       " Kts",                300},
+    {&TPrintTOD::Label5,  "Label5",  "IAS",               "IAS................................ ", &ReportBlock::AirSpeed,      " Kts",                320},
+    {&TPrintTOD::Label6,  "Label6",  "TOD",               "TOD............................... ",  &ReportBlock::StartAltitude,   " Ft.",                340},
+    {&TPrintTOD::Label7,  "Label7",  "Target Altitude",   "Target Altitude................. ",   &ReportBlock::TargetAltitude,  " Ft.",                360},
+    // The descent-rate line repeats the vertical speed result, as the rate of descent does.
+    {&TPrintTOD::Label8,  "Label8",  "Descent Rate",      "Descent Rate.................... ",   &ReportBlock::VerticalSpeed,   " Ft. Per Min.",       380},
+    {&TPrintTOD::Label9,  "Label9",  "Varelo",            "Varelo........  ",                    &ReportBlock::MilesFromTarget, "  Miles From Target", 437},
+    {&TPrintTOD::Label10, "Label10", "Rate of Descent",   "Rate of Descent................. ",   &ReportBlock::VerticalSpeed,   " Ft. Per Min.",       458},
+    {&TPrintTOD::Label11, "Label11", "Altitude to Loose", "Altitude to Loose............... ",   &ReportBlock::AltitudeToLose,  " Ft.",                479},
+    {&TPrintTOD::Label12, "Label12", "Time of Descent",   "Time of Descent................ ",    &ReportBlock::TimeOfDescent,   " Minutes",            500},
+};
+// clang-format on
+
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top)
+{
+    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
+    button->setObjectName(QLatin1String(name));
+    button->setFont(Tahoma(16));
+    button->setGeometry(16, top, 517, 29);
+    return button;
+}
+
+} // namespace
+
+TPrintTOD::TPrintTOD(const WindowSet& windows, QWidget* owner)
+    : QMainWindow(owner, SecondaryWindow | Qt::WindowStaysOnTopHint), m_windows(windows)
+{
+    setObjectName(QStringLiteral("PrintTOD"));
+    setWindowTitle(QStringLiteral("Save to Disk"));
+    buildControls();
+    SetClientSize(this, ClientWidth, ClientHeight);
+    CentreOnScreen(this);
+
+    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPrintTOD::onFocusWindowChanged);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button4Click));
+    connect(Help1, &QMenu::aboutToShow, this, Handler(this, &TPrintTOD::Help1Click));
+    connect(Close1, &QAction::triggered, this, Handler(this, &TPrintTOD::Close1Click));
+    connect(Help2, &QAction::triggered, this, Handler(this, &TPrintTOD::Help2Click));
+    ErrorReport::Run([this] { FormCreate(); });
+}
+
+TPrintTOD::~TPrintTOD()
+{
+    disconnect(qApp, nullptr, this, nullptr);
+}
+
+void TPrintTOD::buildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("client"));
+    client->setFont(Tahoma(11));
+    client->installEventFilter(this); // clicks on a free spot
+    setCentralWidget(client);
+
+    Label14 = MakeLabel(client, "Label14", QStringLiteral("Save TOD Calculations to Disk  "),
+                        Tahoma(29, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
+    Label14->setGeometry(8, 10, ClientWidth - 16, 38);
+    Label1 = MakeLabel(client, "Label1", QStringLiteral("Enter Title For TOD Waypoints-> "),
+                       Tahoma(16));
+    Label1->setGeometry(16, 55, 232, 24);
+    NameTOD = new QLineEdit(client);
+    NameTOD->setObjectName(QStringLiteral("NameTOD"));
+    NameTOD->setGeometry(248, 55, 285, 24);
+    NameTOD->setFont(Tahoma(16));
+    SetFieldColour(NameTOD, Colour::ButtonFace());
+    Label16 = MakeLabel(client, "Label16",
+                        QStringLiteral("( Title is Optional ~ But if you are making more than One "
+                                       "TOD Calculation it would help to have a Title for each)"),
+                        Tahoma(10));
+    Label16->setGeometry(8, 82, 531, 16);
+    Label16->hide();
+    Label17 = MakeLabel(client, "Label17",
+                        QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"),
+                        Tahoma(19), Colour::Red, Qt::AlignCenter);
+    Label17->setGeometry(8, 76, 531, 24);
+    Label17->hide();
+
+    Button2 = makeButton(client, "Button2", "Create/Overwrite TOD File", 101);
+    Button1 = makeButton(client, "Button1", "Add to Existing TOD File", 132);
+    Button3 = makeButton(client, "Button3", "Return to Varelo", 162);
+    Button4 = makeButton(client, "Button4", "Open TOD File in Notepad to View/Print", 193);
+    Button2->hide();
+    Button1->hide();
+    Button4->hide();
+
+    Label15 = MakeLabel(client, "Label15", QStringLiteral("Latest Entries Written to Disk"),
+                        Tahoma(16), Colour::Blue);
+    Label15->setGeometry(110, 232, 420, 22);
+    Label15->hide();
+    for (const SummaryLine& line : SummaryLines) {
+        QLabel* label = MakeLabel(client, line.Name, QString::fromLatin1(line.PlainCaption),
+                                  Tahoma(16));
+        label->setGeometry(110, line.Top, ClientWidth - 112, 20);
+        this->*line.Label = label;
+    }
+    Label18 = MakeLabel(client, "Label18", QStringLiteral("Calculations:"), Tahoma(16),
+                        Colour::Blue);
+    Label18->setGeometry(110, 410, 300, 22);
+
+    Label13 = MakeLabel(client, "Label13", QStringLiteral("Errors ->"), Tahoma(16), Colour::Red);
+    Label13->setGeometry(16, 542, 90, 22);
+    Label13->hide();
+    Edit2 = new QLineEdit(client);
+    Edit2->setObjectName(QStringLiteral("Edit2"));
+    Edit2->setGeometry(110, 541, ClientWidth - 120, 24);
+    Edit2->setReadOnly(true);
+    SetFieldColour(Edit2, Colour::ButtonFace());
+    Edit2->hide();
+
+    QWidget::setTabOrder(Button1, Edit2);
+    QWidget::setTabOrder(Edit2, Button2);
+    QWidget::setTabOrder(Button2, Button3);
+    QWidget::setTabOrder(Button3, NameTOD);
+    QWidget::setTabOrder(NameTOD, Button4);
+
+    QMenuBar* bar = menuBar();
+    bar->setNativeMenuBar(false);
+    Help1 = bar->addMenu(QStringLiteral("Exit"));
+    Help1->setObjectName(QStringLiteral("Help1"));
+    Close1 = Help1->addAction(QStringLiteral("Exit"));
+    Close1->setObjectName(QStringLiteral("Close1"));
+    Help2 = bar->addAction(QStringLiteral("Help"));
+    Help2->setObjectName(QStringLiteral("Help2"));
+}
+
+bool TPrintTOD::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress) {
+        const auto* click = static_cast<QMouseEvent*>(event);
+        if (!centralWidget()->childAt(click->position().toPoint()))
+            ErrorReport::Run([this] { FormClick(); });
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TPrintTOD::onFocusWindowChanged(QWindow* now)
+{
+    // Only a change between the program's own windows counts: coming back from another
+    // program leaves the window as it was.
+    if (!now)
+        return;
+    const bool activated = now == windowHandle() && m_lastActiveWindow != now;
+    m_lastActiveWindow = now;
+    if (activated)
+        ErrorReport::Run([this] { FormActivate(); });
+}
+
+void TPrintTOD::FormCreate()
+{
+    Button4->hide();
+}
+
+void TPrintTOD::FormActivate()
+{
+    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button1, Label1, Label16, NameTOD})
+        w->show();
+    Label17->hide();
+    // Ready for the title, rather than on a button a typed space would press.
+    NameTOD->setFocus();
+}
+
+ReportBlock TPrintTOD::blockFromCalculator() const
+{
+    const TForm4* c = m_windows.Form4;
+    return {NameTOD->text(),     c->Edit1->text(),   c->Edit2->text(),   c->Edit3->text(),
+            c->Edit4->text(),    c->Edit5->text(),   c->Edit6->text(),   c->Edit7->text(),
+            c->Label17->text(),  c->Label18->text(), c->Label24->text(), c->Label32->text()};
+}
+
+void TPrintTOD::save(ReportMode mode)
+{
+    Edit2->clear();
+    const ReportBlock block = blockFromCalculator();
+    const ReportOutcome outcome = WriteReportBlock(mode, block);
+    // A report that was not written is never shown as saved.
+    if (!outcome.Saved) {
+        showFailure(outcome);
+        return;
+    }
+    Label13->hide();
+    Edit2->hide();
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{Label1, Label16, NameTOD, Button2, Button1})
+        w->hide();
+    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label15, Button3, Button4})
+        w->show();
+    showSummary(block);
+}
+
+void TPrintTOD::showSummary(const ReportBlock& block)
+{
+    for (const SummaryLine& line : SummaryLines)
+        (this->*line.Label)
+            ->setText(QLatin1String(line.Before) + block.*line.Value + QLatin1String(line.After));
+    Label15->setText(QStringLiteral("Latest Entries Made:"));
+}
+
+void TPrintTOD::showFailure(const ReportOutcome& outcome)
+{
+    const QString path = QFileInfo(QString::fromLatin1(ReportFileName)).absoluteFilePath();
+    Edit2->setText(QStringLiteral("%1 (%2: %3)").arg(outcome.Message, path, outcome.Reason));
+    Edit2->setCursorPosition(0);
+    Edit2->setToolTip(Edit2->text());
+    Label13->show();
+    Edit2->show();
+}
+
+void TPrintTOD::Button1Click()
+{
+    save(ReportMode::AddToExisting);
+}
+
+void TPrintTOD::Button2Click()
+{
+    save(ReportMode::CreateOverwrite);
+}
+
+void TPrintTOD::Button3Click()
+{
+    close();
+}
+
+void TPrintTOD::Button4Click()
+{
+    DocumentOpener::Open(QFileInfo(QString::fromLatin1(ReportFileName)).absoluteFilePath());
+    Button4->hide();
+    close();
+}
+
+void TPrintTOD::Help1Click()
+{
+    // The menu is about to open; it closes with the window instead.
+    QTimer::singleShot(0, Help1, &QMenu::close);
+    close();
+}
+
+void TPrintTOD::Close1Click()
+{
+    close();
+}
+
+void TPrintTOD::Help2Click()
+{
+    FormClick();
+}
+
+void TPrintTOD::FormClick()
+{
+    if (m_windows.WriteHelp)
+        ShowWindow(m_windows.WriteHelp);
+}
+
+void TPrintTOD::FormClose()
+{
+    Button1->show();
+    Button2->show();
+    Label15->hide();
+}
+
+void TPrintTOD::closeEvent(QCloseEvent* event)
+{
+    ErrorReport::Run([this] { FormClose(); });
+    event->accept();
+}
+
+} // namespace varelo::ui
