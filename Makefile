@@ -2,6 +2,9 @@
 BUILD_DIR ?= build
 CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 
+# Varelo keeps its entries, captions and report in the folder it runs in.
+RUN_DIR ?= $(HOME)/Varelo
+
 .PHONY: all deps build test run bench clean
 
 all: build
@@ -17,6 +20,9 @@ build: deps $(BUILD_DIR)/build.ninja
 
 test: build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+
+run: build
+	tools/run.sh $(BUILD_DIR)/ui/varelo "$(RUN_DIR)"
 
 bench: build
 	$(BUILD_DIR)/bench/descent_bench

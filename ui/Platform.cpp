@@ -151,8 +151,10 @@ void ShowWindow(QWidget* window)
 
 void DigitEdit::keyPressEvent(QKeyEvent* event)
 {
+    // Shortcuts such as Ctrl+V pass: pasted text is not filtered.
     const QString typed = event->text();
-    if (!typed.isEmpty() && typed.front().isPrint() &&
+    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    if (!shortcut && !typed.isEmpty() && typed.front().isPrint() &&
         !(typed.front() >= QLatin1Char('0') && typed.front() <= QLatin1Char('9'))) {
         event->accept(); // swallowed: only digits can be typed
         return;

@@ -1,0 +1,103 @@
+#include "Session.h"
+
+#include "ErrorReport.h"
+#include "Platform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+using namespace varelo::ui;
+
+Session::Session() : m_previousDir(QDir::currentPath())
+{
+    QDir::setCurrent(m_dir.path());
+    QApplication::setQuitOnLastWindowClosed(false);
+    ErrorReport::SetSink([this](const QString& title, const QString& message) {
+        errorTitles << title;
+        errors << message;
+    });
+    DocumentOpener::SetSink([this](const QString& path) { opened << path; });
+}
+
+Session::~Session()
+{
+    m_windows.reset();
+    ErrorReport::SetSink({});
+    DocumentOpener::SetSink({});
+    QDir::setCurrent(m_previousDir);
+}
+
+void Session::start()
+{
+    m_windows = std::make_unique<WindowSet>();
+    m_windows->Form4->show();
+    activate(m_windows->Form4);
+}
+
+void Session::stop()
+{
+    if (!m_windows)
+        return;
+    m_windows->Form4->close();
+    m_windows.reset();
+}
+
+bool Session::activate(QWidget* window)
+{
+    window->show();
+    window->raise();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void Session::type(const QString& text)
+{
+    QTest::keyClicks(QApplication::focusWidget(), text);
+}
+
+void Session::pressEnter()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+}
+
+void Session::pressTab()
+{
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+}
+
+void Session::calculate(const QStringList& entries)
+{
+    activate(form());
+    form()->Edit1->setFocus();
+    for (const QString& entry : entries) {
+        static_cast<QLineEdit*>(QApplication::focusWidget())->clear();
+        type(entry);
+        pressEnter();
+    }
+    pressEnter();
+}
+
+QString Session::path(const QString& fileName) const
+{
+    return m_dir.filePath(fileName);
+}
+
+QByteArray Session::bytes(const QString& fileName) const
+{
+    QFile file(path(fileName));
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+}
+
+void Session::write(const QString& fileName, const QByteArray& bytes) const
+{
+    QFile file(path(fileName));
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write fixture %s", qPrintable(fileName));
+}
+
+QStringList workedExample()
+{
+    return {"300", "25", "10", "110", "20000", "10000", "1000"};
+}

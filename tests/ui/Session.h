@@ -1,0 +1,58 @@
+#pragma once
+
+#include "WindowSet.h"
+#include "decent.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <memory>
+
+class QWidget;
+
+/// One run of the program in a fresh working directory: the window set as start-up makes it,
+/// with error reports and opened documents captured instead of shown.
+class Session
+{
+public:
+    Session();
+    ~Session();
+
+    /// Creates the windows and shows the calculator, active, as start-up does.
+    void start();
+    /// Closes the calculator (which saves) and destroys every window.
+    void stop();
+    void restart()
+    {
+        stop();
+        start();
+    }
+
+    varelo::ui::WindowSet& windows() { return *m_windows; }
+    varelo::ui::TForm4* form() { return m_windows->Form4; }
+
+    /// Makes `window` the active window and waits until it is.
+    static bool activate(QWidget* window);
+    /// Types into the focused control, as a user's keys go.
+    static void type(const QString& text);
+    static void pressEnter();
+    static void pressTab();
+    /// Fills the seven entries and presses Enter through them to Calculate and once more.
+    void calculate(const QStringList& entries);
+
+    QString path(const QString& fileName) const;
+    QByteArray bytes(const QString& fileName) const;
+    void write(const QString& fileName, const QByteArray& bytes) const;
+
+    QStringList errors;      // messages of the error report, as shown
+    QStringList errorTitles;
+    QStringList opened;      // documents handed to the desktop
+
+private:
+    QTemporaryDir m_dir;
+    QString m_previousDir;
+    std::unique_ptr<varelo::ui::WindowSet> m_windows;
+};
+
+/// Names the seven entries of the worked example.
+QStringList workedExample();

@@ -1,0 +1,282 @@
+#include "Error.h"
+#include "ErrorReport.h"
+#include "Platform.h"
+#include "SavedValues.h"
+#include "Session.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace varelo;
+using namespace varelo::ui;
+
+class TestCalculator : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Session> s;
+
+    QStringList results()
+    {
+        TForm4* f = s->form();
+        return {f->Label17->text(), f->Label18->text(), f->Label24->text(), f->Label32->text()};
+    }
+
+    void fillEntries(const QStringList& entries)
+    {
+        DigitEdit* edits[] = {s->form()->Edit1, s->form()->Edit2, s->form()->Edit3,
+                              s->form()->Edit4, s->form()->Edit5, s->form()->Edit6,
+                              s->form()->Edit7};
+        for (int i = 0; i < 7; ++i)
+            edits[i]->setText(entries[i]);
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        s = std::make_unique<Session>();
+        s->start();
+    }
+
+    void cleanup()
+    {
+        s.reset();
+        QLocale::setDefault(QLocale::c());
+    }
+
+    void firstStartInAnEmptyFolder()
+    {
+        TForm4* f = s->form();
+        for (const SavedValue& v : SavedValues)
+            QCOMPARE(TextOf(f->findChild<QWidget*>(v.Control)), QString());
+        QCOMPARE(f->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
+        QCOMPARE(f->Label3->text(), QString());
+        QCOMPARE(f->Button1->text(), QString());
+        QCOMPARE(f->windowTitle(), QStringLiteral("Varelo v3.0.1.5"));
+        QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!f->Label1->isVisible());
+        QVERIFY(!f->Button2->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+    }
+
+    void enterMovesThroughTheFieldsThenCalculates()
+    {
+        TForm4* f = s->form();
+        const QStringList entries = workedExample();
+        for (int i = 0; i < 7; ++i) {
+            s->type(entries[i]);
+            s->pressEnter();
+        }
+        QCOMPARE(QApplication::focusWidget(), f->Button1);
+        QVERIFY(f->Label1->isVisible());
+
+        s->pressEnter();
+        QCOMPARE(results(), QStringList({"25.42", "1000", "10000", "10.00"}));
+        QVERIFY(!f->Label1->isVisible());
+        QVERIFY(f->Button2->isVisible());
+        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        QVERIFY(s->errors.isEmpty());
+    }
+
+    void tabFromCalculateReachesSaveOnlyAfterACalculation()
+    {
+        TForm4* f = s->form();
+        fillEntries(workedExample());
+        f->Button1->setFocus();
+        s->pressTab();
+        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+
+        f->Button1->setFocus();
+        s->pressEnter();
+        f->Button1->setFocus();
+        s->pressTab();
+        QCOMPARE(QApplication::focusWidget(), f->Button2);
+    }
+
+    void onlyDigitsCanBeTypedButPastedTextStays()
+    {
+        s->type(QStringLiteral("1a2.-3 "));
+        QCOMPARE(s->form()->Edit1->text(), QStringLiteral("123"));
+        QApplication::clipboard()->setText(QStringLiteral("-4.5"));
+        QTest::keyClick(s->form()->Edit1, Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(s->form()->Edit1->text(), QStringLiteral("123-4.5"));
+    }
+
+    void leavingAFieldChecksIt_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QColor>("colour");
+        QTest::addColumn<bool>("errorWindow");
+        const QColor face = Colour::ButtonFace();
+        QTest::newRow("heading 361") << 1 << "361" << Colour::Red << false;
+        QTest::newRow("heading 360") << 1 << "360" << face << false;
+        QTest::newRow("wind direction 361") << 2 << "361" << Colour::Red << false;
+        QTest::newRow("wind speed 51") << 3 << "51" << Colour::Yellow << false;
+        QTest::newRow("wind speed 50") << 3 << "50" << face << false;
+        QTest::newRow("air speed 1001") << 4 << "1001" << Colour::Yellow << true;
+        QTest::newRow("air speed 1000") << 4 << "1000" << face << false;
+        QTest::newRow("air speed 70") << 4 << "70" << face << false;
+        QTest::newRow("air speed 69") << 4 << "69" << Colour::Yellow << false;
+        QTest::newRow("start altitude 50001") << 5 << "50001" << Colour::Yellow << false;
+        QTest::newRow("start altitude 50000") << 5 << "50000" << face << false;
+        QTest::newRow("target altitude never") << 6 << "99999" << face << false;
+    }
+
+    void leavingAFieldChecksIt()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(QColor, colour);
+        QFETCH(bool, errorWindow);
+        fillEntries(workedExample());
+        auto* edit = s->form()->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(field));
+        edit->setFocus();
+        edit->clear();
+        s->type(text);
+        s->pressEnter();
+        QCOMPARE(FieldColour(edit), colour);
+        QCOMPARE(s->windows().ErrorPage->isVisible(), errorWindow);
+        if (errorWindow) {
+            QCOMPARE(s->windows().ErrorPage->Label2->text(),
+                     QStringLiteral("             Is this a Rocket!!"));
+        }
+        QVERIFY(s->errors.isEmpty());
+    }
+
+    void leavingAnEmptyFieldIsReportedAndKeepsItsColour()
+    {
+        TForm4* f = s->form();
+        fillEntries(workedExample());
+        f->Edit1->setText(QStringLiteral("400"));
+        s->pressEnter();
+        QCOMPARE(FieldColour(f->Edit1), Colour::Red);
+        f->Edit1->setFocus();
+        f->Edit1->clear();
+        s->pressEnter();
+        QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
+        QCOMPARE(s->errorTitles.value(0), QStringLiteral("Tst_calculator"));
+        QCOMPARE(FieldColour(f->Edit1), Colour::Red);
+    }
+
+    void theErrorWindowStartsFromItsDefaultMessage()
+    {
+        TForm4* f = s->form();
+        TErrorPage* error = s->windows().ErrorPage;
+        f->Edit4->setFocus();
+        s->type(QStringLiteral("1001"));
+        s->pressEnter();
+        QVERIFY(error->isVisible());
+        error->Button1->click();
+        QVERIFY(!error->isVisible());
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+
+        fillEntries({"240", "211", "15", "250", "5000", "10000", "1200"});
+        f->Button1->click();
+        QVERIFY(error->isVisible());
+        QCOMPARE(error->Label2->text(), QStringLiteral("Check Your Entry, Somethings Wrong!!"));
+        QCOMPARE(results(), QStringList({"-18.18", "1200", "-5000", "-4.17"}));
+
+        error->close(); // the close box does what Close does
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+    }
+
+    void aFailedCalculationLeavesTheResults()
+    {
+        TForm4* f = s->form();
+        s->calculate(workedExample());
+        const QStringList before = results();
+
+        f->Edit7->setText(QStringLiteral("0"));
+        f->Button1->click();
+        f->Edit1->clear();
+        f->Button1->click();
+        QCOMPARE(s->errors, QStringList({"Floating point division by zero.",
+                                         "'' is not a valid floating point value."}));
+        QCOMPARE(results(), before);
+        QVERIFY(f->Button2->isVisible());
+    }
+
+    void resultsUseTheUsersDecimalSeparator()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        s->form()->Edit5->setText(QStringLiteral("20000,0"));
+        s->calculate({"300", "25", "10", "110", "20000", "10000", "1000"});
+        QCOMPARE(results(), QStringList({"25,42", "1000", "10000", "10,00"}));
+    }
+
+    void entriesComeBackWholeAfterARestart()
+    {
+        s->calculate(workedExample());
+        s->form()->Edit5->setText(QStringLiteral("100000"));
+        s->form()->Edit6->setText(QStringLiteral("12000.5"));
+        s->restart();
+        TForm4* f = s->form();
+        QCOMPARE(f->Edit1->text(), QStringLiteral("300"));
+        QCOMPARE(f->Edit5->text(), QStringLiteral("100000"));
+        QCOMPARE(f->Edit6->text(), QStringLiteral("12000.5"));
+        QCOMPARE(results(), QStringList({"", "", "", ""}));
+        QCOMPARE(s->bytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
+        QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("300"));
+    }
+
+    void exitDontSaveLeavesElevenEmptyFiles()
+    {
+        s->calculate(workedExample());
+        s->form()->ExitDontSave2->trigger();
+        QVERIFY(!s->form()->isVisible());
+        for (const SavedValue& v : SavedValues)
+            QCOMPARE(s->bytes(v.FileName), QByteArray());
+        s->restart();
+        QCOMPARE(s->form()->Edit1->text(), QString());
+    }
+
+    void clearAllKeepsColoursPromptAndSaveButton()
+    {
+        TForm4* f = s->form();
+        s->calculate({"400", "25", "10", "110", "20000", "10000", "1000"});
+        f->Edit7->setFocus();
+        s->pressEnter(); // leaves Edit7: the prompt shows
+        f->ClearAll1->trigger();
+        for (const SavedValue& v : SavedValues)
+            QCOMPARE(TextOf(f->findChild<QWidget*>(v.Control)), QString());
+        QCOMPARE(FieldColour(f->Edit1), Colour::Red);
+        QVERIFY(f->Button2->isVisible());
+        QVERIFY(f->Label1->isVisible());
+        QVERIFY(!QFile::exists(s->path("HeadingEdit1.txt")));
+    }
+
+    void aFailedWriteLandsInTheHiddenErrorField()
+    {
+        QDir(s->path({})).mkdir(QStringLiteral("IASEdit4.txt"));
+        QDir(s->path({})).mkdir(QStringLiteral("TimeOfDescentLabel32.txt"));
+        s->form()->Edit1->setText(QStringLiteral("5"));
+        s->form()->Exit1->trigger();
+        QCOMPARE(s->form()->Edit8->text(), QStringLiteral("Could Not Find TimeOfDescentLabel32.txt"));
+        QVERIFY(!s->form()->Edit8->isVisible());
+        QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("5"));
+        QCOMPARE(s->bytes("AltToLoseLabel24.txt"), QByteArray());
+    }
+
+    void theReportTitleAndFullStopRule()
+    {
+        QCOMPARE(ErrorReport::WithFullStop(QStringLiteral("abc")), QStringLiteral("abc."));
+        QCOMPARE(ErrorReport::WithFullStop(QStringLiteral("abc.")), QStringLiteral("abc."));
+        QCOMPARE(ErrorReport::WithFullStop(QStringLiteral("Wrong!!")), QStringLiteral("Wrong!!"));
+        QCOMPARE(ErrorReport::WithFullStop(QStringLiteral("a ")), QStringLiteral("a "));
+        QCOMPARE(ErrorReport::WithFullStop(QString()), QString());
+    }
+};
+
+QTEST_MAIN(TestCalculator)
+#include "tst_calculator.moc"
