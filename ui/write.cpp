@@ -305,4 +305,11 @@ void TPrintTOD::closeEvent(QCloseEvent* event)
     event->accept();
 }
 
+void TPrintTOD::hideEvent(QHideEvent* event)
+{
+    // Shown again later, it becomes active anew, wherever the focus went meanwhile.
+    m_lastActiveWindow = nullptr;
+    QMainWindow::hideEvent(event);
+}
+
 } // namespace varelo::ui

@@ -49,7 +49,13 @@ bool Session::activate(QWidget* window)
     window->show();
     window->raise();
     window->activateWindow();
-    return QTest::qWaitForWindowActive(window);
+    return waitActive(window);
+}
+
+bool Session::waitActive(QWidget* window)
+{
+    return QTest::qWaitFor(
+        [window] { return QGuiApplication::focusWindow() == window->windowHandle(); });
 }
 
 void Session::type(const QString& text)

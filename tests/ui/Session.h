@@ -33,6 +33,9 @@ public:
 
     /// Makes `window` the active window and waits until it is.
     static bool activate(QWidget* window);
+    /// Waits until `window` has the focus itself; a window transient for the focus window
+    /// already counts as active for Qt, before its own activation has arrived.
+    static bool waitActive(QWidget* window);
     /// Types into the focused control, as a user's keys go.
     static void type(const QString& text);
     static void pressEnter();

@@ -177,7 +177,7 @@ private slots:
         QVERIFY(error->isVisible());
         error->Button1->click();
         QVERIFY(!error->isVisible());
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(Session::waitActive(f));
         QCOMPARE(QApplication::focusWidget(), f->Edit1);
 
         fillEntries({"240", "211", "15", "250", "5000", "10000", "1200"});
@@ -187,7 +187,7 @@ private slots:
         QCOMPARE(results(), QStringList({"-18.18", "1200", "-5000", "-4.17"}));
 
         error->close(); // the close box does what Close does
-        QVERIFY(QTest::qWaitForWindowActive(f));
+        QVERIFY(Session::waitActive(f));
         QCOMPARE(QApplication::focusWidget(), f->Edit1);
     }
 

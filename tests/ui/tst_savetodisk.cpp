@@ -1,0 +1,204 @@
+#include "Report.h"
+#include "Session.h"
+#include "WriteHelpPage.h"
+#include "write.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+
+using namespace varelo;
+using namespace varelo::ui;
+
+class TestSaveToDisk : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Session> s;
+
+    TPrintTOD* window() { return s->windows().PrintTOD; }
+
+    void openFromCalculator()
+    {
+        s->form()->Button2->show();
+        s->form()->Button2->click();
+        QVERIFY(Session::waitActive(window()));
+    }
+
+    void activateAgain()
+    {
+        QVERIFY(Session::activate(s->form()));
+        QVERIFY(Session::activate(window()));
+    }
+
+    // '+' visible, '-' hidden, for: Label1 NameTOD Label16 Label17 Button2 Button1 Button3
+    // Button4 Label15 Label13 Edit2.
+    QString state()
+    {
+        TPrintTOD* w = window();
+        QString out;
+        for (QWidget* c : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->NameTOD),
+                           static_cast<QWidget*>(w->Label16), static_cast<QWidget*>(w->Label17),
+                           static_cast<QWidget*>(w->Button2), static_cast<QWidget*>(w->Button1),
+                           static_cast<QWidget*>(w->Button3), static_cast<QWidget*>(w->Button4),
+                           static_cast<QWidget*>(w->Label15), static_cast<QWidget*>(w->Label13),
+                           static_cast<QWidget*>(w->Edit2)})
+            out += c->isVisibleTo(w) ? QLatin1Char('+') : QLatin1Char('-');
+        return out;
+    }
+
+    QByteArray block(const QString& title, const QStringList& entries, const QStringList& results)
+    {
+        const ReportBlock b{title,      entries[0], entries[1], entries[2], entries[3], entries[4],
+                            entries[5], entries[6], results[0], results[1], results[2], results[3]};
+        return FormatReportBlock(b).toLatin1().replace("\n", "\r\n");
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        s = std::make_unique<Session>();
+        s->start();
+        s->calculate(workedExample());
+    }
+
+    void cleanup() { s.reset(); }
+
+    void theWindowFollowsItsStateTable()
+    {
+        QVERIFY(!window()->isVisible());
+        openFromCalculator();
+        QVERIFY(!s->form()->Button2->isVisible());
+        QCOMPARE(state(), QStringLiteral("+++-+++----"));
+        QCOMPARE(window()->Label15->text(), QStringLiteral("Latest Entries Written to Disk"));
+        QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
+
+        window()->Button2->click();
+        QCOMPARE(state(), QStringLiteral("---+--+++--"));
+        activateAgain();
+        QCOMPARE(state(), QStringLiteral("+++-+++++--"));
+
+        window()->Button3->click(); // Return
+        QVERIFY(!window()->isVisible());
+        openFromCalculator();
+        QCOMPARE(state(), QStringLiteral("+++-++++---"));
+
+        window()->Button1->click();
+        window()->close(); // the close box
+        QVERIFY(!window()->isVisible());
+        openFromCalculator();
+        QCOMPARE(state(), QStringLiteral("+++-++++---"));
+
+        window()->Button1->click();
+        window()->Button4->click(); // Open
+        QVERIFY(!window()->isVisible());
+        openFromCalculator();
+        QCOMPARE(state(), QStringLiteral("+++-+++----"));
+        QCOMPARE(window()->Label15->text(), QStringLiteral("Latest Entries Made:"));
+    }
+
+    void bothModesWriteTheReportBlocks()
+    {
+        const QStringList results = {"25.42", "1000", "10000", "10.00"};
+        s->write("TOD_Report.txt", "old content\r\n");
+        openFromCalculator();
+        window()->NameTOD->setText(QStringLiteral("Fix One"));
+        window()->Button2->click();
+        const QByteArray first = block("Fix One", workedExample(), results);
+        QCOMPARE(s->bytes("TOD_Report.txt"), first);
+
+        activateAgain();
+        QCOMPARE(window()->NameTOD->text(), QStringLiteral("Fix One"));
+        window()->NameTOD->clear();
+        window()->Button1->click();
+        const QByteArray second = block({}, workedExample(), results);
+        QCOMPARE(s->bytes("TOD_Report.txt"), first + second);
+        QVERIFY(second.startsWith("   \r\n\r\nHeading"));
+    }
+
+    void theSummaryShowsWhatWasWritten()
+    {
+        openFromCalculator();
+        window()->Button2->click();
+        QCOMPARE(window()->Label2->text(), QStringLiteral("Heading......................... 300 Deg"));
+        QCOMPARE(window()->Label5->text(),
+                 QStringLiteral("IAS................................ 110 Kts"));
+        QCOMPARE(window()->Label8->text(),
+                 QStringLiteral("Descent Rate.................... 1000 Ft. Per Min."));
+        QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........  25.42  Miles From Target"));
+        QCOMPARE(window()->Label10->text(),
+                 QStringLiteral("Rate of Descent................. 1000 Ft. Per Min."));
+        QCOMPARE(window()->Label12->text(),
+                 QStringLiteral("Time of Descent................ 10.00 Minutes"));
+        QCOMPARE(window()->Label17->text(),
+                 QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"));
+    }
+
+    void aSaveAfterClearAllWritesEmptyResults()
+    {
+        s->form()->ClearAll1->trigger();
+        openFromCalculator();
+        window()->Button2->click();
+        QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........    Miles From Target"));
+        QCOMPARE(window()->Label11->text(), QStringLiteral("Altitude to Loose...............  Ft."));
+        QCOMPARE(s->bytes("TOD_Report.txt").size(), 394);
+    }
+
+    void aFailedSaveIsShownAndCanBeRetried()
+    {
+        QDir(s->path({})).mkdir(QStringLiteral("TOD_Report.txt"));
+        openFromCalculator();
+        window()->Button2->click();
+        QCOMPARE(state(), QStringLiteral("+++-+++--++"));
+        QVERIFY(window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt File (")));
+        QVERIFY(window()->Edit2->text().contains(s->path("TOD_Report.txt")));
+        QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
+
+        window()->Button1->click();
+        QVERIFY(window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt (")));
+
+        QDir(s->path({})).rmdir(QStringLiteral("TOD_Report.txt"));
+        window()->Button1->click();
+        QCOMPARE(state(), QStringLiteral("---+--+++--"));
+        QCOMPARE(window()->Edit2->text(), QString());
+    }
+
+    void openHandsTheWorkingDirectorysReportToTheDesktop()
+    {
+        openFromCalculator();
+        window()->Button2->click();
+        window()->Button4->click();
+        QCOMPARE(s->opened, QStringList({QDir(s->path({})).absoluteFilePath("TOD_Report.txt")}));
+    }
+
+    void helpMenuAndBackgroundShowTheSaveHelp()
+    {
+        openFromCalculator();
+        window()->Button2->click();
+        window()->Help2->trigger();
+        QVERIFY(Session::waitActive(s->windows().WriteHelp));
+        s->windows().WriteHelp->close();
+
+        QVERIFY(Session::activate(window()));
+        QCOMPARE(state(), QStringLiteral("+++-+++++--")); // coming back activates it
+        QTest::mouseClick(window()->centralWidget(), Qt::LeftButton, {}, QPoint(5, 300));
+        QVERIFY(s->windows().WriteHelp->isVisible());
+    }
+
+    void theExitMenuClosesAsItOpens()
+    {
+        openFromCalculator();
+        window()->Help1->popup(window()->mapToGlobal(QPoint(10, 10)));
+        QVERIFY(!window()->isVisible());
+        QTRY_VERIFY(!window()->Help1->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSaveToDisk)
+#include "tst_savetodisk.moc"
