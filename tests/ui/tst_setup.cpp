@@ -1,0 +1,164 @@
+#include "LabelEnteryPage.h"
+#include "LabelSet.h"
+#include "Platform.h"
+#include "Session.h"
+#include "Setup.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace varelo;
+using namespace varelo::ui;
+
+class TestSetup : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Session> s;
+
+    TSetupPage* setup() { return s->windows().SetupPage; }
+
+    void restoreAndWrite()
+    {
+        setup()->Button2->click();
+        setup()->Button1->click();
+    }
+
+private slots:
+    void init()
+    {
+        s = std::make_unique<Session>();
+        s->start();
+    }
+
+    void cleanup() { s.reset(); }
+
+    void theFirstRunCreatesTheDefaultCaptions()
+    {
+        s->form()->Calculate1->trigger();
+        QVERIFY(setup()->isVisible());
+        for (int n = 1; n <= LabelCount; ++n)
+            QCOMPARE(setup()->edit(n)->text(), QString());
+        QCOMPARE(setup()->Button2->text(), QStringLiteral("Click This Button to Create Labels"));
+        QCOMPARE(setup()->Button1->text(), QStringLiteral("Then Click this Button"));
+        QVERIFY(!setup()->Label24->isVisible());
+
+        restoreAndWrite();
+        for (const LabelEntry& e : LabelSet)
+            QCOMPARE(s->bytes(e.FileName), QByteArray(e.DefaultText));
+        QVERIFY(setup()->Label24->isVisible());
+        QCOMPARE(setup()->Button1->text(), QStringLiteral("Write Label Changes to Disk"));
+        QCOMPARE(setup()->Button2->text(), QStringLiteral("Restore Labels to Default"));
+        QCOMPARE(setup()->Label23->text(), QString());
+        QCOMPARE(setup()->Edit25->text(), QString());
+
+        s->restart();
+        QCOMPARE(s->form()->Label9->text(), QStringLiteral("     When to Varelo "));
+        QCOMPARE(s->form()->Label1->text(), QStringLiteral("Hit Enter Again to Calculate"));
+        QCOMPARE(s->form()->Label4->text(), QStringLiteral("Wind Direction:"));
+        QCOMPARE(s->form()->Button1->text(), QStringLiteral("Calculate"));
+        QCOMPARE(setup()->Label23->text(), QStringLiteral("Errors->"));
+        QCOMPARE(setup()->Button1->text(), QStringLiteral("Write Label Changes to Disk"));
+    }
+
+    void eachWindowReadsWithItsOwnLimit()
+    {
+        const QByteArray title45 = QByteArray("T").repeated(45);
+        const QByteArray miles50 = QByteArray("M").repeated(50);
+        s->write("Title.txt", title45);
+        s->write("MilesFromTarget.txt", miles50 + "\r\nsecond line");
+        s->write("Heading.txt", "\r\nsecond line");
+        s->restart();
+        QCOMPARE(s->form()->Label9->text(), QString(title45.left(39)));
+        QCOMPARE(setup()->edit(1)->text(), QString(title45));
+        QCOMPARE(s->form()->Label20->text(), QString(miles50.left(44)));
+        QCOMPARE(setup()->edit(12)->text(), QString(miles50.left(34)));
+        QCOMPARE(s->form()->Label3->text(), QString());
+        // A stored title, however blank, is not replaced; the buttons show their files.
+        s->write("Title.txt", "   ");
+        s->restart();
+        QCOMPARE(s->form()->Label9->text(), QStringLiteral("   "));
+        QCOMPARE(setup()->Button1->text(), QString());
+    }
+
+    void anAllEmptyWriteLeadsBackToTheFirstRun()
+    {
+        restoreAndWrite();
+        for (int n = 1; n <= LabelCount; ++n)
+            setup()->edit(n)->clear();
+        setup()->Button1->click();
+        for (const LabelEntry& e : LabelSet)
+            QCOMPARE(s->bytes(e.FileName), QByteArray());
+        s->restart();
+        QCOMPARE(s->form()->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
+        QCOMPARE(setup()->Button2->text(), QStringLiteral("Click This Button to Create Labels"));
+    }
+
+    void failedWritesLeaveTheLastFailureText()
+    {
+        QDir dir(s->path({}));
+        dir.mkdir(QStringLiteral("HitEnterAgainLabel.txt"));
+        dir.mkdir(QStringLiteral("RestoreAllLabels.txt"));
+        restoreAndWrite();
+        QCOMPARE(setup()->Edit25->text(), QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
+        QVERIFY(setup()->Label24->isVisibleTo(setup()));
+        QCOMPARE(s->bytes("WriteButtonChangeLabels.txt"), QByteArray("Write Label Changes to Disk"));
+
+        dir.rmdir(QStringLiteral("HitEnterAgainLabel.txt"));
+        dir.rmdir(QStringLiteral("RestoreAllLabels.txt"));
+        setup()->Button1->click();
+        QCOMPARE(setup()->Edit25->text(), QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
+        QCOMPARE(s->bytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
+    }
+
+    void restoreAppliesAtOnceAndWritesNothing()
+    {
+        s->write("Errors.txt", "Fehler:");
+        s->restart();
+        setup()->Button2->click();
+        TForm4* f = s->form();
+        QCOMPARE(f->Label9->text(), QStringLiteral("When to Varelo "));
+        QCOMPARE(f->Label1->text(), QStringLiteral("Hit Enter Again to Calculate:"));
+        QCOMPARE(f->Button1->text(), QStringLiteral("Calculate"));
+        QCOMPARE(setup()->edit(1)->text(), QStringLiteral("     When to Varelo "));
+        QCOMPARE(setup()->caption(1)->text(), QStringLiteral("When to Varelo "));
+        QCOMPARE(setup()->caption(12)->text(), QStringLiteral("Miles From Target:"));
+        QCOMPARE(setup()->caption(15)->text(), QStringLiteral("Calculate Button:"));
+        QCOMPARE(setup()->caption(17)->text(), QStringLiteral("Time of Descent:"));
+        QCOMPARE(setup()->Label23->text(), QStringLiteral("Fehler:"));
+        QVERIFY(!setup()->Label24->isVisibleTo(setup()));
+        for (const LabelEntry& e : LabelSet)
+            QCOMPARE(QFile::exists(s->path(e.FileName)), e.Number == 19);
+    }
+
+    void theLabelChangeDialogRenamesTheHeadingCaption()
+    {
+        s->form()->Calculate1->trigger();
+        QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
+        TLabelChange* dialog = s->windows().LabelChange;
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("Lable Change "));
+        QCOMPARE(dialog->Label5->text(), QStringLiteral("Descent Heading:"));
+        QCOMPARE(dialog->Edit1->text(), QStringLiteral("Edit1"));
+
+        dialog->Edit1->setText(QStringLiteral("Kurs:"));
+        dialog->Button1->click();
+        QCOMPARE(setup()->Label3->text(), QStringLiteral("Kurs:"));
+        QVERIFY(dialog->isVisible());
+        QCOMPARE(dialog->Label5->text(), QStringLiteral("Descent Heading:"));
+        QCOMPARE(setup()->edit(2)->text(), QString());
+        QCOMPARE(s->form()->Label3->text(), QString());
+        QVERIFY(!QFile::exists(s->path("Heading.txt")));
+
+        QTest::mouseDClick(setup()->caption(4), Qt::LeftButton); // other captions do nothing
+        QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
+        QCOMPARE(dialog->Label5->text(), QStringLiteral("Kurs:"));
+    }
+};
+
+QTEST_MAIN(TestSetup)
+#include "tst_setup.moc"

@@ -1,0 +1,148 @@
+#include "AboutPage.h"
+#include "Error.h"
+#include "LabelEnteryPage.h"
+#include "SamplePage.h"
+#include "Session.h"
+#include "Setup.h"
+#include "SetupHelp.h"
+#include "WriteHelpPage.h"
+#include "help.h"
+#include "write.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <functional>
+
+using namespace varelo;
+using namespace varelo::ui;
+
+class TestWindowSet : public QObject
+{
+    Q_OBJECT
+
+private:
+    std::unique_ptr<Session> s;
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void init()
+    {
+        s = std::make_unique<Session>();
+        s->start();
+    }
+
+    void cleanup() { s.reset(); }
+
+    void theWindowsAreCreatedOnceInTheirOrderAndHidden()
+    {
+        QStringList names;
+        for (QObject* child : s->form()->children()) {
+            auto* widget = qobject_cast<QWidget*>(child);
+            if (widget && widget->isWindow()) {
+                names << widget->objectName();
+                QVERIFY(!widget->isVisible());
+                QCOMPARE(widget->windowType(), Qt::Dialog); // above the calculator, no task bar
+            }
+        }
+        QCOMPARE(names, QStringList({"About", "ErrorPage", "HelpForm", "SetupPage", "LabelChange",
+                                     "PrintTOD", "WriteHelp", "Sample", "HelpSetupPage"}));
+        QVERIFY(s->form()->isVisible());
+        const QStringList titles = {"About",        "Error",        "Descent Help",
+                                    "Varelo v3.0.1.5 Setup", "Lable Change ", "Save to Disk",
+                                    "Write to Disk Help", "Sample", "Help Setup Page"};
+        for (int i = 0; i < names.size(); ++i)
+            QCOMPARE(s->form()->findChild<QWidget*>(names[i])->windowTitle(), titles[i]);
+    }
+
+    void eachCommandShowsItsWindowAndEachCloseHidesIt()
+    {
+        WindowSet& w = s->windows();
+        struct Case
+        {
+            std::function<void()> show;
+            QWidget* window;
+            std::function<void()> close;
+        };
+        const Case cases[] = {
+            {[&] { w.Form4->Help1->trigger(); }, w.HelpForm, [&] { w.HelpForm->Exit1->trigger(); }},
+            {[&] { w.Form4->About2->trigger(); }, w.About, [&] { w.About->Button1->click(); }},
+            {[&] { w.Form4->Calculate1->trigger(); }, w.SetupPage,
+             [&] { w.SetupPage->File1->trigger(); }},
+            {[&] { w.SetupPage->Help1->trigger(); }, w.HelpSetupPage,
+             [&] { w.HelpSetupPage->Button1->click(); }},
+            {[&] { w.SetupPage->Help1->trigger(); }, w.HelpSetupPage,
+             [&] { w.HelpSetupPage->ReturntoSetup1->trigger(); }},
+            {[&] { w.PrintTOD->Help2->trigger(); }, w.WriteHelp,
+             [&] { w.WriteHelp->Button2->click(); }},
+            {[&] { w.PrintTOD->Help2->trigger(); }, w.WriteHelp,
+             [&] { w.WriteHelp->File1->trigger(); }},
+            {[&] { w.WriteHelp->Button1->click(); }, w.Sample, [&] { w.Sample->Exit1->trigger(); }},
+        };
+        const int windowsBefore = QApplication::topLevelWidgets().size();
+        for (const Case& c : cases) {
+            c.show();
+            QVERIFY2(c.window->isVisible(), qPrintable(c.window->objectName()));
+            c.show(); // a second command brings the same window to the front
+            QVERIFY(Session::waitActive(c.window));
+            c.close();
+            QVERIFY2(!c.window->isVisible(), qPrintable(c.window->objectName()));
+        }
+        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    }
+
+    void theCalculatorsHelpActsOnAClick()
+    {
+        QVERIFY(!s->form()->Help1->menu());
+        QVERIFY(!s->form()->ClearAllEntries1->menu());
+    }
+
+    void aWindowKeepsItsScrollPositionWhenShownAgain()
+    {
+        THelpForm* help = s->windows().HelpForm;
+        s->form()->Help1->trigger();
+        QScrollBar* bar = help->Memo1->verticalScrollBar();
+        QTRY_VERIFY(bar->maximum() > 0);
+        bar->setValue(bar->maximum());
+        help->close();
+        s->form()->Help1->trigger();
+        QCOMPARE(bar->value(), bar->maximum());
+    }
+
+    void theSampleIsWrittenByTheReportFormatter()
+    {
+        const QString text = s->windows().Sample->Memo1->toPlainText();
+        QCOMPARE(text, SampleReportText(QLatin1Char('.')));
+        const QStringList lines = text.split(QLatin1Char('\n'));
+        QCOMPARE(lines.size(), 3 * 17 + 1);
+        QCOMPARE(lines[0], QStringLiteral("   First Fix"));
+        QCOMPARE(lines[17], QStringLiteral("   Second  Fix"));
+        QCOMPARE(lines[34], QStringLiteral("   Final  Fix"));
+        QCOMPARE(lines[11], QStringLiteral("Varelo...... 19.91 Miles From Target"));
+    }
+
+    void theHelpTextsCarryTheirParts()
+    {
+        const QString help = s->windows().HelpForm->Memo1->toPlainText();
+        QVERIFY(help.startsWith(QStringLiteral("Varelo v3.0.1.5\n")));
+        for (const char* part : {"How to use:", "HEADINGS:", "Clear All", "Exit Don't Save",
+                                 "File->Clear All", "File->Exit"})
+            QVERIFY2(help.contains(QLatin1String(part)), part);
+        const QString write = s->windows().WriteHelp->Memo1->toPlainText();
+        for (const char* part : {"TOD_Report", "Create/Overwrite TOD File", "Add to Existing TOD File",
+                                 "text editor"})
+            QVERIFY2(write.contains(QLatin1String(part)), part);
+        QVERIFY(s->windows().HelpSetupPage->Memo1->toPlainText().contains(
+            QStringLiteral("Click This Button to Create Labels")));
+        QCOMPARE(s->windows().About->Label2->text(), QStringLiteral("Version 3.0.1.5"));
+        QCOMPARE(s->windows().About->Label3->text(), QStringLiteral("Date: January 2022"));
+    }
+};
+
+QTEST_MAIN(TestWindowSet)
+#include "tst_windowset.moc"
