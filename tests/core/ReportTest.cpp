@@ -62,6 +62,20 @@ TEST(Report, EmptyTextsLeaveLabelsAndUnits)
     EXPECT_TRUE(bytes.contains("\r\nVarelo......  Miles From Target\r\n"));
 }
 
+TEST(Report, TextsAreWrittenAsTheyStand)
+{
+    WorkingDirectory dir;
+    ReportBlock block = workedExample("Fix");
+    block.Heading = "007";
+    block.VerticalSpeed = "1.235E4";
+    block.MilesFromTarget = "25,42";
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, block).Saved);
+    const QByteArray bytes = readBytes("TOD_Report.txt");
+    EXPECT_TRUE(bytes.contains("\r\nHeading............ 007 Deg\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nVarelo...... 25,42 Miles From Target\r\n"));
+    EXPECT_TRUE(bytes.contains("\r\nRate of Descent.... 1.235E4 Ft. Per Min.\r\n"));
+}
+
 TEST(Report, TitleIsStoredInTheFileCodePage)
 {
     WorkingDirectory dir;
