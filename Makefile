@@ -5,7 +5,7 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Varelo keeps its entries, captions and report in the folder it runs in.
 RUN_DIR ?= $(HOME)/Varelo
 
-.PHONY: all deps build test run bench clean
+.PHONY: all deps build test run bench package clean
 
 all: build
 
@@ -27,5 +27,13 @@ run: build
 bench: build
 	$(BUILD_DIR)/bench/descent_bench
 
+# A .deb installing under /usr, built from a tree of its own.
+package: deps
+	cmake -S . -B build-package -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+	  -DVARELO_BUILD_TESTS=OFF -DVARELO_BUILD_BENCHMARKS=OFF
+	cmake --build build-package
+	cd build-package && cpack
+	@ls build-package/varelo_*.deb
+
 clean:
-	rm -rf $(BUILD_DIR)
+	rm -rf $(BUILD_DIR) build-package
