@@ -5,7 +5,13 @@ CMAKE_FLAGS ?= -DCMAKE_BUILD_TYPE=RelWithDebInfo
 # Varelo keeps its entries, captions and report in the folder it runs in.
 RUN_DIR ?= $(HOME)/Varelo
 
-.PHONY: all deps build test run bench package clean
+# The fuzz targets build with clang, AddressSanitizer and UBSan in a tree of their own.
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 600
+FUZZ_TARGETS = parse_number format_fixed value_file_read
+SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
+
+.PHONY: all deps build test run bench package fuzz-build fuzz clean
 
 all: build
 
@@ -18,8 +24,22 @@ $(BUILD_DIR)/build.ninja:
 build: deps $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR)
 
-test: build
+test: build fuzz-build
 	cd $(BUILD_DIR) && ctest --output-on-failure
+	cd $(FUZZ_DIR) && ctest --output-on-failure -j2
+
+fuzz-build: deps
+	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+	  -DCMAKE_CXX_COMPILER=clang++ -DVARELO_FUZZ=ON \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE) -fsanitize=fuzzer-no-link"
+	cmake --build $(FUZZ_DIR)
+
+# Each target for FUZZ_SECONDS, growing its corpus in the fuzz tree.
+fuzz: fuzz-build
+	for t in $(FUZZ_TARGETS); do \
+	  $(FUZZ_DIR)/fuzz/$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    $(FUZZ_DIR)/fuzz/corpus/$$t fuzz/corpus/$$t || exit 1; \
+	done
 
 run: build
 	tools/run.sh $(BUILD_DIR)/ui/varelo "$(RUN_DIR)"
@@ -36,4 +56,4 @@ package: deps
 	@ls build-package/varelo_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) build-package
+	rm -rf $(BUILD_DIR) build-package $(FUZZ_DIR)
