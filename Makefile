@@ -11,7 +11,11 @@ FUZZ_SECONDS ?= 600
 FUZZ_TARGETS = parse_number format_fixed value_file_read
 SANITIZE = -fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer
 
-.PHONY: all deps build test run bench package fuzz-build fuzz clean
+SANITIZE_DIR ?= build-sanitize
+ASAN_OPTIONS = detect_stack_use_after_return=1:strict_init_order=1
+LSAN_OPTIONS = suppressions=$(CURDIR)/tools/lsan.supp:print_suppressions=0:fast_unwind_on_malloc=0
+
+.PHONY: all deps build test test-sanitize run bench package fuzz-build fuzz clean
 
 all: build
 
@@ -27,6 +31,14 @@ build: deps $(BUILD_DIR)/build.ninja
 test: build fuzz-build
 	cd $(BUILD_DIR) && ctest --output-on-failure
 	cd $(FUZZ_DIR) && ctest --output-on-failure -j2
+
+# The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_COMPILER=clang++ \
+	  -DCMAKE_CXX_FLAGS="$(SANITIZE)" -DVARELO_BUILD_BENCHMARKS=OFF
+	cmake --build $(SANITIZE_DIR)
+	cd $(SANITIZE_DIR) && ASAN_OPTIONS=$(ASAN_OPTIONS) LSAN_OPTIONS=$(LSAN_OPTIONS) \
+	  UBSAN_OPTIONS=print_stacktrace=1 ctest --output-on-failure
 
 fuzz-build: deps
 	cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
@@ -56,4 +68,4 @@ package: deps
 	@ls build-package/varelo_*.deb
 
 clean:
-	rm -rf $(BUILD_DIR) build-package $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) build-package $(FUZZ_DIR) $(SANITIZE_DIR)
