@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
+#include <QFontDatabase>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMainWindow>
@@ -31,10 +32,20 @@ QColor Colour::Window()
 namespace {
 
 // Where the Windows font is missing, its metric-compatible or closest free relative stands in.
-QFont makeFont(const QStringList& families, int pixelSize, FontStyle style)
+// The choice is made once: asking the font system for a missing family costs a substitution
+// for every font made from it.
+QString firstInstalled(const QStringList& families)
 {
-    QFont font;
-    font.setFamilies(families);
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    }
+    return families.front();
+}
+
+QFont makeFont(const QString& family, int pixelSize, FontStyle style)
+{
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
     font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
@@ -45,15 +56,16 @@ QFont makeFont(const QStringList& families, int pixelSize, FontStyle style)
 
 QFont Tahoma(int pixelSize, FontStyle style)
 {
-    return makeFont({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
-                     QStringLiteral("Arial")},
-                    pixelSize, style);
+    static const QString family = firstInstalled(
+        {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    return makeFont(family, pixelSize, style);
 }
 
 QFont TimesNewRoman(int pixelSize, FontStyle style)
 {
-    return makeFont({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")},
-                    pixelSize, style);
+    static const QString family =
+        firstInstalled({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    return makeFont(family, pixelSize, style);
 }
 
 QChar DecimalSeparator()

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <memory>
+
+namespace varelo::ui {
+
+class WindowSet;
+
+/// Start-up after the application object exists: the program's icon, its ten windows in their
+/// order, and the calculator shown. Empty when start-up itself failed; the report has said why.
+std::unique_ptr<WindowSet> StartWindows();
+
+} // namespace varelo::ui
