@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPainter>
 #include <QScreen>
 #include <QStringList>
 #include <QUrl>
@@ -74,10 +75,9 @@ QChar DecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& caption,
-                  const QFont& font, const QColor& colour, Qt::Alignment alignment)
+void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, const QFont& font,
+                const QColor& colour, Qt::Alignment alignment)
 {
-    auto* label = new QLabel(parent);
     label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
@@ -88,7 +88,6 @@ QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& captio
         palette.setColor(QPalette::WindowText, colour);
         label->setPalette(palette);
     }
-    return label;
 }
 
 QString TextOf(const QWidget* control)
@@ -172,6 +171,21 @@ void DigitEdit::keyPressEvent(QKeyEvent* event)
         return;
     }
     QLineEdit::keyPressEvent(event);
+}
+
+void FittingLabel::paintEvent(QPaintEvent* event)
+{
+    const int widthPx = fontMetrics().horizontalAdvance(text());
+    if (widthPx <= contentsRect().width() || font().pixelSize() <= 0) {
+        QLabel::paintEvent(event);
+        return;
+    }
+    QFont smaller = font();
+    smaller.setPixelSize(std::max(8, smaller.pixelSize() * contentsRect().width() / widthPx));
+    QPainter painter(this);
+    painter.setFont(smaller);
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(contentsRect(), int(alignment()), text());
 }
 
 void DoubleClickLabel::mouseDoubleClickEvent(QMouseEvent* event)

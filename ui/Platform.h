@@ -37,11 +37,20 @@ QFont TimesNewRoman(int pixelSize, FontStyle style = FontStyle::Plain);
 /// The decimal separator of the user's number settings.
 QChar DecimalSeparator();
 
-/// A label showing its caption as plain text (a caption is never markup), in its own font
+/// Gives a label its name, its caption as plain text (a caption is never markup), its font
 /// and colour.
-QLabel* MakeLabel(QWidget* parent, const char* objectName, const QString& caption,
-                  const QFont& font, const QColor& colour = {},
-                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter);
+void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, const QFont& font,
+                const QColor& colour, Qt::Alignment alignment);
+
+template <class Label = QLabel>
+Label* MakeLabel(QWidget* parent, const char* objectName, const QString& caption,
+                 const QFont& font, const QColor& colour = {},
+                 Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
+{
+    auto* label = new Label(parent);
+    SetUpLabel(label, objectName, caption, font, colour, alignment);
+    return label;
+}
 
 /// The caption or text of a label, button or edit, by the control's kind.
 QString TextOf(const QWidget* control);
@@ -67,6 +76,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+};
+
+/// A label whose caption, when too wide for it, is drawn in a smaller size of its font.
+class FittingLabel : public QLabel
+{
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 };
 
 /// A label that reports a double click.

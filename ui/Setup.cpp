@@ -113,21 +113,12 @@ void TSetupPage::buildControls()
         const LabelEntry& entry = Label(RowOrder[row]);
         const int top = FirstRowTop + int(row) * RowHeight +
                         (int(row) >= RowsBeforeGap ? GapBeforeLastRows : 0);
-        QLabel* caption = nullptr;
-        if (entry.Number == 2) {
-            Label3 = new DoubleClickLabel(client);
-            caption = Label3;
-            caption->setObjectName(QLatin1String(entry.SetupCaption));
-            caption->setTextFormat(Qt::PlainText);
-            caption->setText(QString::fromLatin1(designCaption(entry.Number)));
-            caption->setFont(captionFont(entry.Number));
-            caption->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        } else {
-            caption = MakeLabel(client, entry.SetupCaption,
-                                QString::fromLatin1(designCaption(entry.Number)),
-                                captionFont(entry.Number), captionColour(entry.Number),
-                                Qt::AlignRight | Qt::AlignVCenter);
-        }
+        // Only the heading row's caption answers a double click.
+        QLabel* caption =
+            entry.Number == 2 ? (Label3 = new DoubleClickLabel(client)) : new QLabel(client);
+        SetUpLabel(caption, entry.SetupCaption, QString::fromLatin1(designCaption(entry.Number)),
+                   captionFont(entry.Number), captionColour(entry.Number),
+                   Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(4, top, EditLeft - 10, RowHeight - 2);
         m_captions[entry.Number - 1] = caption;
 

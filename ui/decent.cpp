@@ -129,8 +129,10 @@ void TForm4::buildControls()
     client->setPalette(face);
     setCentralWidget(client);
 
-    Label9 = MakeLabel(client, "Label9", QStringLiteral(" Varelo"),
-                       TimesNewRoman(37, FontStyle::BoldItalic), Colour::Maroon, Qt::AlignCenter);
+    // A long title is drawn smaller rather than cut off.
+    Label9 = MakeLabel<FittingLabel>(client, "Label9", QStringLiteral(" Varelo"),
+                                     TimesNewRoman(37, FontStyle::BoldItalic), Colour::Maroon,
+                                     Qt::AlignCenter);
     Label9->setGeometry(0, 8, ClientWidth, 46);
     Label10 = MakeLabel(client, "Label10",
                         QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
