@@ -22,9 +22,7 @@ TAbout::TAbout(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindo
     Label2 = MakeLabel(this, "Label2", QStringLiteral("Version 3.0.1.5"), Tahoma(16), {},
                        Qt::AlignCenter);
     Label2->setGeometry(0, 150, 431, 24);
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(Tahoma(16));
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Close"), Tahoma(16));
     Button1->setGeometry(165, 215, 100, 34);
     connect(Button1, &QPushButton::clicked, this, Handler(this, &TAbout::Button1Click));
 }
@@ -36,8 +34,7 @@ void TAbout::Button1Click()
 
 void TAbout::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous() && parentWidget())
-        CentreOver(this, parentWidget());
+    CentreOverOwnerWhenShown(this, event);
     QWidget::showEvent(event);
 }
 

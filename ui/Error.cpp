@@ -25,8 +25,7 @@ TErrorPage::TErrorPage(const WindowSet& windows, QWidget* owner)
     Label1->setGeometry(0, 6, 289, 42);
     Label2 = MakeLabel(this, "Label2", DefaultMessage, Tahoma(16), {}, Qt::AlignCenter);
     Label2->setGeometry(0, 52, 289, 26);
-    Button1 = new QPushButton(QStringLiteral("Close"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Close"), font());
     Button1->setGeometry(94, 88, 100, 30);
     CentreOnScreen(this);
     connect(Button1, &QPushButton::clicked, this, Handler(this, &TErrorPage::Button1Click));

@@ -1,6 +1,7 @@
 #include "ErrorReport.h"
 
 #include "Failure.h"
+#include "Seam.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -9,18 +10,12 @@
 namespace varelo::ui::ErrorReport {
 
 namespace {
-
-Sink& sink()
-{
-    static Sink current;
-    return current;
+using ReportSeam = Seam<struct ErrorReportTag, void(const QString&, const QString&)>;
 }
 
-} // namespace
-
-void SetSink(Sink s)
+void SetSink(Sink sink)
 {
-    sink() = std::move(s);
+    ReportSeam::Set(std::move(sink));
 }
 
 QString Title()
@@ -39,8 +34,8 @@ QString WithFullStop(const QString& message)
 void Show(const QString& message)
 {
     const QString text = WithFullStop(message);
-    if (sink()) {
-        sink()(Title(), text);
+    if (const auto& sink = ReportSeam::Get()) {
+        sink(Title(), text);
         return;
     }
     // Parented to the active window so that it opens above the calculator, which stays on top.

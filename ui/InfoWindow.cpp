@@ -3,7 +3,10 @@
 #include "Platform.h"
 
 #include <QMenuBar>
+#include <QLabel>
 #include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace varelo::ui {
 
@@ -20,6 +23,19 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QFont& font
     memo->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     SetFieldColour(memo, background);
     return memo;
+}
+
+void SetTextClient(QMainWindow* window, QLabel* title, QPlainTextEdit* memo,
+                   std::initializer_list<QPushButton*> buttons)
+{
+    auto* client = new QWidget(window);
+    client->setFont(Tahoma(11));
+    auto* layout = new QVBoxLayout(client);
+    layout->addWidget(title);
+    layout->addWidget(memo, 1);
+    for (QPushButton* button : buttons)
+        layout->addWidget(button);
+    window->setCentralWidget(client);
 }
 
 QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption)

@@ -1,8 +1,11 @@
 #pragma once
 
 #include <QMainWindow>
+#include <initializer_list>
 
+class QLabel;
 class QPlainTextEdit;
+class QPushButton;
 
 namespace varelo::ui {
 
@@ -10,6 +13,11 @@ namespace varelo::ui {
 /// button-face colour.
 QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QFont& font, bool frame,
                          Qt::ScrollBarPolicy verticalScrollBar, const QColor& background);
+
+/// Lays out a text window's client: the title line, the text taking the spare height, then each
+/// button in a row of its own.
+void SetTextClient(QMainWindow* window, QLabel* title, QPlainTextEdit* memo,
+                   std::initializer_list<QPushButton*> buttons = {});
 
 /// Adds a command to the window's menu bar itself, acting on a click.
 QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption);

@@ -32,8 +32,7 @@ TLabelChange::TLabelChange(const WindowSet& windows, QWidget* owner)
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 134, 300, 26);
-    Button1 = new QPushButton(QStringLiteral("Button1"), this);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Button1"), font());
     Button1->setGeometry(340, 12, 92, 30);
     QWidget::setTabOrder(Edit1, Button1);
     CentreOnScreen(this);

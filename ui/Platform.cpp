@@ -1,5 +1,7 @@
 #include "Platform.h"
 
+#include "Seam.h"
+
 #include <QAbstractButton>
 #include <QApplication>
 #include <QDesktopServices>
@@ -8,6 +10,8 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QPushButton>
+#include <QShowEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QStringList>
@@ -90,6 +94,15 @@ void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, c
     }
 }
 
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
+                        const QFont& font)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QLatin1String(objectName));
+    button->setFont(font);
+    return button;
+}
+
 QString TextOf(const QWidget* control)
 {
     if (auto* label = qobject_cast<const QLabel*>(control))
@@ -151,6 +164,12 @@ void CentreOver(QWidget* window, const QWidget* over)
     centreIn(window, over->frameGeometry());
 }
 
+void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event)
+{
+    if (!event->spontaneous() && window->parentWidget())
+        CentreOver(window, window->parentWidget());
+}
+
 void ShowWindow(QWidget* window)
 {
     if (window->isMinimized())
@@ -197,22 +216,18 @@ void DoubleClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
 namespace DocumentOpener {
 
 namespace {
-Sink& sink()
-{
-    static Sink current;
-    return current;
+using OpenerSeam = Seam<struct DocumentOpenerTag, void(const QString&)>;
 }
-} // namespace
 
-void SetSink(Sink s)
+void SetSink(Sink sink)
 {
-    sink() = std::move(s);
+    OpenerSeam::Set(std::move(sink));
 }
 
 void Open(const QString& absolutePath)
 {
-    if (sink()) {
-        sink()(absolutePath);
+    if (const auto& sink = OpenerSeam::Get()) {
+        sink(absolutePath);
         return;
     }
 #ifdef Q_OS_WIN

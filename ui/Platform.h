@@ -8,6 +8,8 @@
 #include <functional>
 
 class QMainWindow;
+class QPushButton;
+class QShowEvent;
 
 /// The thin layer between the windows and Qt: what the windows need of a desktop toolkit in the
 /// terms they use (captions, colours, fonts, showing and centring windows, opening a document).
@@ -52,6 +54,9 @@ Label* MakeLabel(QWidget* parent, const char* objectName, const QString& caption
     return label;
 }
 
+QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
+                        const QFont& font);
+
 /// The caption or text of a label, button or edit, by the control's kind.
 QString TextOf(const QWidget* control);
 void SetTextOf(QWidget* control, const QString& text);
@@ -64,6 +69,9 @@ void SetFieldColour(QWidget* field, const QColor& colour);
 void SetClientSize(QMainWindow* window, int width, int height);
 void CentreOnScreen(QWidget* window);
 void CentreOver(QWidget* window, const QWidget* over);
+
+/// For windows that open centred on the calculator: call from showEvent.
+void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event);
 
 /// Shows a window without blocking; one already visible comes to the front.
 void ShowWindow(QWidget* window);

@@ -7,7 +7,6 @@
 #include "Report.h"
 
 #include <QPlainTextEdit>
-#include <QVBoxLayout>
 
 namespace varelo::ui {
 
@@ -57,19 +56,14 @@ TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, Secondar
 {
     setObjectName(QStringLiteral("Sample"));
     setWindowTitle(QStringLiteral("Sample"));
-    auto* client = new QWidget(this);
-    client->setFont(Tahoma(11));
-    auto* layout = new QVBoxLayout(client);
-    Label1 = MakeLabel(client, "Label1", QStringLiteral("Sample TOD Report  "),
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Sample TOD Report  "),
                        Tahoma(32, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(14);
-    Memo1 = MakeMemo(client, SampleReportText(DecimalSeparator()), fixed, true,
+    Memo1 = MakeMemo(this, SampleReportText(DecimalSeparator()), fixed, true,
                      Qt::ScrollBarAlwaysOn, Colour::Window());
-    layout->addWidget(Label1);
-    layout->addWidget(Memo1, 1);
-    setCentralWidget(client);
+    SetTextClient(this, Label1, Memo1);
     Exit1 = AddBarAction(this, "Exit1", QStringLiteral("Exit"));
     SetClientSize(this, 635, 711);
     CentreOnScreen(this);

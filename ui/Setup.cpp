@@ -97,16 +97,12 @@ void TSetupPage::buildControls()
     Label24->hide();
 
     const int buttonWidth = (ClientWidth - 24) / 2;
-    Button2 = new QPushButton(client);
-    Button2->setObjectName(QStringLiteral("Button2"));
+    Button2 = MakeButton(client, "Button2", {}, Tahoma(14));
     Button2->setGeometry(8, 80, buttonWidth, 32);
-    Button1 = new QPushButton(client);
-    Button1->setObjectName(QStringLiteral("Button1"));
+    Button1 = MakeButton(client, "Button1", {}, Tahoma(14));
     Button1->setGeometry(16 + buttonWidth, 80, buttonWidth, 32);
-    for (QPushButton* button : {Button1, Button2}) {
-        button->setFont(Tahoma(14));
+    for (QPushButton* button : {Button1, Button2})
         button->setFocusPolicy(Qt::NoFocus);
-    }
 
     QLineEdit* previous = nullptr;
     for (size_t row = 0; row < RowOrder.size(); ++row) {

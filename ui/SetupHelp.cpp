@@ -6,7 +6,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace varelo::ui {
 
@@ -32,20 +31,12 @@ THelpSetupPage::THelpSetupPage(const WindowSet&, QWidget* owner) : QMainWindow(o
 {
     setObjectName(QStringLiteral("HelpSetupPage"));
     setWindowTitle(QStringLiteral("Help Setup Page"));
-    auto* client = new QWidget(this);
-    client->setFont(Tahoma(11));
-    auto* layout = new QVBoxLayout(client);
-    Set = MakeLabel(client, "Set", QStringLiteral("Varelo Setup Help "),
+    Set = MakeLabel(this, "Set", QStringLiteral("Varelo Setup Help "),
                     Tahoma(32, FontStyle::Italic), Colour::Blue, Qt::AlignCenter);
-    Memo1 = MakeMemo(client, QString::fromUtf8(SetupHelpText), Tahoma(16), false,
+    Memo1 = MakeMemo(this, QString::fromUtf8(SetupHelpText), Tahoma(16), false,
                      Qt::ScrollBarAlwaysOff, Colour::ButtonFace());
-    Button1 = new QPushButton(QStringLiteral("Return to Setup Page"), client);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setFont(Tahoma(16));
-    layout->addWidget(Set);
-    layout->addWidget(Memo1, 1);
-    layout->addWidget(Button1);
-    setCentralWidget(client);
+    Button1 = MakeButton(this, "Button1", QStringLiteral("Return to Setup Page"), Tahoma(16));
+    SetTextClient(this, Set, Memo1, {Button1});
     ReturntoSetup1 = AddBarAction(this, "ReturntoSetup1", QStringLiteral("Return to Setup"));
     SetClientSize(this, 587, 562);
     CentreOnScreen(this);

@@ -8,7 +8,6 @@
 
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace varelo::ui {
 
@@ -35,24 +34,14 @@ TWriteHelp::TWriteHelp(const WindowSet& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("WriteHelp"));
     setWindowTitle(QStringLiteral("Write to Disk Help"));
-    auto* client = new QWidget(this);
-    client->setFont(Tahoma(11));
-    auto* layout = new QVBoxLayout(client);
-    Wri = MakeLabel(client, "Wri", QStringLiteral("Write to Disk Help  "),
+    Wri = MakeLabel(this, "Wri", QStringLiteral("Write to Disk Help  "),
                     Tahoma(35, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
-    Memo1 = MakeMemo(client, QString::fromUtf8(WriteHelpText), Tahoma(16), false,
+    Memo1 = MakeMemo(this, QString::fromUtf8(WriteHelpText), Tahoma(16), false,
                      Qt::ScrollBarAlwaysOn, Colour::ButtonFace());
-    Button1 = new QPushButton(QStringLiteral("Click to See Sample TOD Report"), client);
-    Button1->setObjectName(QStringLiteral("Button1"));
-    Button2 = new QPushButton(QStringLiteral("Return to Save TOD Page"), client);
-    Button2->setObjectName(QStringLiteral("Button2"));
-    layout->addWidget(Wri);
-    layout->addWidget(Memo1, 1);
-    for (QPushButton* button : {Button1, Button2}) {
-        button->setFont(Tahoma(16));
-        layout->addWidget(button);
-    }
-    setCentralWidget(client);
+    Button1 =
+        MakeButton(this, "Button1", QStringLiteral("Click to See Sample TOD Report"), Tahoma(16));
+    Button2 = MakeButton(this, "Button2", QStringLiteral("Return to Save TOD Page"), Tahoma(16));
+    SetTextClient(this, Wri, Memo1, {Button1, Button2});
     File1 = AddBarAction(this, "File1", QStringLiteral("Exit"));
     SetClientSize(this, 617, 578);
     CentreOnScreen(this);

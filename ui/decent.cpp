@@ -82,9 +82,7 @@ constexpr int UnitLeft = 262;
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(Tahoma(16));
+    QPushButton* button = MakeButton(parent, name, QString::fromLatin1(caption), Tahoma(16));
     button->setGeometry(8, top, ClientWidth - 16, 32);
     return button;
 }

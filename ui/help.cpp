@@ -63,8 +63,7 @@ void THelpForm::Exit1Click()
 
 void THelpForm::showEvent(QShowEvent* event)
 {
-    if (!event->spontaneous() && parentWidget())
-        CentreOver(this, parentWidget());
+    CentreOverOwnerWhenShown(this, event);
     QMainWindow::showEvent(event);
 }
 

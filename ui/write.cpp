@@ -52,9 +52,7 @@ constexpr SummaryLine SummaryLines[] = {
 
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top)
 {
-    auto* button = new QPushButton(QString::fromLatin1(caption), parent);
-    button->setObjectName(QLatin1String(name));
-    button->setFont(Tahoma(16));
+    QPushButton* button = MakeButton(parent, name, QString::fromLatin1(caption), Tahoma(16));
     button->setGeometry(16, top, 517, 29);
     return button;
 }
