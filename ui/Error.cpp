@@ -46,7 +46,7 @@ void TErrorPage::FormClose()
 {
     TForm4* calculator = m_windows.Form4;
     calculator->activateWindow();
-    calculator->Edit1->setFocus();
+    EnterField(calculator->Edit1);
 }
 
 void TErrorPage::closeEvent(QCloseEvent* event)

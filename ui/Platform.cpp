@@ -124,6 +124,12 @@ void SetTextOf(QWidget* control, const QString& text)
         edit->setText(text);
 }
 
+void EnterField(QLineEdit* edit)
+{
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->selectAll();
+}
+
 QColor FieldColour(const QWidget* field)
 {
     return field->palette().color(QPalette::Base);

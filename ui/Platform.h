@@ -61,6 +61,10 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
 QString TextOf(const QWidget* control);
 void SetTextOf(QWidget* control, const QString& text);
 
+/// Gives an edit the focus with its whole text selected, as entering a field by keyboard does,
+/// so that what the user types next replaces the old entry.
+void EnterField(QLineEdit* edit);
+
 /// Background colour of an edit field.
 QColor FieldColour(const QWidget* field);
 void SetFieldColour(QWidget* field, const QColor& colour);

@@ -370,7 +370,7 @@ void TForm4::Button1Click()
 {
     Button2->show();
     CalculateDescent();
-    Edit1->setFocus();
+    EnterField(Edit1);
 }
 
 void TForm4::Button2Click()

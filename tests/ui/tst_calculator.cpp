@@ -84,6 +84,9 @@ private slots:
         QVERIFY(f->Button2->isVisible());
         QCOMPARE(QApplication::focusWidget(), f->Edit1);
         QVERIFY(s->errors.isEmpty());
+
+        s->type(QStringLiteral("310")); // a new heading replaces the old one
+        QCOMPARE(f->Edit1->text(), QStringLiteral("310"));
     }
 
     void tabFromCalculateReachesSaveOnlyAfterACalculation()
@@ -189,6 +192,7 @@ private slots:
         error->close(); // the close box does what Close does
         QVERIFY(Session::waitActive(f));
         QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        QCOMPARE(f->Edit1->selectedText(), f->Edit1->text());
     }
 
     void aFailedCalculationLeavesTheResults()
