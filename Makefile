@@ -54,7 +54,7 @@ fuzz: fuzz-build
 	done
 
 run: build
-	tools/run.sh $(BUILD_DIR)/ui/varelo "$(RUN_DIR)"
+	tools/run.sh $(BUILD_DIR)/varelo "$(RUN_DIR)"
 
 bench: build
 	$(BUILD_DIR)/bench/descent_bench

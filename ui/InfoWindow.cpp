@@ -2,7 +2,6 @@
 
 #include "Platform.h"
 
-#include <QMenuBar>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -36,14 +35,6 @@ void SetTextClient(QMainWindow* window, QLabel* title, QPlainTextEdit* memo,
     for (QPushButton* button : buttons)
         layout->addWidget(button);
     window->setCentralWidget(client);
-}
-
-QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption)
-{
-    window->menuBar()->setNativeMenuBar(false);
-    QAction* action = window->menuBar()->addAction(caption);
-    action->setObjectName(QLatin1String(objectName));
-    return action;
 }
 
 } // namespace varelo::ui

@@ -19,7 +19,4 @@ QPlainTextEdit* MakeMemo(QWidget* parent, const QString& text, const QFont& font
 void SetTextClient(QMainWindow* window, QLabel* title, QPlainTextEdit* memo,
                    std::initializer_list<QPushButton*> buttons = {});
 
-/// Adds a command to the window's menu bar itself, acting on a click.
-QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption);
-
 } // namespace varelo::ui

@@ -142,6 +142,16 @@ void SetFieldColour(QWidget* field, const QColor& colour)
     field->setPalette(palette);
 }
 
+QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption)
+{
+    // In the window itself, also where the desktop offers a global menu: a command on the bar
+    // must act on a click.
+    window->menuBar()->setNativeMenuBar(false);
+    QAction* action = window->menuBar()->addAction(caption);
+    action->setObjectName(QLatin1String(objectName));
+    return action;
+}
+
 void SetClientSize(QMainWindow* window, int width, int height)
 {
     const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;

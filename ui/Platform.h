@@ -7,6 +7,7 @@
 #include <QString>
 #include <functional>
 
+class QAction;
 class QMainWindow;
 class QPushButton;
 class QShowEvent;
@@ -68,6 +69,10 @@ void EnterField(QLineEdit* edit);
 /// Background colour of an edit field.
 QColor FieldColour(const QWidget* field);
 void SetFieldColour(QWidget* field, const QColor& colour);
+
+/// Adds a command to the window's menu bar itself, acting on a click. An '&' in the caption
+/// marks its Alt key.
+QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption);
 
 /// Sets the size of the client area below the menu bar.
 void SetClientSize(QMainWindow* window, int width, int height);

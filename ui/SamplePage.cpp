@@ -64,7 +64,7 @@ TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, Secondar
     Memo1 = MakeMemo(this, SampleReportText(DecimalSeparator()), fixed, true,
                      Qt::ScrollBarAlwaysOn, Colour::Window());
     SetTextClient(this, Label1, Memo1);
-    Exit1 = AddBarAction(this, "Exit1", QStringLiteral("Exit"));
+    Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));
     SetClientSize(this, 635, 711);
     CentreOnScreen(this);
     connect(Exit1, &QAction::triggered, this, Handler(this, &TSample::Exit1Click));

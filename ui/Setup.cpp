@@ -9,7 +9,6 @@
 #include "WindowSet.h"
 #include "decent.h"
 
-#include <QMenuBar>
 #include <QPushButton>
 
 namespace varelo::ui {
@@ -141,12 +140,8 @@ void TSetupPage::buildControls()
     red.setColor(QPalette::Text, Colour::Red);
     Edit25->setPalette(red);
 
-    QMenuBar* bar = menuBar();
-    bar->setNativeMenuBar(false);
-    File1 = bar->addAction(QStringLiteral("Exit"));
-    File1->setObjectName(QStringLiteral("File1"));
-    Help1 = bar->addAction(QStringLiteral("Help"));
-    Help1->setObjectName(QStringLiteral("Help1"));
+    File1 = AddBarAction(this, "File1", QStringLiteral("&Exit"));
+    Help1 = AddBarAction(this, "Help1", QStringLiteral("&Help"));
 }
 
 QWidget* TSetupPage::setupControl(int labelNumber) const

@@ -37,7 +37,7 @@ THelpSetupPage::THelpSetupPage(const WindowSet&, QWidget* owner) : QMainWindow(o
                      Qt::ScrollBarAlwaysOff, Colour::ButtonFace());
     Button1 = MakeButton(this, "Button1", QStringLiteral("Return to Setup Page"), Tahoma(16));
     SetTextClient(this, Set, Memo1, {Button1});
-    ReturntoSetup1 = AddBarAction(this, "ReturntoSetup1", QStringLiteral("Return to Setup"));
+    ReturntoSetup1 = AddBarAction(this, "ReturntoSetup1", QStringLiteral("&Return to Setup"));
     SetClientSize(this, 587, 562);
     CentreOnScreen(this);
 

@@ -42,7 +42,7 @@ TWriteHelp::TWriteHelp(const WindowSet& windows, QWidget* owner)
         MakeButton(this, "Button1", QStringLiteral("Click to See Sample TOD Report"), Tahoma(16));
     Button2 = MakeButton(this, "Button2", QStringLiteral("Return to Save TOD Page"), Tahoma(16));
     SetTextClient(this, Wri, Memo1, {Button1, Button2});
-    File1 = AddBarAction(this, "File1", QStringLiteral("Exit"));
+    File1 = AddBarAction(this, "File1", QStringLiteral("&Exit"));
     SetClientSize(this, 617, 578);
     CentreOnScreen(this);
 

@@ -196,23 +196,23 @@ void TForm4::buildControls()
 void TForm4::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    bar->setNativeMenuBar(false); // "Help" and the commands on the bar act on a click
-    auto action = [](QAction* a, const char* name) {
+    bar->setNativeMenuBar(false);
+    auto named = [](QAction* a, const char* name) {
         a->setObjectName(QLatin1String(name));
         return a;
     };
-    QMenu* file = bar->addMenu(QStringLiteral("File"));
+    QMenu* file = bar->addMenu(QStringLiteral("&File"));
     file->setObjectName(QStringLiteral("File1"));
-    Calculate1 = action(file->addAction(QStringLiteral("Set Up")), "Calculate1");
-    ClearAll1 = action(file->addAction(QStringLiteral("Clear All")), "ClearAll1");
-    ExitDontSave1 = action(file->addAction(QStringLiteral("Exit Don't Save")), "ExitDontSave1");
-    Exit1 = action(file->addAction(QStringLiteral("Exit")), "Exit1");
-    Help1 = action(bar->addAction(QStringLiteral("Help")), "Help1");
-    QMenu* about = bar->addMenu(QStringLiteral("About"));
+    Calculate1 = named(file->addAction(QStringLiteral("&Set Up")), "Calculate1");
+    ClearAll1 = named(file->addAction(QStringLiteral("&Clear All")), "ClearAll1");
+    ExitDontSave1 = named(file->addAction(QStringLiteral("Exit &Don't Save")), "ExitDontSave1");
+    Exit1 = named(file->addAction(QStringLiteral("E&xit")), "Exit1");
+    Help1 = AddBarAction(this, "Help1", QStringLiteral("&Help"));
+    QMenu* about = bar->addMenu(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About1"));
-    About2 = action(about->addAction(QStringLiteral("About")), "About2");
-    ClearAllEntries1 = action(bar->addAction(QStringLiteral("Clear All")), "ClearAllEntries1");
-    ExitDontSave2 = action(bar->addAction(QStringLiteral("Exit Don't Save")), "ExitDontSave2");
+    About2 = named(about->addAction(QStringLiteral("&About")), "About2");
+    ClearAllEntries1 = AddBarAction(this, "ClearAllEntries1", QStringLiteral("&Clear All"));
+    ExitDontSave2 = AddBarAction(this, "ExitDontSave2", QStringLiteral("&Exit Don't Save"));
 }
 
 void TForm4::connectHandlers()

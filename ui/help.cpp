@@ -51,7 +51,7 @@ THelpForm::THelpForm(const WindowSet&, QWidget* owner) : QMainWindow(owner, Seco
     Memo1 = MakeMemo(this, QString::fromUtf8(HelpText), Tahoma(16), true,
                      Qt::ScrollBarAlwaysOn, Colour::ButtonFace());
     setCentralWidget(Memo1); // follows the window's size
-    Exit1 = AddBarAction(this, "Exit1", QStringLiteral("Exit"));
+    Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));
     SetClientSize(this, 741, 729);
     connect(Exit1, &QAction::triggered, this, Handler(this, &THelpForm::Exit1Click));
 }

@@ -153,14 +153,12 @@ void TPrintTOD::buildControls()
     QWidget::setTabOrder(Button3, NameTOD);
     QWidget::setTabOrder(NameTOD, Button4);
 
-    QMenuBar* bar = menuBar();
-    bar->setNativeMenuBar(false);
-    Help1 = bar->addMenu(QStringLiteral("Exit"));
+    menuBar()->setNativeMenuBar(false);
+    Help1 = menuBar()->addMenu(QStringLiteral("&Exit"));
     Help1->setObjectName(QStringLiteral("Help1"));
-    Close1 = Help1->addAction(QStringLiteral("Exit"));
+    Close1 = Help1->addAction(QStringLiteral("E&xit"));
     Close1->setObjectName(QStringLiteral("Close1"));
-    Help2 = bar->addAction(QStringLiteral("Help"));
-    Help2->setObjectName(QStringLiteral("Help2"));
+    Help2 = AddBarAction(this, "Help2", QStringLiteral("&Help"));
 }
 
 bool TPrintTOD::eventFilter(QObject* watched, QEvent* event)
