@@ -34,7 +34,7 @@ TLabelChange::TLabelChange(const WindowSet& windows, QWidget* owner)
     Edit1->setGeometry(16, 134, 300, 26);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Button1"), font());
     Button1->setGeometry(340, 12, 92, 30);
-    QWidget::setTabOrder(Edit1, Button1);
+    SetTabOrder({Edit1, Button1});
     CentreOnScreen(this);
 
     connect(Button1, &QPushButton::clicked, this, Handler(this, &TLabelChange::Button1Click));

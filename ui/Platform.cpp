@@ -103,6 +103,16 @@ QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& 
     return button;
 }
 
+void SetTabOrder(std::initializer_list<QWidget*> controls)
+{
+    QWidget* previous = nullptr;
+    for (QWidget* control : controls) {
+        if (previous)
+            QWidget::setTabOrder(previous, control);
+        previous = control;
+    }
+}
+
 QString TextOf(const QWidget* control)
 {
     if (auto* label = qobject_cast<const QLabel*>(control))

@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 
 class QAction;
 class QMainWindow;
@@ -57,6 +58,9 @@ Label* MakeLabel(QWidget* parent, const char* objectName, const QString& caption
 
 QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
                         const QFont& font);
+
+/// Sets the tab order: each control after the one before it.
+void SetTabOrder(std::initializer_list<QWidget*> controls);
 
 /// The caption or text of a label, button or edit, by the control's kind.
 QString TextOf(const QWidget* control);

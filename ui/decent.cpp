@@ -183,14 +183,7 @@ void TForm4::buildControls()
                         Colour::Red, Qt::AlignCenter);
     Label11->setGeometry(0, 548, ClientWidth, 18);
 
-    QWidget::setTabOrder(Edit1, Edit2);
-    QWidget::setTabOrder(Edit2, Edit3);
-    QWidget::setTabOrder(Edit3, Edit4);
-    QWidget::setTabOrder(Edit4, Edit5);
-    QWidget::setTabOrder(Edit5, Edit6);
-    QWidget::setTabOrder(Edit6, Edit7);
-    QWidget::setTabOrder(Edit7, Button1);
-    QWidget::setTabOrder(Button1, Button2);
+    SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Button1, Button2});
 }
 
 void TForm4::buildMenu()

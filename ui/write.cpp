@@ -147,11 +147,7 @@ void TPrintTOD::buildControls()
     SetFieldColour(Edit2, Colour::ButtonFace());
     Edit2->hide();
 
-    QWidget::setTabOrder(Button1, Edit2);
-    QWidget::setTabOrder(Edit2, Button2);
-    QWidget::setTabOrder(Button2, Button3);
-    QWidget::setTabOrder(Button3, NameTOD);
-    QWidget::setTabOrder(NameTOD, Button4);
+    SetTabOrder({Button1, Edit2, Button2, Button3, NameTOD, Button4});
 
     menuBar()->setNativeMenuBar(false);
     Help1 = menuBar()->addMenu(QStringLiteral("&Exit"));
