@@ -27,7 +27,8 @@ protected:
             clock_gettime(CLOCK_REALTIME, &now);
             rusage usage{};
             getrusage(RUSAGE_SELF, &usage);
-            std::printf("%lld %ld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+            std::printf("%lld %ld\n",
+                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                         usage.ru_maxrss);
             QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
         }

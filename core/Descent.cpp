@@ -42,15 +42,24 @@ double checked(double result)
     return result;
 }
 
-double add(double a, double b) { return checked(a + b); }
-double subtract(double a, double b) { return checked(a - b); }
-double multiply(double a, double b) { return checked(a * b); }
+double add(double a, double b)
+{
+    return checked(a + b);
+}
+double subtract(double a, double b)
+{
+    return checked(a - b);
+}
+double multiply(double a, double b)
+{
+    return checked(a * b);
+}
 
 double divide(double a, double b)
 {
     if (b == 0)
-        throw Failure(QString::fromLatin1(a == 0 ? messages::InvalidOperation
-                                                 : messages::DivisionByZero));
+        throw Failure(
+            QString::fromLatin1(a == 0 ? messages::InvalidOperation : messages::DivisionByZero));
     return checked(a / b);
 }
 
@@ -272,8 +281,7 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
     if (digits > 0) {
         out.add(decimalSeparator);
         const int leadingZeros = std::min(-std::min(d.exponent, 0), digits);
-        const int fractionDigits =
-            std::clamp(d.count - integerDigits, 0, digits - leadingZeros);
+        const int fractionDigits = std::clamp(d.count - integerDigits, 0, digits - leadingZeros);
         out.addZeros(leadingZeros);
         out.addDigits(d.digits + integerDigits, fractionDigits);
         out.addZeros(digits - leadingZeros - fractionDigits);

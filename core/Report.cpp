@@ -11,7 +11,7 @@ namespace {
 struct ReportLine
 {
     const char* Label;
-    QString ReportBlock::* Text; // nullptr: a line of its own label only
+    QString ReportBlock::*Text; // nullptr: a line of its own label only
     const char* Unit;
     int LineEnds;
 };
@@ -60,10 +60,10 @@ QString FormatReportBlock(const ReportBlock& block)
 
 ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block)
 {
-    TextOutFile file = TextOutFile::Open(QString::fromLatin1(ReportFileName),
-                                         mode == ReportMode::CreateOverwrite
-                                             ? TextOutFile::Mode::Replace
-                                             : TextOutFile::Mode::Append);
+    TextOutFile file =
+        TextOutFile::Open(QString::fromLatin1(ReportFileName), mode == ReportMode::CreateOverwrite
+                                                                   ? TextOutFile::Mode::Replace
+                                                                   : TextOutFile::Mode::Append);
     if (!file.Failed())
         file.Write(FormatReportBlock(block));
     if (file.Close())

@@ -31,7 +31,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const int decimals = point < 0 ? 0 : int(text.size() - point - 1);
     if (decimals != (digits > 0 ? std::min(digits, 18) : 0))
         abort();
-    if (text.startsWith(QLatin1Char('-')) && !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
+    if (text.startsWith(QLatin1Char('-')) &&
+        !text.contains(QRegularExpression(QStringLiteral("[1-9]"))))
         abort(); // a negative zero
     return 0;
 }

@@ -13,8 +13,8 @@ TAbout::TAbout(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindo
     setObjectName(QStringLiteral("About"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(431, 283);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Varelo"), TimesNewRoman(48, FontStyle::Italic),
-                       Colour::Blue, Qt::AlignCenter);
+    Label1 = MakeLabel(this, "Label1", QStringLiteral("Varelo"),
+                       TimesNewRoman(48, FontStyle::Italic), Colour::Blue, Qt::AlignCenter);
     Label1->setGeometry(0, 30, 431, 64);
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Date: January 2022"), Tahoma(16), {},
                        Qt::AlignCenter);

@@ -28,8 +28,7 @@ void Run(const std::function<void()>& handler);
 } // namespace ErrorReport
 
 /// Wraps a window's handler for `connect`, so each handler runs under the error report.
-template <class Window>
-auto Handler(Window* window, void (Window::*handler)())
+template <class Window> auto Handler(Window* window, void (Window::*handler)())
 {
     return [window, handler] { ErrorReport::Run([&] { (window->*handler)(); }); };
 }

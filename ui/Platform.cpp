@@ -10,10 +10,10 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
-#include <QPushButton>
-#include <QShowEvent>
 #include <QPainter>
+#include <QPushButton>
 #include <QScreen>
+#include <QShowEvent>
 #include <QStringList>
 #include <QUrl>
 
@@ -209,7 +209,8 @@ void DigitEdit::keyPressEvent(QKeyEvent* event)
 {
     // Shortcuts such as Ctrl+V pass: pasted text is not filtered.
     const QString typed = event->text();
-    const bool shortcut = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const bool shortcut =
+        event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     if (!shortcut && !typed.isEmpty() && typed.front().isPrint() &&
         !(typed.front() >= QLatin1Char('0') && typed.front() <= QLatin1Char('9'))) {
         event->accept(); // swallowed: only digits can be typed
@@ -258,8 +259,8 @@ void Open(const QString& absolutePath)
     }
 #ifdef Q_OS_WIN
     ShellExecuteW(nullptr, L"open", L"notepad.exe",
-                  reinterpret_cast<LPCWSTR>(QString(QLatin1Char('"') + absolutePath +
-                                                    QLatin1Char('"')).utf16()),
+                  reinterpret_cast<LPCWSTR>(
+                      QString(QLatin1Char('"') + absolutePath + QLatin1Char('"')).utf16()),
                   nullptr, SW_SHOWNORMAL);
 #else
     QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));

@@ -30,9 +30,8 @@ inline const QColor Fuchsia{0xFF, 0x00, 0xFF};
 /// Window flags of every window but the calculator: a dialog-type window is transient for the
 /// calculator, so the window manager keeps it above the calculator (which stays on top of other
 /// programs) and gives it no task-bar button of its own.
-inline constexpr Qt::WindowFlags SecondaryWindow = Qt::Dialog | Qt::WindowTitleHint |
-                                                   Qt::WindowSystemMenuHint |
-                                                   Qt::WindowCloseButtonHint;
+inline constexpr Qt::WindowFlags SecondaryWindow =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
 
 enum class FontStyle { Plain, Bold, Italic, BoldItalic };
 QFont Tahoma(int pixelSize, FontStyle style = FontStyle::Plain);
@@ -47,8 +46,8 @@ void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, c
                 const QColor& colour, Qt::Alignment alignment);
 
 template <class Label = QLabel>
-Label* MakeLabel(QWidget* parent, const char* objectName, const QString& caption,
-                 const QFont& font, const QColor& colour = {},
+Label* MakeLabel(QWidget* parent, const char* objectName, const QString& caption, const QFont& font,
+                 const QColor& colour = {},
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* label = new Label(parent);

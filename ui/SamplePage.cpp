@@ -37,9 +37,18 @@ ReportBlock sampleBlock(const SampleDescent& sample, QChar decimalSeparator)
     const DescentResult r = ComputeDescent(
         {values[0], values[1], values[2], values[3], values[4], values[5], values[6]},
         decimalSeparator);
-    return {QString::fromLatin1(sample.Title), entries[0], entries[1], entries[2], entries[3],
-            entries[4], entries[5], entries[6], r.MilesFromTargetText, r.VerticalSpeedText,
-            r.AltitudeToLoseText, r.TimeOfDescentText};
+    return {QString::fromLatin1(sample.Title),
+            entries[0],
+            entries[1],
+            entries[2],
+            entries[3],
+            entries[4],
+            entries[5],
+            entries[6],
+            r.MilesFromTargetText,
+            r.VerticalSpeedText,
+            r.AltitudeToLoseText,
+            r.TimeOfDescentText};
 }
 
 } // namespace
@@ -61,8 +70,8 @@ TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, Secondar
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(14);
-    Memo1 = MakeMemo(this, SampleReportText(DecimalSeparator()), fixed, true,
-                     Qt::ScrollBarAlwaysOn, Colour::Window());
+    Memo1 = MakeMemo(this, SampleReportText(DecimalSeparator()), fixed, true, Qt::ScrollBarAlwaysOn,
+                     Colour::Window());
     SetTextClient(this, Label1, Memo1);
     Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));
     SetClientSize(this, 635, 711);

@@ -6,8 +6,7 @@ namespace varelo::ui {
 
 /// A replaceable step that reaches outside the program (a modal box, a desktop application):
 /// empty, the real step runs; set, tests receive the call instead.
-template <class Tag, class Signature>
-class Seam
+template <class Tag, class Signature> class Seam
 {
 public:
     using Sink = std::function<Signature>;

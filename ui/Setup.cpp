@@ -32,13 +32,27 @@ constexpr int RowsBeforeGap = 17;
 const char* designCaption(int number)
 {
     static constexpr std::array<const char*, LabelCount> Captions = {
-        "When to Varelo:",     "Descent Heading:",   "Wind Speed:",
-        "Wind Direction:",     "Indicated Air Speed:", "Varelo Altitude:",
-        "Target Altitude:",    "Desired Descent Rate:", "Varelo:",
-        "Vertical Speed:",     "Altitude to Lose:",  "Miles From Target:",
-        "FPM:",                "Feet:",              "Calculate Button:",
-        "Minutes:",            "Time of Descent:",   "Hit Enter Again to Calculate:",
-        "Errors:",             "Write Label Changes Button:", "Restore Labels to Default Button:"};
+        "When to Varelo:",
+        "Descent Heading:",
+        "Wind Speed:",
+        "Wind Direction:",
+        "Indicated Air Speed:",
+        "Varelo Altitude:",
+        "Target Altitude:",
+        "Desired Descent Rate:",
+        "Varelo:",
+        "Vertical Speed:",
+        "Altitude to Lose:",
+        "Miles From Target:",
+        "FPM:",
+        "Feet:",
+        "Calculate Button:",
+        "Minutes:",
+        "Time of Descent:",
+        "Hit Enter Again to Calculate:",
+        "Errors:",
+        "Write Label Changes Button:",
+        "Restore Labels to Default Button:"};
     return Captions[number - 1];
 }
 

@@ -21,12 +21,12 @@ class TSetupPage : public QMainWindow
 public:
     TSetupPage(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label10;  // heading
-    QLabel* Label24;  // restart notice
+    QLabel* Label10;      // heading
+    QLabel* Label24;      // restart notice
     QPushButton* Button1; // write
     QPushButton* Button2; // restore
     DoubleClickLabel* Label3;
-    QLabel* Label23;  // caption of the error field
+    QLabel* Label23;   // caption of the error field
     QLineEdit* Edit25; // error field
     QAction* File1;
     QAction* Help1;

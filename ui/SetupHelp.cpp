@@ -27,7 +27,8 @@ The restore button ("Restore Labels to Default") puts all default captions back.
 
 } // namespace
 
-THelpSetupPage::THelpSetupPage(const WindowSet&, QWidget* owner) : QMainWindow(owner, SecondaryWindow)
+THelpSetupPage::THelpSetupPage(const WindowSet&, QWidget* owner)
+    : QMainWindow(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("HelpSetupPage"));
     setWindowTitle(QStringLiteral("Help Setup Page"));

@@ -18,8 +18,7 @@ namespace varelo::ui {
 namespace {
 
 // A window whose creation fails is reported and left out; start-up goes on with the next.
-template <class Window, class... Args>
-void create(Window*& slot, Args&&... args)
+template <class Window, class... Args> void create(Window*& slot, Args&&... args)
 {
     ErrorReport::Run([&] { slot = new Window(std::forward<Args>(args)...); });
 }

@@ -34,9 +34,9 @@ const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
 
 struct EntryRow
 {
-    DigitEdit* TForm4::* Edit;
+    DigitEdit* TForm4::*Edit;
     const char* EditName;
-    QLabel* TForm4::* Caption;
+    QLabel* TForm4::*Caption;
     const char* CaptionName;
     const char* DesignCaption;
     const char* DesignText;
@@ -138,9 +138,8 @@ void TForm4::buildControls()
     Label10->setGeometry(0, 57, ClientWidth, 18);
 
     for (const EntryRow& row : EntryRows) {
-        QLabel* caption =
-            MakeLabel(client, row.CaptionName, QString::fromLatin1(row.DesignCaption),
-                      Tahoma(RowTextPx), {}, Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* caption = MakeLabel(client, row.CaptionName, QString::fromLatin1(row.DesignCaption),
+                                    Tahoma(RowTextPx), {}, Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(4, row.Top, FieldLeft - 10, FieldHeight);
         this->*row.Caption = caption;
 
@@ -169,8 +168,8 @@ void TForm4::buildControls()
         this->*row.Result = MakeLabel(client, row.ResultName, QString(), Tahoma(RowTextPx),
                                       Colour::Blue, Qt::AlignRight | Qt::AlignVCenter);
         (this->*row.Result)->setGeometry(ResultLeft, row.Top, ResultWidth, 23);
-        this->*row.Unit = MakeLabel(client, row.UnitName, QString::fromLatin1(row.UnitText),
-                                    Tahoma(RowTextPx));
+        this->*row.Unit =
+            MakeLabel(client, row.UnitName, QString::fromLatin1(row.UnitText), Tahoma(RowTextPx));
         (this->*row.Unit)->setGeometry(UnitLeft, row.Top, ClientWidth - UnitLeft - 2, 23);
     }
 
@@ -241,7 +240,8 @@ void TForm4::FormCreate()
     // Entries come back whole: a cut-off entry would silently change the user's figures.
     for (const SavedValue& value : SavedValues) {
         if (value.ReadBack)
-            SetTextOf(control(value.Control), ValueFile(QString::fromLatin1(value.FileName)).Read());
+            SetTextOf(control(value.Control),
+                      ValueFile(QString::fromLatin1(value.FileName)).Read());
     }
     if (Label9->text().isEmpty())
         Label9->setText(QString::fromLatin1(NoLabelsTitle));
@@ -340,9 +340,9 @@ void TForm4::Edit7Exit()
 
 void TForm4::CalculateDescent()
 {
-    constexpr double DescentInputs::* Fields[] = {
-        &DescentInputs::Heading,       &DescentInputs::WindDirection, &DescentInputs::WindSpeed,
-        &DescentInputs::AirSpeed,      &DescentInputs::StartAltitude, &DescentInputs::TargetAltitude,
+    constexpr double DescentInputs::*Fields[] = {
+        &DescentInputs::Heading,    &DescentInputs::WindDirection, &DescentInputs::WindSpeed,
+        &DescentInputs::AirSpeed,   &DescentInputs::StartAltitude, &DescentInputs::TargetAltitude,
         &DescentInputs::DescentRate};
     DescentInputs inputs;
     for (size_t i = 0; i < std::size(EntryRows); ++i)

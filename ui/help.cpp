@@ -48,8 +48,8 @@ THelpForm::THelpForm(const WindowSet&, QWidget* owner) : QMainWindow(owner, Seco
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Descent Help"));
-    Memo1 = MakeMemo(this, QString::fromUtf8(HelpText), Tahoma(16), true,
-                     Qt::ScrollBarAlwaysOn, Colour::ButtonFace());
+    Memo1 = MakeMemo(this, QString::fromUtf8(HelpText), Tahoma(16), true, Qt::ScrollBarAlwaysOn,
+                     Colour::ButtonFace());
     setCentralWidget(Memo1); // follows the window's size
     Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));
     SetClientSize(this, 741, 729);

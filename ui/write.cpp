@@ -24,11 +24,11 @@ constexpr int ClientHeight = 578;
 
 struct SummaryLine
 {
-    QLabel* TPrintTOD::* Label;
+    QLabel* TPrintTOD::*Label;
     const char* Name;
     const char* PlainCaption;
     const char* Before;
-    QString ReportBlock::* Value;
+    QString ReportBlock::*Value;
     const char* After;
     int Top;
 };
@@ -95,8 +95,8 @@ void TPrintTOD::buildControls()
     Label14 = MakeLabel(client, "Label14", QStringLiteral("Save TOD Calculations to Disk  "),
                         Tahoma(29, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
     Label14->setGeometry(8, 10, ClientWidth - 16, 38);
-    Label1 = MakeLabel(client, "Label1", QStringLiteral("Enter Title For TOD Waypoints-> "),
-                       Tahoma(16));
+    Label1 =
+        MakeLabel(client, "Label1", QStringLiteral("Enter Title For TOD Waypoints-> "), Tahoma(16));
     Label1->setGeometry(16, 55, 232, 24);
     NameTOD = new QLineEdit(client);
     NameTOD->setObjectName(QStringLiteral("NameTOD"));
@@ -128,13 +128,13 @@ void TPrintTOD::buildControls()
     Label15->setGeometry(110, 232, 420, 22);
     Label15->hide();
     for (const SummaryLine& line : SummaryLines) {
-        QLabel* label = MakeLabel(client, line.Name, QString::fromLatin1(line.PlainCaption),
-                                  Tahoma(16));
+        QLabel* label =
+            MakeLabel(client, line.Name, QString::fromLatin1(line.PlainCaption), Tahoma(16));
         label->setGeometry(110, line.Top, ClientWidth - 112, 20);
         this->*line.Label = label;
     }
-    Label18 = MakeLabel(client, "Label18", QStringLiteral("Calculations:"), Tahoma(16),
-                        Colour::Blue);
+    Label18 =
+        MakeLabel(client, "Label18", QStringLiteral("Calculations:"), Tahoma(16), Colour::Blue);
     Label18->setGeometry(110, 410, 300, 22);
 
     Label13 = MakeLabel(client, "Label13", QStringLiteral("Errors ->"), Tahoma(16), Colour::Red);
@@ -196,9 +196,9 @@ void TPrintTOD::FormActivate()
 ReportBlock TPrintTOD::blockFromCalculator() const
 {
     const TForm4* c = m_windows.Form4;
-    return {NameTOD->text(),     c->Edit1->text(),   c->Edit2->text(),   c->Edit3->text(),
-            c->Edit4->text(),    c->Edit5->text(),   c->Edit6->text(),   c->Edit7->text(),
-            c->Label17->text(),  c->Label18->text(), c->Label24->text(), c->Label32->text()};
+    return {NameTOD->text(),    c->Edit1->text(),   c->Edit2->text(),   c->Edit3->text(),
+            c->Edit4->text(),   c->Edit5->text(),   c->Edit6->text(),   c->Edit7->text(),
+            c->Label17->text(), c->Label18->text(), c->Label24->text(), c->Label32->text()};
 }
 
 void TPrintTOD::save(ReportMode mode)
@@ -213,8 +213,7 @@ void TPrintTOD::save(ReportMode mode)
     }
     Label13->hide();
     Edit2->hide();
-    for (QWidget* w :
-         std::initializer_list<QWidget*>{Label1, Label16, NameTOD, Button2, Button1})
+    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label16, NameTOD, Button2, Button1})
         w->hide();
     for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label15, Button3, Button4})
         w->show();

@@ -28,8 +28,8 @@ public:
     QLabel* Label14;
     QLabel* Label1;
     QLineEdit* NameTOD;
-    QLabel* Label16; // title hint
-    QLabel* Label17; // confirmation
+    QLabel* Label16;      // title hint
+    QLabel* Label17;      // confirmation
     QPushButton* Button2; // Create/Overwrite
     QPushButton* Button1; // Add
     QPushButton* Button3; // Return
@@ -47,7 +47,7 @@ public:
     QLabel* Label10;
     QLabel* Label11;
     QLabel* Label12;
-    QLabel* Label13; // "Errors ->"
+    QLabel* Label13;  // "Errors ->"
     QLineEdit* Edit2; // error field
     QMenu* Help1;     // "Exit": closes the window as its menu opens
     QAction* Close1;

@@ -16,7 +16,8 @@ TEST(CodePage, EncodesWindows1252)
 
 TEST(CodePage, FallsBackToTheBaseLetterThenToAQuestionMark)
 {
-    // Accented letters keep their base letter; Cyrillic, CJK and an emoji (one character, two UTF-16 units) do not.
+    // Accented letters keep their base letter; Cyrillic, CJK and an emoji (one character, two
+    // UTF-16 units) do not.
     EXPECT_EQ(CodePage::Encode(QStringLiteral("\u0101\u0107\u017c\u01c6")), QByteArray("aczd"));
     EXPECT_EQ(CodePage::Encode(QStringLiteral("\u0416\u65e5\U0001F600")), QByteArray("???"));
     EXPECT_FALSE(CodePage::Encode(QStringLiteral("\u4e2d\u0101")).contains('\x1a'));

@@ -27,7 +27,8 @@ void PrintTo(const FormatCase& c, std::ostream* os)
 }
 
 class FormatFixedTest : public testing::TestWithParam<FormatCase>
-{};
+{
+};
 
 TEST_P(FormatFixedTest, WritesTheFixedPointText)
 {
@@ -81,7 +82,8 @@ void PrintTo(const ParseCase& c, std::ostream* os)
 }
 
 class ParseNumberAccepts : public testing::TestWithParam<ParseCase>
-{};
+{
+};
 
 TEST_P(ParseNumberAccepts, ReadsTheValue)
 {
@@ -92,14 +94,15 @@ TEST_P(ParseNumberAccepts, ReadsTheValue)
 INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberAccepts,
                          testing::Values(ParseCase{"240", 240}, ParseCase{"  240  ", 240},
                                          ParseCase{"-12.5", -12.5}, ParseCase{"+7", 7},
-                                         ParseCase{".", 0}, ParseCase{"-.", 0},
-                                         ParseCase{"5.", 5}, ParseCase{".25", 0.25},
-                                         ParseCase{"1e3", 1000}, ParseCase{"1.5E-2", 0.015},
-                                         ParseCase{"2e+2", 200}, ParseCase{".e1", 0},
-                                         ParseCase{"007", 7}, ParseCase{"1e-400", 0}));
+                                         ParseCase{".", 0}, ParseCase{"-.", 0}, ParseCase{"5.", 5},
+                                         ParseCase{".25", 0.25}, ParseCase{"1e3", 1000},
+                                         ParseCase{"1.5E-2", 0.015}, ParseCase{"2e+2", 200},
+                                         ParseCase{".e1", 0}, ParseCase{"007", 7},
+                                         ParseCase{"1e-400", 0}));
 
 class ParseNumberRejects : public testing::TestWithParam<const char*>
-{};
+{
+};
 
 TEST_P(ParseNumberRejects, WithTheWholeTextInTheMessage)
 {
@@ -108,7 +111,8 @@ TEST_P(ParseNumberRejects, WithTheWholeTextInTheMessage)
         ParseNumber(text, Dot);
         ADD_FAILURE() << "accepted " << GetParam();
     } catch (const Failure& e) {
-        EXPECT_EQ(e.message(), QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        EXPECT_EQ(e.message(),
+                  QStringLiteral("'%1' is not a valid floating point value").arg(text));
     }
 }
 
@@ -156,7 +160,8 @@ void PrintTo(const DescentCase& c, std::ostream* os)
 }
 
 class ComputeDescentTest : public testing::TestWithParam<DescentCase>
-{};
+{
+};
 
 TEST_P(ComputeDescentTest, GivesTheFourTexts)
 {
@@ -172,23 +177,23 @@ TEST_P(ComputeDescentTest, GivesTheFourTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputeDescentTest,
-    testing::Values(
-        DescentCase{"WorkedExample", inputs(300, 25, 10, 110, 20000, 10000, 1000), "25.42", "1000",
-                    "10000", "10.00", false},
-        DescentCase{"DesignValues", inputs(240, 211, 15, 250, 10000, 5000, 1200), "19.91", "1200",
-                    "5000", "4.17", false},
-        DescentCase{"TailWind", inputs(90, 270, 20, 200, 10000, 0, 1000), "43.33", "1000",
-                    "10000", "10.00", false},
-        DescentCase{"HeadWind", inputs(90, 90, 20, 200, 10000, 0, 1000), "36.67", "1000", "10000",
-                    "10.00", false},
-        DescentCase{"StartBelowTarget", inputs(240, 211, 15, 250, 5000, 10000, 1200), "-18.18",
-                    "1200", "-5000", "-4.17", true},
-        DescentCase{"EqualAltitudes", inputs(240, 211, 15, 250, 8000, 8000, 1200), "0.00", "1200",
-                    "0", "0.00", false},
-        DescentCase{"CrosswindBeyondAirSpeed", inputs(0, 90, 300, 250, 10000, 5000, 1200), "NAN",
-                    "1200", "5000", "4.17", false},
-        DescentCase{"LargeFigures", inputs(240, 211, 15, 250, 1234567, 0, 12345), "1.068E04",
-                    "1.235E4", "1.23457E6", "100.00", false}),
+    testing::Values(DescentCase{"WorkedExample", inputs(300, 25, 10, 110, 20000, 10000, 1000),
+                                "25.42", "1000", "10000", "10.00", false},
+                    DescentCase{"DesignValues", inputs(240, 211, 15, 250, 10000, 5000, 1200),
+                                "19.91", "1200", "5000", "4.17", false},
+                    DescentCase{"TailWind", inputs(90, 270, 20, 200, 10000, 0, 1000), "43.33",
+                                "1000", "10000", "10.00", false},
+                    DescentCase{"HeadWind", inputs(90, 90, 20, 200, 10000, 0, 1000), "36.67",
+                                "1000", "10000", "10.00", false},
+                    DescentCase{"StartBelowTarget", inputs(240, 211, 15, 250, 5000, 10000, 1200),
+                                "-18.18", "1200", "-5000", "-4.17", true},
+                    DescentCase{"EqualAltitudes", inputs(240, 211, 15, 250, 8000, 8000, 1200),
+                                "0.00", "1200", "0", "0.00", false},
+                    DescentCase{"CrosswindBeyondAirSpeed",
+                                inputs(0, 90, 300, 250, 10000, 5000, 1200), "NAN", "1200", "5000",
+                                "4.17", false},
+                    DescentCase{"LargeFigures", inputs(240, 211, 15, 250, 1234567, 0, 12345),
+                                "1.068E04", "1.235E4", "1.23457E6", "100.00", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string failureOf(const DescentInputs& in, bool* notified = nullptr)

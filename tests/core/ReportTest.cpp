@@ -11,8 +11,8 @@ namespace {
 
 ReportBlock workedExample(const QString& title)
 {
-    return {title,     "300",  "25",    "10",    "110",  "20000",
-            "10000",   "1000", "25.42", "1000",  "10000", "10.00"};
+    return {title,   "300",  "25",    "10",   "110",   "20000",
+            "10000", "1000", "25.42", "1000", "10000", "10.00"};
 }
 
 const QByteArray WorkedExampleBlock = "   Fix One\r\n"

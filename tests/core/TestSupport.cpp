@@ -39,7 +39,8 @@ void writeBytes(const QString& fileName, const QByteArray& bytes)
 namespace {
 
 // The child's exit code carries the answer: 0 true, 1 false, 2 could not set up.
-std::optional<bool> runInChild(const std::function<bool()>& setUp, const std::function<bool()>& body)
+std::optional<bool> runInChild(const std::function<bool()>& setUp,
+                               const std::function<bool()>& body)
 {
     const pid_t pid = fork();
     if (pid == 0) {

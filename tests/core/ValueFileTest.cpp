@@ -1,5 +1,5 @@
-#include "TestSupport.h"
 #include "ValueFile.h"
+#include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -32,28 +32,36 @@ protected:
 TEST_P(ValueFileRead, TakesTheFirstLineUpToTheLimit)
 {
     writeBytes("Value.txt", GetParam().bytes);
-    EXPECT_EQ(ValueFile("Value.txt").Read(GetParam().limit), QString::fromUtf8(GetParam().expected));
+    EXPECT_EQ(ValueFile("Value.txt").Read(GetParam().limit),
+              QString::fromUtf8(GetParam().expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ValueFileRead,
-    testing::Values(ReadCase{"CrLf", QByteArray("250\r\n999"), 6, "250"},
-                    ReadCase{"LoneCrInside", QByteArray("2\r50"), 6, "250"},
-                    ReadCase{"CtrlZEndsTheData", QByteArray("25\x1a" "0", 4), 6, "25"},
-                    ReadCase{"ZeroByteEndsTheValue", QByteArray("12\0" "34", 5), 6, "12"},
-                    ReadCase{"LimitSixKeepsFive", QByteArray("12000.5"), 6, "12000"},
-                    ReadCase{"FiveFitLimitSix", QByteArray("10000"), 6, "10000"},
-                    ReadCase{"Limit25", QByteArray(30, 'a'), 25, "aaaaaaaaaaaaaaaaaaaaaaaa"},
-                    ReadCase{"Limit40", QByteArray(45, 'b'), 40,
-                             "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
-                    ReadCase{"Limit50", QByteArray(45, 'c'), 50,
-                             "ccccccccccccccccccccccccccccccccccccccccccccc"},
-                    ReadCase{"CrDoesNotCountTowardsTheLimit", QByteArray("1\r\r2345"), 6, "12345"},
-                    ReadCase{"BlanksKept", QByteArray("  Title  \r\n"), 25, "  Title  "},
-                    ReadCase{"EmptyFirstLine", QByteArray("\r\nSecond"), 25, ""},
-                    ReadCase{"Empty", QByteArray(), 25, ""},
-                    ReadCase{"Windows1252", QByteArray("Caf\xe9 \x80"), 25,
-                             "Caf\xc3\xa9 \xe2\x82\xac"}),
+    testing::Values(
+        ReadCase{"CrLf", QByteArray("250\r\n999"), 6, "250"},
+        ReadCase{"LoneCrInside", QByteArray("2\r50"), 6, "250"},
+        ReadCase{"CtrlZEndsTheData",
+                 QByteArray("25\x1a"
+                            "0",
+                            4),
+                 6, "25"},
+        ReadCase{"ZeroByteEndsTheValue",
+                 QByteArray("12\0"
+                            "34",
+                            5),
+                 6, "12"},
+        ReadCase{"LimitSixKeepsFive", QByteArray("12000.5"), 6, "12000"},
+        ReadCase{"FiveFitLimitSix", QByteArray("10000"), 6, "10000"},
+        ReadCase{"Limit25", QByteArray(30, 'a'), 25, "aaaaaaaaaaaaaaaaaaaaaaaa"},
+        ReadCase{"Limit40", QByteArray(45, 'b'), 40, "bbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbbb"},
+        ReadCase{"Limit50", QByteArray(45, 'c'), 50,
+                 "ccccccccccccccccccccccccccccccccccccccccccccc"},
+        ReadCase{"CrDoesNotCountTowardsTheLimit", QByteArray("1\r\r2345"), 6, "12345"},
+        ReadCase{"BlanksKept", QByteArray("  Title  \r\n"), 25, "  Title  "},
+        ReadCase{"EmptyFirstLine", QByteArray("\r\nSecond"), 25, ""},
+        ReadCase{"Empty", QByteArray(), 25, ""},
+        ReadCase{"Windows1252", QByteArray("Caf\xe9 \x80"), 25, "Caf\xc3\xa9 \xe2\x82\xac"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueFileReadFailure, MissingFileOrDirectoryReadsEmpty)

@@ -47,9 +47,9 @@ public:
     QByteArray bytes(const QString& fileName) const;
     void write(const QString& fileName, const QByteArray& bytes) const;
 
-    QStringList errors;      // messages of the error report, as shown
+    QStringList errors; // messages of the error report, as shown
     QStringList errorTitles;
-    QStringList opened;      // documents handed to the desktop
+    QStringList opened; // documents handed to the desktop
 
 private:
     QTemporaryDir m_dir;

@@ -266,7 +266,8 @@ private slots:
         QDir(s->path({})).mkdir(QStringLiteral("TimeOfDescentLabel32.txt"));
         s->form()->Edit1->setText(QStringLiteral("5"));
         s->form()->Exit1->trigger();
-        QCOMPARE(s->form()->Edit8->text(), QStringLiteral("Could Not Find TimeOfDescentLabel32.txt"));
+        QCOMPARE(s->form()->Edit8->text(),
+                 QStringLiteral("Could Not Find TimeOfDescentLabel32.txt"));
         QVERIFY(!s->form()->Edit8->isVisible());
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("5"));
         QCOMPARE(s->bytes("AltToLoseLabel24.txt"), QByteArray());

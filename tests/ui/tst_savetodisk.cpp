@@ -126,12 +126,14 @@ private slots:
     {
         openFromCalculator();
         window()->Button2->click();
-        QCOMPARE(window()->Label2->text(), QStringLiteral("Heading......................... 300 Deg"));
+        QCOMPARE(window()->Label2->text(),
+                 QStringLiteral("Heading......................... 300 Deg"));
         QCOMPARE(window()->Label5->text(),
                  QStringLiteral("IAS................................ 110 Kts"));
         QCOMPARE(window()->Label8->text(),
                  QStringLiteral("Descent Rate.................... 1000 Ft. Per Min."));
-        QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........  25.42  Miles From Target"));
+        QCOMPARE(window()->Label9->text(),
+                 QStringLiteral("Varelo........  25.42  Miles From Target"));
         QCOMPARE(window()->Label10->text(),
                  QStringLiteral("Rate of Descent................. 1000 Ft. Per Min."));
         QCOMPARE(window()->Label12->text(),
@@ -146,7 +148,8 @@ private slots:
         openFromCalculator();
         window()->Button2->click();
         QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........    Miles From Target"));
-        QCOMPARE(window()->Label11->text(), QStringLiteral("Altitude to Loose...............  Ft."));
+        QCOMPARE(window()->Label11->text(),
+                 QStringLiteral("Altitude to Loose...............  Ft."));
         QCOMPARE(s->bytes("TOD_Report.txt").size(), 394);
     }
 
@@ -156,7 +159,8 @@ private slots:
         openFromCalculator();
         window()->Button2->click();
         QCOMPARE(state(), QStringLiteral("+++-+++--++"));
-        QVERIFY(window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt File (")));
+        QVERIFY(
+            window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt File (")));
         QVERIFY(window()->Edit2->text().contains(s->path("TOD_Report.txt")));
         QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
 

@@ -104,14 +104,17 @@ private slots:
         dir.mkdir(QStringLiteral("HitEnterAgainLabel.txt"));
         dir.mkdir(QStringLiteral("RestoreAllLabels.txt"));
         restoreAndWrite();
-        QCOMPARE(setup()->Edit25->text(), QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
+        QCOMPARE(setup()->Edit25->text(),
+                 QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
         QVERIFY(setup()->Label24->isVisibleTo(setup()));
-        QCOMPARE(s->bytes("WriteButtonChangeLabels.txt"), QByteArray("Write Label Changes to Disk"));
+        QCOMPARE(s->bytes("WriteButtonChangeLabels.txt"),
+                 QByteArray("Write Label Changes to Disk"));
 
         dir.rmdir(QStringLiteral("HitEnterAgainLabel.txt"));
         dir.rmdir(QStringLiteral("RestoreAllLabels.txt"));
         setup()->Button1->click();
-        QCOMPARE(setup()->Edit25->text(), QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
+        QCOMPARE(setup()->Edit25->text(),
+                 QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
         QCOMPARE(s->bytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
     }
 

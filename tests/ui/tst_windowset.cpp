@@ -10,8 +10,8 @@
 #include "write.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QLabel>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -53,9 +53,10 @@ private slots:
         QCOMPARE(names, QStringList({"About", "ErrorPage", "HelpForm", "SetupPage", "LabelChange",
                                      "PrintTOD", "WriteHelp", "Sample", "HelpSetupPage"}));
         QVERIFY(s->form()->isVisible());
-        const QStringList titles = {"About",        "Error",        "Descent Help",
-                                    "Varelo v3.0.1.5 Setup", "Lable Change ", "Save to Disk",
-                                    "Write to Disk Help", "Sample", "Help Setup Page"};
+        const QStringList titles = {
+            "About",          "Error",        "Descent Help",       "Varelo v3.0.1.5 Setup",
+            "Lable Change ",  "Save to Disk", "Write to Disk Help", "Sample",
+            "Help Setup Page"};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(s->form()->findChild<QWidget*>(names[i])->windowTitle(), titles[i]);
     }
@@ -134,8 +135,8 @@ private slots:
                                  "File->Clear All", "File->Exit"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
         const QString write = s->windows().WriteHelp->Memo1->toPlainText();
-        for (const char* part : {"TOD_Report", "Create/Overwrite TOD File", "Add to Existing TOD File",
-                                 "text editor"})
+        for (const char* part :
+             {"TOD_Report", "Create/Overwrite TOD File", "Add to Existing TOD File", "text editor"})
             QVERIFY2(write.contains(QLatin1String(part)), part);
         QVERIFY(s->windows().HelpSetupPage->Memo1->toPlainText().contains(
             QStringLiteral("Click This Button to Create Labels")));
