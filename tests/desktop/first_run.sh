@@ -24,6 +24,8 @@ pids+=($!)
 for _ in $(seq 100); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.1; done
 
 fail() { echo "FAIL: $*"; exit 1; }
+# Waits up to ten seconds for a condition; a slow (sanitized) build needs more than a moment.
+wait_for() { for _ in $(seq 100); do eval "$1" && return 0; sleep 0.1; done; return 1; }
 menu_bar=19 # height of a window's menu bar
 
 start() {
@@ -48,8 +50,8 @@ click_menu "$calculator" 50 30       # Set Up
 setup=$(window '^Varelo v3\.0\.1\.5 Setup$')
 click "$setup" 150 96                # "Click This Button to Create Labels"
 click "$setup" 436 96                # "Then Click this Button"
+wait_for '[ "$(ls "$work" | wc -l)" -eq 21 ]' || fail "expected 21 caption files"
 [ "$(cat "$work/Title.txt")" = "     When to Varelo " ] || fail "Title.txt holds '$(cat "$work/Title.txt")'"
-[ "$(ls "$work" | wc -l)" -eq 21 ] || fail "expected 21 caption files"
 stop
 
 # Second run: the worked example, typed field by field with Enter.
