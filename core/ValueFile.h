@@ -45,8 +45,6 @@ class ValueFile
 public:
     explicit ValueFile(QString fileName) : m_fileName(std::move(fileName)) {}
 
-    const QString& FileName() const { return m_fileName; }
-
     /// The first line, at most limit - 1 bytes of it (the limit counts a terminating zero).
     /// A file that cannot be opened reads as the empty text.
     QString Read(int limit) const;
