@@ -50,6 +50,18 @@ constexpr SummaryLine SummaryLines[] = {
 };
 // clang-format on
 
+void setShown(std::initializer_list<QWidget*> controls, bool shown)
+{
+    for (QWidget* control : controls)
+        control->setVisible(shown);
+}
+
+// The report of the working directory, by the absolute path the user and the editor see.
+QString reportPath()
+{
+    return QFileInfo(QString::fromLatin1(ReportFileName)).absoluteFilePath();
+}
+
 QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top)
 {
     QPushButton* button = MakeButton(parent, name, QString::fromLatin1(caption), Tahoma(16));
@@ -186,8 +198,7 @@ void TPrintTOD::FormCreate()
 
 void TPrintTOD::FormActivate()
 {
-    for (QWidget* w : std::initializer_list<QWidget*>{Button2, Button1, Label1, Label16, NameTOD})
-        w->show();
+    setShown({Button2, Button1, Label1, Label16, NameTOD}, true);
     Label17->hide();
     // Ready for the title, rather than on a button a typed space would press.
     NameTOD->setFocus();
@@ -211,12 +222,8 @@ void TPrintTOD::save(ReportMode mode)
         showFailure(outcome);
         return;
     }
-    Label13->hide();
-    Edit2->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label1, Label16, NameTOD, Button2, Button1})
-        w->hide();
-    for (QWidget* w : std::initializer_list<QWidget*>{Label17, Label15, Button3, Button4})
-        w->show();
+    setShown({Label13, Edit2, Label1, Label16, NameTOD, Button2, Button1}, false);
+    setShown({Label17, Label15, Button3, Button4}, true);
     showSummary(block);
 }
 
@@ -230,12 +237,11 @@ void TPrintTOD::showSummary(const ReportBlock& block)
 
 void TPrintTOD::showFailure(const ReportOutcome& outcome)
 {
-    const QString path = QFileInfo(QString::fromLatin1(ReportFileName)).absoluteFilePath();
-    Edit2->setText(QStringLiteral("%1 (%2: %3)").arg(outcome.Message, path, outcome.Reason));
+    Edit2->setText(
+        QStringLiteral("%1 (%2: %3)").arg(outcome.Message, reportPath(), outcome.Reason));
     Edit2->setCursorPosition(0);
     Edit2->setToolTip(Edit2->text());
-    Label13->show();
-    Edit2->show();
+    setShown({Label13, Edit2}, true);
 }
 
 void TPrintTOD::Button1Click()
@@ -255,7 +261,7 @@ void TPrintTOD::Button3Click()
 
 void TPrintTOD::Button4Click()
 {
-    DocumentOpener::Open(QFileInfo(QString::fromLatin1(ReportFileName)).absoluteFilePath());
+    DocumentOpener::Open(reportPath());
     Button4->hide();
     close();
 }
