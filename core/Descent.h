@@ -31,10 +31,6 @@ struct DescentResult
     QString TimeOfDescentText;
 };
 
-/// Converts an entry text into a number; throws Failure with the conversion message when the
-/// text is not a number, and "Floating point overflow" when it is too large for a double.
-double ParseNumber(const QString& text, QChar decimalSeparator);
-
 /// Called when the start altitude lies below the target altitude; the computation goes on after it.
 using BelowTargetNotification = std::function<void()>;
 
@@ -42,9 +38,5 @@ using BelowTargetNotification = std::function<void()>;
 /// an arcsine out of its domain yields NAN, which the remaining steps carry on.
 DescentResult ComputeDescent(const DescentInputs& inputs, QChar decimalSeparator,
                              const BelowTargetNotification& startBelowTarget = {});
-
-/// Fixed-point text with at most `precision` significant digits and `digits` decimals; switches
-/// to exponent form when the integer part would need more than `precision` digits.
-QString FormatFixed(double value, int precision, int digits, QChar decimalSeparator);
 
 } // namespace varelo

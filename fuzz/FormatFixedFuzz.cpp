@@ -1,6 +1,6 @@
 // Any value, precision and digit count: FormatFixed writes NAN, INF, -INF, a fixed-point text with
 // exactly the digits asked for, or an exponent form; never a negative zero.
-#include "Descent.h"
+#include "NumberText.h"
 
 #include <QRegularExpression>
 #include <cstdlib>

@@ -1,7 +1,7 @@
 // Any text: ParseNumber either refuses it with the conversion message, or gives a finite number
 // that FormatFixed writes and ParseNumber reads back within the digits kept.
-#include "Descent.h"
 #include "Failure.h"
+#include "NumberText.h"
 
 #include <cmath>
 #include <cstdlib>

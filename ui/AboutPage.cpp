@@ -1,7 +1,8 @@
 #include "AboutPage.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
-#include "Platform.h"
 
 #include <QPushButton>
 #include <QShowEvent>

@@ -1,7 +1,8 @@
 #include "Error.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
-#include "Platform.h"
 #include "WindowSet.h"
 #include "decent.h"
 

@@ -1,6 +1,6 @@
 #include "InfoWindow.h"
 
-#include "Platform.h"
+#include "Look.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

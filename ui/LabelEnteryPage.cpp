@@ -1,7 +1,8 @@
 #include "LabelEnteryPage.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
-#include "Platform.h"
 #include "Setup.h"
 #include "WindowSet.h"
 

@@ -1,9 +1,11 @@
 #include "SamplePage.h"
 
+#include "Controls.h"
 #include "Descent.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
 #include "InfoWindow.h"
-#include "Platform.h"
+#include "NumberText.h"
 #include "Report.h"
 
 #include <QPlainTextEdit>

@@ -1,9 +1,10 @@
 #include "Setup.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
 #include "LabelEnteryPage.h"
 #include "LabelSet.h"
-#include "Platform.h"
 #include "SetupHelp.h"
 #include "ValueFile.h"
 #include "WindowSet.h"

@@ -1,8 +1,9 @@
 #include "SetupHelp.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
 #include "InfoWindow.h"
-#include "Platform.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>

@@ -1,10 +1,10 @@
 #include "WindowSet.h"
 
 #include "AboutPage.h"
+#include "Controls.h"
 #include "Error.h"
 #include "ErrorReport.h"
 #include "LabelEnteryPage.h"
-#include "Platform.h"
 #include "SamplePage.h"
 #include "Setup.h"
 #include "SetupHelp.h"

@@ -1,8 +1,9 @@
 #include "WriteHelpPage.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
 #include "InfoWindow.h"
-#include "Platform.h"
 #include "SamplePage.h"
 #include "WindowSet.h"
 

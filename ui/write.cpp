@@ -1,7 +1,8 @@
 #include "write.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
-#include "Platform.h"
 #include "WindowSet.h"
 #include "WriteHelpPage.h"
 #include "decent.h"

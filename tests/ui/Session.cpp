@@ -1,7 +1,8 @@
 #include "Session.h"
 
+#include "Controls.h"
+#include "Desktop.h"
 #include "ErrorReport.h"
-#include "Platform.h"
 
 #include <QApplication>
 #include <QDir>

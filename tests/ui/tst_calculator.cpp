@@ -1,6 +1,6 @@
+#include "Controls.h"
 #include "Error.h"
 #include "ErrorReport.h"
-#include "Platform.h"
 #include "SavedValues.h"
 #include "Session.h"
 

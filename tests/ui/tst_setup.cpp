@@ -1,6 +1,7 @@
 #include "LabelEnteryPage.h"
 #include "LabelSet.h"
-#include "Platform.h"
+
+#include "Controls.h"
 #include "Session.h"
 #include "Setup.h"
 

@@ -1,44 +1,19 @@
 #pragma once
 
-#include <QColor>
-#include <QFont>
+#include "Look.h"
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
-#include <functional>
 #include <initializer_list>
 
 class QAction;
 class QMainWindow;
 class QPushButton;
-class QShowEvent;
 
-/// The thin layer between the windows and Qt: what the windows need of a desktop toolkit in the
-/// terms they use (captions, colours, fonts, showing and centring windows, opening a document).
+/// The controls the windows are built from, in the terms the windows use: captions, named
+/// controls, tab order, and the few kinds of control Qt does not have as such.
 namespace varelo::ui {
-
-namespace Colour {
-QColor ButtonFace();
-QColor Window();
-inline const QColor Red{0xFF, 0x00, 0x00};
-inline const QColor Yellow{0xFF, 0xFF, 0x00};
-inline const QColor Blue{0x00, 0x00, 0xFF};
-inline const QColor Maroon{0x80, 0x00, 0x00};
-inline const QColor Fuchsia{0xFF, 0x00, 0xFF};
-} // namespace Colour
-
-/// Window flags of every window but the calculator: a dialog-type window is transient for the
-/// calculator, so the window manager keeps it above the calculator (which stays on top of other
-/// programs) and gives it no task-bar button of its own.
-inline constexpr Qt::WindowFlags SecondaryWindow =
-    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-
-enum class FontStyle { Plain, Bold, Italic, BoldItalic };
-QFont Tahoma(int pixelSize, FontStyle style = FontStyle::Plain);
-QFont TimesNewRoman(int pixelSize, FontStyle style = FontStyle::Plain);
-
-/// The decimal separator of the user's number settings.
-QChar DecimalSeparator();
 
 /// Gives a label its name, its caption as plain text (a caption is never markup), its font
 /// and colour.
@@ -69,24 +44,9 @@ void SetTextOf(QWidget* control, const QString& text);
 /// so that what the user types next replaces the old entry.
 void EnterField(QLineEdit* edit);
 
-/// Background colour of an edit field.
-QColor FieldColour(const QWidget* field);
-void SetFieldColour(QWidget* field, const QColor& colour);
-
 /// Adds a command to the window's menu bar itself, acting on a click. An '&' in the caption
 /// marks its Alt key.
 QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption);
-
-/// Sets the size of the client area below the menu bar.
-void SetClientSize(QMainWindow* window, int width, int height);
-void CentreOnScreen(QWidget* window);
-void CentreOver(QWidget* window, const QWidget* over);
-
-/// For windows that open centred on the calculator: call from showEvent.
-void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event);
-
-/// Shows a window without blocking; one already visible comes to the front.
-void ShowWindow(QWidget* window);
 
 /// A single-line edit that takes typed digits only; pasted text is not filtered.
 class DigitEdit : public QLineEdit
@@ -121,13 +81,6 @@ signals:
 protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
-
-/// Opens a document in the desktop's application for it. Tests divert it to a sink.
-namespace DocumentOpener {
-using Sink = std::function<void(const QString& absolutePath)>;
-void SetSink(Sink sink);
-void Open(const QString& absolutePath);
-} // namespace DocumentOpener
 
 /// Enter on a focused push button presses it, in every window of the program.
 void InstallEnterPressesButtons();

@@ -1,83 +1,14 @@
-#include "Platform.h"
-
-#include "Seam.h"
+#include "Controls.h"
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QDesktopServices>
-#include <QFontDatabase>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
-#include <QStringList>
-#include <QUrl>
-
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#include <shellapi.h>
-#endif
 
 namespace varelo::ui {
-
-QColor Colour::ButtonFace()
-{
-    return QApplication::palette().color(QPalette::Button);
-}
-
-QColor Colour::Window()
-{
-    return QApplication::palette().color(QPalette::Base);
-}
-
-namespace {
-
-// Where the Windows font is missing, its metric-compatible or closest free relative stands in.
-// The choice is made once: asking the font system for a missing family costs a substitution
-// for every font made from it.
-QString firstInstalled(const QStringList& families)
-{
-    for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family))
-            return family;
-    }
-    return families.front();
-}
-
-QFont makeFont(const QString& family, int pixelSize, FontStyle style)
-{
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
-    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
-    return font;
-}
-
-} // namespace
-
-QFont Tahoma(int pixelSize, FontStyle style)
-{
-    static const QString family = firstInstalled(
-        {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-    return makeFont(family, pixelSize, style);
-}
-
-QFont TimesNewRoman(int pixelSize, FontStyle style)
-{
-    static const QString family =
-        firstInstalled({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
-    return makeFont(family, pixelSize, style);
-}
-
-QChar DecimalSeparator()
-{
-    const QString point = QLocale().decimalPoint();
-    return point.isEmpty() ? QLatin1Char('.') : point.front();
-}
 
 void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, const QFont& font,
                 const QColor& colour, Qt::Alignment alignment)
@@ -140,18 +71,6 @@ void EnterField(QLineEdit* edit)
     edit->selectAll();
 }
 
-QColor FieldColour(const QWidget* field)
-{
-    return field->palette().color(QPalette::Base);
-}
-
-void SetFieldColour(QWidget* field, const QColor& colour)
-{
-    QPalette palette = field->palette();
-    palette.setColor(QPalette::Base, colour);
-    field->setPalette(palette);
-}
-
 QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption)
 {
     // In the window itself, also where the desktop offers a global menu: a command on the bar
@@ -160,49 +79,6 @@ QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString
     QAction* action = window->menuBar()->addAction(caption);
     action->setObjectName(QLatin1String(objectName));
     return action;
-}
-
-void SetClientSize(QMainWindow* window, int width, int height)
-{
-    const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
-    window->resize(width, height + menuHeight);
-}
-
-namespace {
-
-void centreIn(QWidget* window, const QRect& area)
-{
-    QRect frame = window->frameGeometry();
-    frame.moveCenter(area.center());
-    window->move(frame.topLeft());
-}
-
-} // namespace
-
-void CentreOnScreen(QWidget* window)
-{
-    if (const QScreen* screen = QGuiApplication::primaryScreen())
-        centreIn(window, screen->availableGeometry());
-}
-
-void CentreOver(QWidget* window, const QWidget* over)
-{
-    centreIn(window, over->frameGeometry());
-}
-
-void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event)
-{
-    if (!event->spontaneous() && window->parentWidget())
-        CentreOver(window, window->parentWidget());
-}
-
-void ShowWindow(QWidget* window)
-{
-    if (window->isMinimized())
-        window->showNormal();
-    window->show();
-    window->raise();
-    window->activateWindow();
 }
 
 void DigitEdit::keyPressEvent(QKeyEvent* event)
@@ -239,35 +115,6 @@ void DoubleClickLabel::mouseDoubleClickEvent(QMouseEvent* event)
     QLabel::mouseDoubleClickEvent(event);
     emit doubleClicked();
 }
-
-namespace DocumentOpener {
-
-namespace {
-using OpenerSeam = Seam<struct DocumentOpenerTag, void(const QString&)>;
-}
-
-void SetSink(Sink sink)
-{
-    OpenerSeam::Set(std::move(sink));
-}
-
-void Open(const QString& absolutePath)
-{
-    if (const auto& sink = OpenerSeam::Get()) {
-        sink(absolutePath);
-        return;
-    }
-#ifdef Q_OS_WIN
-    ShellExecuteW(nullptr, L"open", L"notepad.exe",
-                  reinterpret_cast<LPCWSTR>(
-                      QString(QLatin1Char('"') + absolutePath + QLatin1Char('"')).utf16()),
-                  nullptr, SW_SHOWNORMAL);
-#else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
-#endif
-}
-
-} // namespace DocumentOpener
 
 namespace {
 

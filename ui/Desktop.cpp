@@ -1,0 +1,98 @@
+#include "Desktop.h"
+
+#include "Seam.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QMainWindow>
+#include <QScreen>
+#include <QShowEvent>
+#include <QUrl>
+
+#ifdef Q_OS_WIN
+#include <qt_windows.h>
+#include <shellapi.h>
+#endif
+
+namespace varelo::ui {
+
+QChar DecimalSeparator()
+{
+    const QString point = QLocale().decimalPoint();
+    return point.isEmpty() ? QLatin1Char('.') : point.front();
+}
+
+void SetClientSize(QMainWindow* window, int width, int height)
+{
+    const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
+    window->resize(width, height + menuHeight);
+}
+
+namespace {
+
+void centreIn(QWidget* window, const QRect& area)
+{
+    QRect frame = window->frameGeometry();
+    frame.moveCenter(area.center());
+    window->move(frame.topLeft());
+}
+
+} // namespace
+
+void CentreOnScreen(QWidget* window)
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        centreIn(window, screen->availableGeometry());
+}
+
+void CentreOver(QWidget* window, const QWidget* over)
+{
+    centreIn(window, over->frameGeometry());
+}
+
+void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event)
+{
+    if (!event->spontaneous() && window->parentWidget())
+        CentreOver(window, window->parentWidget());
+}
+
+void ShowWindow(QWidget* window)
+{
+    if (window->isMinimized())
+        window->showNormal();
+    window->show();
+    window->raise();
+    window->activateWindow();
+}
+
+namespace DocumentOpener {
+
+namespace {
+using OpenerSeam = Seam<struct DocumentOpenerTag, void(const QString&)>;
+}
+
+void SetSink(Sink sink)
+{
+    OpenerSeam::Set(std::move(sink));
+}
+
+void Open(const QString& absolutePath)
+{
+    if (const auto& sink = OpenerSeam::Get()) {
+        sink(absolutePath);
+        return;
+    }
+#ifdef Q_OS_WIN
+    ShellExecuteW(nullptr, L"open", L"notepad.exe",
+                  reinterpret_cast<LPCWSTR>(
+                      QString(QLatin1Char('"') + absolutePath + QLatin1Char('"')).utf16()),
+                  nullptr, SW_SHOWNORMAL);
+#else
+    QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+#endif
+}
+
+} // namespace DocumentOpener
+
+} // namespace varelo::ui

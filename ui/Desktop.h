@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QChar>
+#include <QString>
+#include <Qt>
+#include <functional>
+
+class QMainWindow;
+class QShowEvent;
+class QWidget;
+
+/// What the windows need of the desktop they run on: window kinds, sizes and places, showing a
+/// window, the user's number settings and opening a document.
+namespace varelo::ui {
+
+/// Window flags of every window but the calculator: a dialog-type window is transient for the
+/// calculator, so the window manager keeps it above the calculator (which stays on top of other
+/// programs) and gives it no task-bar button of its own.
+inline constexpr Qt::WindowFlags SecondaryWindow =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+
+/// The decimal separator of the user's number settings.
+QChar DecimalSeparator();
+
+/// Sets the size of the client area below the menu bar.
+void SetClientSize(QMainWindow* window, int width, int height);
+void CentreOnScreen(QWidget* window);
+void CentreOver(QWidget* window, const QWidget* over);
+
+/// For windows that open centred on the calculator: call from showEvent.
+void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event);
+
+/// Shows a window without blocking; one already visible comes to the front.
+void ShowWindow(QWidget* window);
+
+/// Opens a document in the desktop's application for it. Tests divert it to a sink.
+namespace DocumentOpener {
+using Sink = std::function<void(const QString& absolutePath)>;
+void SetSink(Sink sink);
+void Open(const QString& absolutePath);
+} // namespace DocumentOpener
+
+} // namespace varelo::ui

@@ -1,0 +1,71 @@
+#include "Look.h"
+
+#include <QApplication>
+#include <QFontDatabase>
+#include <QStringList>
+#include <QWidget>
+
+namespace varelo::ui {
+
+QColor Colour::ButtonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QColor Colour::Window()
+{
+    return QApplication::palette().color(QPalette::Base);
+}
+
+namespace {
+
+// Where the Windows font is missing, its metric-compatible or closest free relative stands in.
+// The choice is made once: asking the font system for a missing family costs a substitution
+// for every font made from it.
+QString firstInstalled(const QStringList& families)
+{
+    for (const QString& family : families) {
+        if (QFontDatabase::hasFamily(family))
+            return family;
+    }
+    return families.front();
+}
+
+QFont makeFont(const QString& family, int pixelSize, FontStyle style)
+{
+    QFont font(family);
+    font.setPixelSize(pixelSize);
+    font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
+    font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
+    return font;
+}
+
+} // namespace
+
+QFont Tahoma(int pixelSize, FontStyle style)
+{
+    static const QString family = firstInstalled(
+        {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    return makeFont(family, pixelSize, style);
+}
+
+QFont TimesNewRoman(int pixelSize, FontStyle style)
+{
+    static const QString family =
+        firstInstalled({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+    return makeFont(family, pixelSize, style);
+}
+
+QColor FieldColour(const QWidget* field)
+{
+    return field->palette().color(QPalette::Base);
+}
+
+void SetFieldColour(QWidget* field, const QColor& colour)
+{
+    QPalette palette = field->palette();
+    palette.setColor(QPalette::Base, colour);
+    field->setPalette(palette);
+}
+
+} // namespace varelo::ui
