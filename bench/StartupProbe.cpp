@@ -1,6 +1,8 @@
 // Starts Varelo (as main() does), a bare window, or a bare window showing one line of text, and
 // reports the moment its main window
 // is first painted and the peak resident memory up to then, then quits.
+#include "Version.h"
+
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
@@ -49,7 +51,7 @@ int main(int argc, char** argv)
 #if defined(VARELO_PROBE)
     const auto windows = varelo::ui::StartWindows();
 #elif defined(TEXT_PROBE)
-    QLabel window(QStringLiteral("Varelo v3.0.1.5"));
+    QLabel window(QString::fromLatin1(varelo::ProgramTitle));
     window.show();
 #else
     QWidget window;

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
+#include "Version.h"
 
 #include <QPushButton>
 #include <QShowEvent>
@@ -20,8 +21,8 @@ TAbout::TAbout(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindo
     Label3 = MakeLabel(this, "Label3", QStringLiteral("Date: January 2022"), Tahoma(16), {},
                        Qt::AlignCenter);
     Label3->setGeometry(0, 120, 431, 24);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version 3.0.1.5"), Tahoma(16), {},
-                       Qt::AlignCenter);
+    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version ") + QLatin1String(Version),
+                       Tahoma(16), {}, Qt::AlignCenter);
     Label2->setGeometry(0, 150, 431, 24);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Close"), Tahoma(16));
     Button1->setGeometry(165, 215, 100, 34);

@@ -7,6 +7,7 @@
 #include "LabelSet.h"
 #include "SetupHelp.h"
 #include "ValueFile.h"
+#include "Version.h"
 #include "WindowSet.h"
 #include "decent.h"
 
@@ -80,7 +81,7 @@ TSetupPage::TSetupPage(const WindowSet& windows, QWidget* owner)
     : QMainWindow(owner, SecondaryWindow), m_windows(windows)
 {
     setObjectName(QStringLiteral("SetupPage"));
-    setWindowTitle(QStringLiteral("Varelo v3.0.1.5 Setup"));
+    setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" Setup"));
     buildControls();
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);

@@ -11,6 +11,7 @@
 #include "SavedValues.h"
 #include "Setup.h"
 #include "ValueFile.h"
+#include "Version.h"
 #include "WindowSet.h"
 #include "help.h"
 #include "write.h"
@@ -99,7 +100,7 @@ bool isEnter(const QKeyEvent* key)
 TForm4::TForm4(const WindowSet& windows) : m_windows(windows)
 {
     setObjectName(QStringLiteral("Form4"));
-    setWindowTitle(QStringLiteral("Varelo v3.0.1.5"));
+    setWindowTitle(QLatin1String(ProgramTitle));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     buildControls();
     buildMenu();

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "InfoWindow.h"
+#include "Version.h"
 
 #include <QPlainTextEdit>
 #include <QShowEvent>
@@ -12,7 +13,8 @@ namespace varelo::ui {
 
 namespace {
 
-const char* const HelpText = R"(Varelo v3.0.1.5
+// Follows the program title line.
+const char* const HelpText = R"(
 
 Varelo helps you work out when to start the descent to a new altitude.
 
@@ -49,8 +51,8 @@ THelpForm::THelpForm(const WindowSet&, QWidget* owner) : QMainWindow(owner, Seco
 {
     setObjectName(QStringLiteral("HelpForm"));
     setWindowTitle(QStringLiteral("Descent Help"));
-    Memo1 = MakeMemo(this, QString::fromUtf8(HelpText), Tahoma(16), true, Qt::ScrollBarAlwaysOn,
-                     Colour::ButtonFace());
+    Memo1 = MakeMemo(this, QLatin1String(ProgramTitle) + QString::fromUtf8(HelpText), Tahoma(16),
+                     true, Qt::ScrollBarAlwaysOn, Colour::ButtonFace());
     setCentralWidget(Memo1); // follows the window's size
     Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));
     SetClientSize(this, 741, 729);
