@@ -13,8 +13,8 @@ bare=$(realpath "$build/bench/startup_bare")
 text=$(realpath "$build/bench/startup_text")
 
 work=$(mktemp -d)
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"; }
+source "$(dirname "$0")/../tools/display.sh"
+cleanup() { stop_display; rm -rf "$work"; }
 trap cleanup EXIT
 
 # A working folder as a user has it: captions written by Setup and saved entries.
@@ -62,10 +62,6 @@ run_platform() {
 echo "median of $runs starts each, in turn"
 QT_QPA_PLATFORM=offscreen run_platform offscreen
 
-if command -v Xvfb >/dev/null; then
-  display=:$((600 + RANDOM % 300))
-  Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  pids+=($!)
-  for _ in $(seq 100); do xdpyinfo -display "$display" >/dev/null 2>&1 && break; sleep 0.1; done
-  DISPLAY=$display QT_QPA_PLATFORM=xcb run_platform xvfb
+if command -v Xvfb >/dev/null && start_display; then
+  QT_QPA_PLATFORM=xcb run_platform xvfb
 fi

@@ -61,7 +61,7 @@ QString Decode(const QByteArray& bytes)
     out.reserve(bytes.size());
     for (char byte : bytes) {
         const auto b = static_cast<unsigned char>(byte);
-        out += (b >= 0x80 && b < 0xA0) ? QChar(HighControls[b - 0x80]) : QChar(b);
+        out += (b >= 0x80 && b < 0xA0) ? QChar(HighControls[b - 0x80]) : QChar(char16_t(b));
     }
     return out;
 }

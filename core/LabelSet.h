@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 namespace varelo {
 
@@ -32,9 +33,15 @@ extern const std::array<LabelEntry, LabelCount> LabelSet;
 inline constexpr std::array<int, LabelCount> LabelLoadOrder = {
     1, 2, 3, 4, 6, 5, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21};
 
+/// Where entry `number` (1 to 21) stands in a table in catalogue order.
+inline constexpr std::size_t LabelIndex(int number)
+{
+    return static_cast<std::size_t>(number - 1);
+}
+
 inline const LabelEntry& Label(int number)
 {
-    return LabelSet[number - 1];
+    return LabelSet[LabelIndex(number)];
 }
 
 /// The calculator's title line when no title caption is stored.

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libgl-dev
   googletest libgtest-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+  clang clang-format libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick
   desktop-file-utils dpkg-dev file

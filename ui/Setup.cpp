@@ -55,7 +55,7 @@ const char* designCaption(int number)
         "Errors:",
         "Write Label Changes Button:",
         "Restore Labels to Default Button:"};
-    return Captions[number - 1];
+    return Captions[LabelIndex(number)];
 }
 
 QColor captionColour(int number)
@@ -131,12 +131,12 @@ void TSetupPage::buildControls()
                    captionFont(entry.Number), captionColour(entry.Number),
                    Qt::AlignRight | Qt::AlignVCenter);
         caption->setGeometry(4, top, EditLeft - 10, RowHeight - 2);
-        m_captions[entry.Number - 1] = caption;
+        m_captions[LabelIndex(entry.Number)] = caption;
 
         auto* edit = new QLineEdit(client);
         edit->setObjectName(QLatin1String(entry.SetupEdit));
         edit->setGeometry(EditLeft, top + 1, EditWidth, RowHeight - 4);
-        m_edits[entry.Number - 1] = edit;
+        m_edits[LabelIndex(entry.Number)] = edit;
         if (previous)
             QWidget::setTabOrder(previous, edit);
         previous = edit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "LabelSet.h"
+
 #include <QMainWindow>
 #include <array>
 
@@ -38,16 +40,16 @@ public:
     void File1Click();
     void Help1Click();
 
-    QLineEdit* edit(int labelNumber) const { return m_edits[labelNumber - 1]; }
-    QLabel* caption(int labelNumber) const { return m_captions[labelNumber - 1]; }
+    QLineEdit* edit(int labelNumber) const { return m_edits[LabelIndex(labelNumber)]; }
+    QLabel* caption(int labelNumber) const { return m_captions[LabelIndex(labelNumber)]; }
 
 private:
     void buildControls();
     QWidget* setupControl(int labelNumber) const;
 
     const WindowSet& m_windows;
-    std::array<QLineEdit*, 21> m_edits{};
-    std::array<QLabel*, 21> m_captions{};
+    std::array<QLineEdit*, LabelCount> m_edits{};
+    std::array<QLabel*, LabelCount> m_captions{};
 };
 
 } // namespace varelo::ui

@@ -10,18 +10,14 @@ for tool in Xvfb openbox xdotool xdpyinfo xprop; do
 done
 
 work=$(mktemp -d)
-display=:$((200 + RANDOM % 300))
-pids=()
-cleanup() { kill "${pids[@]}" 2>/dev/null || true; rm -rf "$work"; }
+source "$(dirname "$0")/../../tools/display.sh"
+cleanup() {
+  [ -z "${app:-}" ] || kill "$app" 2>/dev/null || true
+  stop_display
+  rm -rf "$work"
+}
 trap cleanup EXIT
-
-Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-pids+=($!)
-export DISPLAY=$display
-for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-openbox >/dev/null 2>&1 &
-pids+=($!)
-for _ in $(seq 100); do xprop -root _NET_SUPPORTED 2>/dev/null | grep -q _NET_ACTIVE_WINDOW && break; sleep 0.1; done
+start_display wm
 
 fail() { echo "FAIL: $*"; exit 1; }
 # Waits up to ten seconds for a condition; a slow (sanitized) build needs more than a moment.
@@ -88,4 +84,4 @@ cmp "$expected" "$work/TOD_Report.txt" || fail "TOD_Report.txt differs from the 
 [ "$(cat "$work/VareloEdit5.txt")" = 20000 ] || fail "the start altitude was not kept"
 [ "$(cat "$work/WhenToStartLabel17.txt")" = 25.42 ] || fail "the distance was not kept"
 rm -f "$expected"
-echo "PASS: first run, restart, calculation and report driven on display $display"
+echo "PASS: first run, restart, calculation and report driven on display $DISPLAY"

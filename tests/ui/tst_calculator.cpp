@@ -2,7 +2,7 @@
 #include "Error.h"
 #include "ErrorReport.h"
 #include "SavedValues.h"
-#include "Session.h"
+#include "WindowTest.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -15,13 +15,11 @@
 using namespace varelo;
 using namespace varelo::ui;
 
-class TestCalculator : public QObject
+class TestCalculator : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Session> s;
-
     QStringList results()
     {
         TForm4* f = s->form();
@@ -38,20 +36,6 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void init()
-    {
-        s = std::make_unique<Session>();
-        s->start();
-    }
-
-    void cleanup()
-    {
-        s.reset();
-        QLocale::setDefault(QLocale::c());
-    }
-
     void firstStartInAnEmptyFolder()
     {
         TForm4* f = s->form();
@@ -178,13 +162,13 @@ private slots:
         s->type(QStringLiteral("1001"));
         s->pressEnter();
         QVERIFY(error->isVisible());
-        error->Button1->click();
+        QVERIFY(press(error->Button1));
         QVERIFY(!error->isVisible());
         QVERIFY(Session::waitActive(f));
         QCOMPARE(QApplication::focusWidget(), f->Edit1);
 
         fillEntries({"240", "211", "15", "250", "5000", "10000", "1200"});
-        f->Button1->click();
+        QVERIFY(press(f->Button1));
         QVERIFY(error->isVisible());
         QCOMPARE(error->Label2->text(), QStringLiteral("Check Your Entry, Somethings Wrong!!"));
         QCOMPARE(results(), QStringList({"-18.18", "1200", "-5000", "-4.17"}));
@@ -202,9 +186,9 @@ private slots:
         const QStringList before = results();
 
         f->Edit7->setText(QStringLiteral("0"));
-        f->Button1->click();
+        QVERIFY(press(f->Button1));
         f->Edit1->clear();
-        f->Button1->click();
+        QVERIFY(press(f->Button1));
         QCOMPARE(s->errors, QStringList({"Floating point division by zero.",
                                          "'' is not a valid floating point value."}));
         QCOMPARE(results(), before);
@@ -237,7 +221,7 @@ private slots:
     void exitDontSaveLeavesElevenEmptyFiles()
     {
         s->calculate(workedExample());
-        s->form()->ExitDontSave2->trigger();
+        QVERIFY(press(s->form()->ExitDontSave2));
         QVERIFY(!s->form()->isVisible());
         for (const SavedValue& v : SavedValues)
             QCOMPARE(s->bytes(v.FileName), QByteArray());
@@ -251,7 +235,7 @@ private slots:
         s->calculate({"400", "25", "10", "110", "20000", "10000", "1000"});
         f->Edit7->setFocus();
         s->pressEnter(); // leaves Edit7: the prompt shows
-        f->ClearAll1->trigger();
+        QVERIFY(press(f->ClearAll1));
         for (const SavedValue& v : SavedValues)
             QCOMPARE(TextOf(f->findChild<QWidget*>(v.Control)), QString());
         QCOMPARE(FieldColour(f->Edit1), Colour::Red);
@@ -265,7 +249,7 @@ private slots:
         QDir(s->path({})).mkdir(QStringLiteral("IASEdit4.txt"));
         QDir(s->path({})).mkdir(QStringLiteral("TimeOfDescentLabel32.txt"));
         s->form()->Edit1->setText(QStringLiteral("5"));
-        s->form()->Exit1->trigger();
+        QVERIFY(press(s->form()->Exit1));
         QCOMPARE(s->form()->Edit8->text(),
                  QStringLiteral("Could Not Find TimeOfDescentLabel32.txt"));
         QVERIFY(!s->form()->Edit8->isVisible());

@@ -1,5 +1,5 @@
 #include "Report.h"
-#include "Session.h"
+#include "WindowTest.h"
 #include "WriteHelpPage.h"
 #include "write.h"
 
@@ -13,19 +13,19 @@
 using namespace varelo;
 using namespace varelo::ui;
 
-class TestSaveToDisk : public QObject
+class TestSaveToDisk : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Session> s;
-
     TPrintTOD* window() { return s->windows().PrintTOD; }
 
+    // "Save to Disk" shows only after a calculation, and hides once pressed.
     void openFromCalculator()
     {
-        s->form()->Button2->show();
-        s->form()->Button2->click();
+        if (!s->form()->Button2->isVisible())
+            QVERIFY(press(s->form()->Button1));
+        QVERIFY(press(s->form()->Button2));
         QVERIFY(Session::waitActive(window()));
     }
 
@@ -59,16 +59,11 @@ private:
     }
 
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
     void init()
     {
-        s = std::make_unique<Session>();
-        s->start();
+        WindowTest::init();
         s->calculate(workedExample());
     }
-
-    void cleanup() { s.reset(); }
 
     void theWindowFollowsItsStateTable()
     {
@@ -79,24 +74,24 @@ private slots:
         QCOMPARE(window()->Label15->text(), QStringLiteral("Latest Entries Written to Disk"));
         QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
 
-        window()->Button2->click();
+        QVERIFY(press(window()->Button2));
         QCOMPARE(state(), QStringLiteral("---+--+++--"));
         activateAgain();
         QCOMPARE(state(), QStringLiteral("+++-+++++--"));
 
-        window()->Button3->click(); // Return
+        QVERIFY(press(window()->Button3)); // Return
         QVERIFY(!window()->isVisible());
         openFromCalculator();
         QCOMPARE(state(), QStringLiteral("+++-++++---"));
 
-        window()->Button1->click();
+        QVERIFY(press(window()->Button1));
         window()->close(); // the close box
         QVERIFY(!window()->isVisible());
         openFromCalculator();
         QCOMPARE(state(), QStringLiteral("+++-++++---"));
 
-        window()->Button1->click();
-        window()->Button4->click(); // Open
+        QVERIFY(press(window()->Button1));
+        QVERIFY(press(window()->Button4)); // Open
         QVERIFY(!window()->isVisible());
         openFromCalculator();
         QCOMPARE(state(), QStringLiteral("+++-+++----"));
@@ -109,14 +104,14 @@ private slots:
         s->write("TOD_Report.txt", "old content\r\n");
         openFromCalculator();
         window()->NameTOD->setText(QStringLiteral("Fix One"));
-        window()->Button2->click();
+        QVERIFY(press(window()->Button2));
         const QByteArray first = block("Fix One", workedExample(), results);
         QCOMPARE(s->bytes("TOD_Report.txt"), first);
 
         activateAgain();
         QCOMPARE(window()->NameTOD->text(), QStringLiteral("Fix One"));
         window()->NameTOD->clear();
-        window()->Button1->click();
+        QVERIFY(press(window()->Button1));
         const QByteArray second = block({}, workedExample(), results);
         QCOMPARE(s->bytes("TOD_Report.txt"), first + second);
         QVERIFY(second.startsWith("   \r\n\r\nHeading"));
@@ -125,7 +120,7 @@ private slots:
     void theSummaryShowsWhatWasWritten()
     {
         openFromCalculator();
-        window()->Button2->click();
+        QVERIFY(press(window()->Button2));
         QCOMPARE(window()->Label2->text(),
                  QStringLiteral("Heading......................... 300 Deg"));
         QCOMPARE(window()->Label5->text(),
@@ -144,9 +139,9 @@ private slots:
 
     void aSaveAfterClearAllWritesEmptyResults()
     {
-        s->form()->ClearAll1->trigger();
+        QVERIFY(press(s->form()->ClearAll1));
         openFromCalculator();
-        window()->Button2->click();
+        QVERIFY(press(window()->Button2));
         QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........    Miles From Target"));
         QCOMPARE(window()->Label11->text(),
                  QStringLiteral("Altitude to Loose...............  Ft."));
@@ -157,18 +152,18 @@ private slots:
     {
         QDir(s->path({})).mkdir(QStringLiteral("TOD_Report.txt"));
         openFromCalculator();
-        window()->Button2->click();
+        QVERIFY(press(window()->Button2));
         QCOMPARE(state(), QStringLiteral("+++-+++--++"));
         QVERIFY(
             window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt File (")));
         QVERIFY(window()->Edit2->text().contains(s->path("TOD_Report.txt")));
         QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
 
-        window()->Button1->click();
+        QVERIFY(press(window()->Button1));
         QVERIFY(window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt (")));
 
         QDir(s->path({})).rmdir(QStringLiteral("TOD_Report.txt"));
-        window()->Button1->click();
+        QVERIFY(press(window()->Button1));
         QCOMPARE(state(), QStringLiteral("---+--+++--"));
         QCOMPARE(window()->Edit2->text(), QString());
     }
@@ -176,16 +171,16 @@ private slots:
     void openHandsTheWorkingDirectorysReportToTheDesktop()
     {
         openFromCalculator();
-        window()->Button2->click();
-        window()->Button4->click();
+        QVERIFY(press(window()->Button2));
+        QVERIFY(press(window()->Button4));
         QCOMPARE(s->opened, QStringList({QDir(s->path({})).absoluteFilePath("TOD_Report.txt")}));
     }
 
     void helpMenuAndBackgroundShowTheSaveHelp()
     {
         openFromCalculator();
-        window()->Button2->click();
-        window()->Help2->trigger();
+        QVERIFY(press(window()->Button2));
+        QVERIFY(press(window()->Help2));
         QVERIFY(Session::waitActive(s->windows().WriteHelp));
         s->windows().WriteHelp->close();
 

@@ -2,8 +2,8 @@
 #include "LabelSet.h"
 
 #include "Controls.h"
-#include "Session.h"
 #include "Setup.h"
+#include "WindowTest.h"
 
 #include <QDir>
 #include <QLabel>
@@ -14,33 +14,25 @@
 using namespace varelo;
 using namespace varelo::ui;
 
-class TestSetup : public QObject
+class TestSetup : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Session> s;
-
     TSetupPage* setup() { return s->windows().SetupPage; }
 
     void restoreAndWrite()
     {
-        setup()->Button2->click();
-        setup()->Button1->click();
+        if (!setup()->isVisible())
+            QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(press(setup()->Button2));
+        QVERIFY(press(setup()->Button1));
     }
 
 private slots:
-    void init()
-    {
-        s = std::make_unique<Session>();
-        s->start();
-    }
-
-    void cleanup() { s.reset(); }
-
     void theFirstRunCreatesTheDefaultCaptions()
     {
-        s->form()->Calculate1->trigger();
+        QVERIFY(press(s->form()->Calculate1));
         QVERIFY(setup()->isVisible());
         for (int n = 1; n <= LabelCount; ++n)
             QCOMPARE(setup()->edit(n)->text(), QString());
@@ -91,7 +83,7 @@ private slots:
         restoreAndWrite();
         for (int n = 1; n <= LabelCount; ++n)
             setup()->edit(n)->clear();
-        setup()->Button1->click();
+        QVERIFY(press(setup()->Button1));
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(s->bytes(e.FileName), QByteArray());
         s->restart();
@@ -113,7 +105,7 @@ private slots:
 
         dir.rmdir(QStringLiteral("HitEnterAgainLabel.txt"));
         dir.rmdir(QStringLiteral("RestoreAllLabels.txt"));
-        setup()->Button1->click();
+        QVERIFY(press(setup()->Button1));
         QCOMPARE(setup()->Edit25->text(),
                  QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
         QCOMPARE(s->bytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
@@ -123,7 +115,8 @@ private slots:
     {
         s->write("Errors.txt", "Fehler:");
         s->restart();
-        setup()->Button2->click();
+        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(press(setup()->Button2));
         TForm4* f = s->form();
         QCOMPARE(f->Label9->text(), QStringLiteral("When to Varelo "));
         QCOMPARE(f->Label1->text(), QStringLiteral("Hit Enter Again to Calculate:"));
@@ -141,7 +134,7 @@ private slots:
 
     void theLabelChangeDialogRenamesTheHeadingCaption()
     {
-        s->form()->Calculate1->trigger();
+        QVERIFY(press(s->form()->Calculate1));
         QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
         TLabelChange* dialog = s->windows().LabelChange;
         QVERIFY(dialog->isVisible());
@@ -150,7 +143,7 @@ private slots:
         QCOMPARE(dialog->Edit1->text(), QStringLiteral("Edit1"));
 
         dialog->Edit1->setText(QStringLiteral("Kurs:"));
-        dialog->Button1->click();
+        QVERIFY(press(dialog->Button1));
         QCOMPARE(setup()->Label3->text(), QStringLiteral("Kurs:"));
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Label5->text(), QStringLiteral("Descent Heading:"));

@@ -2,9 +2,9 @@
 #include "Error.h"
 #include "LabelEnteryPage.h"
 #include "SamplePage.h"
-#include "Session.h"
 #include "Setup.h"
 #include "SetupHelp.h"
+#include "WindowTest.h"
 #include "WriteHelpPage.h"
 #include "help.h"
 #include "write.h"
@@ -21,24 +21,12 @@
 using namespace varelo;
 using namespace varelo::ui;
 
-class TestWindowSet : public QObject
+class TestWindowSet : public WindowTest
 {
     Q_OBJECT
 
 private:
-    std::unique_ptr<Session> s;
-
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
-
-    void init()
-    {
-        s = std::make_unique<Session>();
-        s->start();
-    }
-
-    void cleanup() { s.reset(); }
-
     void theWindowsAreCreatedOnceInTheirOrderAndHidden()
     {
         QStringList names;
@@ -70,20 +58,46 @@ private slots:
             QWidget* window;
             std::function<void()> close;
         };
+        // Each command from a shown window: the owner is opened as a user opens it.
+        auto setup = [&] {
+            if (!w.SetupPage->isVisible())
+                QVERIFY(press(w.Form4->Calculate1));
+        };
+        auto saveToDisk = [&] {
+            if (!w.PrintTOD->isVisible()) {
+                QVERIFY(press(w.Form4->Button1));
+                QVERIFY(press(w.Form4->Button2));
+            }
+        };
+        auto saveHelp = [&] {
+            saveToDisk();
+            QVERIFY(press(w.PrintTOD->Help2));
+        };
         const Case cases[] = {
-            {[&] { w.Form4->Help1->trigger(); }, w.HelpForm, [&] { w.HelpForm->Exit1->trigger(); }},
-            {[&] { w.Form4->About2->trigger(); }, w.About, [&] { w.About->Button1->click(); }},
-            {[&] { w.Form4->Calculate1->trigger(); }, w.SetupPage,
-             [&] { w.SetupPage->File1->trigger(); }},
-            {[&] { w.SetupPage->Help1->trigger(); }, w.HelpSetupPage,
-             [&] { w.HelpSetupPage->Button1->click(); }},
-            {[&] { w.SetupPage->Help1->trigger(); }, w.HelpSetupPage,
-             [&] { w.HelpSetupPage->ReturntoSetup1->trigger(); }},
-            {[&] { w.PrintTOD->Help2->trigger(); }, w.WriteHelp,
-             [&] { w.WriteHelp->Button2->click(); }},
-            {[&] { w.PrintTOD->Help2->trigger(); }, w.WriteHelp,
-             [&] { w.WriteHelp->File1->trigger(); }},
-            {[&] { w.WriteHelp->Button1->click(); }, w.Sample, [&] { w.Sample->Exit1->trigger(); }},
+            {[&] { QVERIFY(press(w.Form4->Help1)); }, w.HelpForm,
+             [&] { QVERIFY(press(w.HelpForm->Exit1)); }},
+            {[&] { QVERIFY(press(w.Form4->About2)); }, w.About,
+             [&] { QVERIFY(press(w.About->Button1)); }},
+            {[&] { QVERIFY(press(w.Form4->Calculate1)); }, w.SetupPage,
+             [&] { QVERIFY(press(w.SetupPage->File1)); }},
+            {[&] {
+                 setup();
+                 QVERIFY(press(w.SetupPage->Help1));
+             },
+             w.HelpSetupPage, [&] { QVERIFY(press(w.HelpSetupPage->Button1)); }},
+            {[&] {
+                 setup();
+                 QVERIFY(press(w.SetupPage->Help1));
+             },
+             w.HelpSetupPage, [&] { QVERIFY(press(w.HelpSetupPage->ReturntoSetup1)); }},
+            {saveHelp, w.WriteHelp, [&] { QVERIFY(press(w.WriteHelp->Button2)); }},
+            {saveHelp, w.WriteHelp, [&] { QVERIFY(press(w.WriteHelp->File1)); }},
+            {[&] {
+                 if (!w.WriteHelp->isVisible())
+                     saveHelp();
+                 QVERIFY(press(w.WriteHelp->Button1));
+             },
+             w.Sample, [&] { QVERIFY(press(w.Sample->Exit1)); }},
         };
         const int windowsBefore = QApplication::topLevelWidgets().size();
         for (const Case& c : cases) {
@@ -106,12 +120,12 @@ private slots:
     void aWindowKeepsItsScrollPositionWhenShownAgain()
     {
         THelpForm* help = s->windows().HelpForm;
-        s->form()->Help1->trigger();
+        QVERIFY(press(s->form()->Help1));
         QScrollBar* bar = help->Memo1->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
         help->close();
-        s->form()->Help1->trigger();
+        QVERIFY(press(s->form()->Help1));
         QCOMPARE(bar->value(), bar->maximum());
     }
 
