@@ -36,6 +36,29 @@ constexpr std::array<ReportLine, 13> Lines = {{
 
 constexpr int RuleLength = 51;
 
+struct SummaryLine
+{
+    const char* Before;
+    QString ReportBlock::*Text;
+    const char* After;
+};
+
+// clang-format off
+constexpr std::array<SummaryLine, SummaryLineCount> Summary = {{
+    {"Heading......................... ",    &ReportBlock::Heading,         " Deg"},
+    {"Wind Direction................ ",      &ReportBlock::WindDirection,   " Deg"},
+    {"Wind Speed.................... ",      &ReportBlock::WindSpeed,       " Kts"},
+    {"IAS................................ ", &ReportBlock::AirSpeed,        " Kts"},
+    {"TOD............................... ",  &ReportBlock::StartAltitude,   " Ft."},
+    {"Target Altitude................. ",    &ReportBlock::TargetAltitude,  " Ft."},
+    {"Descent Rate.................... ",   &ReportBlock::VerticalSpeed,   " Ft. Per Min."},
+    {"Varelo........  ",                     &ReportBlock::MilesFromTarget, "  Miles From Target"},
+    {"Rate of Descent................. ",    &ReportBlock::VerticalSpeed,   " Ft. Per Min."},
+    {"Altitude to Loose............... ",    &ReportBlock::AltitudeToLose,  " Ft."},
+    {"Time of Descent................ ",     &ReportBlock::TimeOfDescent,   " Minutes"},
+}};
+// clang-format on
+
 QString failureMessage(ReportMode mode)
 {
     return mode == ReportMode::CreateOverwrite ? QStringLiteral("Could Not Find Write.txt File")
@@ -56,6 +79,15 @@ QString FormatReportBlock(const ReportBlock& block)
     }
     text += QString(RuleLength, QLatin1Char('-')) + QStringLiteral("\n\n");
     return text;
+}
+
+std::array<QString, SummaryLineCount> SummaryLines(const ReportBlock& block)
+{
+    std::array<QString, SummaryLineCount> lines;
+    for (std::size_t i = 0; i < Summary.size(); ++i)
+        lines[i] = QLatin1String(Summary[i].Before) + block.*Summary[i].Text +
+                   QLatin1String(Summary[i].After);
+    return lines;
 }
 
 ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <array>
 
 namespace varelo {
 
@@ -35,6 +36,12 @@ struct ReportOutcome
 
 /// The seventeen lines of one block, with LF line ends.
 QString FormatReportBlock(const ReportBlock& block);
+
+inline constexpr int SummaryLineCount = 11;
+
+/// The lines the save window shows of the block it has just written. Their runs of dots differ
+/// from the report's, and the descent-rate line repeats the vertical speed result.
+std::array<QString, SummaryLineCount> SummaryLines(const ReportBlock& block);
 
 /// Writes one block to the report file of the working directory, replacing it or adding to it.
 ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block);

@@ -1,67 +1,14 @@
 #include "SamplePage.h"
 
 #include "Controls.h"
-#include "Descent.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "InfoWindow.h"
-#include "NumberText.h"
-#include "Report.h"
+#include "SampleReport.h"
 
 #include <QPlainTextEdit>
 
 namespace varelo::ui {
-
-namespace {
-
-struct SampleDescent
-{
-    const char* Title;
-    const char* Entries[7]; // as typed into the calculator
-};
-
-// clang-format off
-constexpr SampleDescent SampleDescents[] = {
-    {"First Fix",   {"240", "211", "15", "250", "10000", "5000", "1200"}},
-    {"Second  Fix", {"265", "230", "20", "220", "5000",  "3000", "800"}},
-    {"Final  Fix",  {"270", "250", "10", "160", "3000",  "1500", "600"}},
-};
-// clang-format on
-
-ReportBlock sampleBlock(const SampleDescent& sample, QChar decimalSeparator)
-{
-    QString entries[7];
-    double values[7];
-    for (int i = 0; i < 7; ++i) {
-        entries[i] = QString::fromLatin1(sample.Entries[i]);
-        values[i] = ParseNumber(entries[i], decimalSeparator);
-    }
-    const DescentResult r = ComputeDescent(
-        {values[0], values[1], values[2], values[3], values[4], values[5], values[6]},
-        decimalSeparator);
-    return {QString::fromLatin1(sample.Title),
-            entries[0],
-            entries[1],
-            entries[2],
-            entries[3],
-            entries[4],
-            entries[5],
-            entries[6],
-            r.MilesFromTargetText,
-            r.VerticalSpeedText,
-            r.AltitudeToLoseText,
-            r.TimeOfDescentText};
-}
-
-} // namespace
-
-QString SampleReportText(QChar decimalSeparator)
-{
-    QString text;
-    for (const SampleDescent& sample : SampleDescents)
-        text += FormatReportBlock(sampleBlock(sample, decimalSeparator));
-    return text;
-}
 
 TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, SecondaryWindow)
 {
@@ -72,7 +19,7 @@ TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, Secondar
     QFont fixed(QStringLiteral("Courier New"));
     fixed.setStyleHint(QFont::Monospace);
     fixed.setPixelSize(14);
-    Memo1 = MakeMemo(this, SampleReportText(DecimalSeparator()), fixed, true, Qt::ScrollBarAlwaysOn,
+    Memo1 = MakeMemo(this, SampleReport(DecimalSeparator()), fixed, true, Qt::ScrollBarAlwaysOn,
                      Colour::Window());
     SetTextClient(this, Label1, Memo1);
     Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));

@@ -24,7 +24,4 @@ public:
     void Exit1Click();
 };
 
-/// The sample report: three descents computed by the core, written by the report's formatter.
-QString SampleReportText(QChar decimalSeparator);
-
 } // namespace varelo::ui

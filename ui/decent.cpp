@@ -4,6 +4,7 @@
 #include "Controls.h"
 #include "Descent.h"
 #include "Desktop.h"
+#include "EntryCheck.h"
 #include "Error.h"
 #include "ErrorReport.h"
 #include "LabelSet.h"
@@ -296,44 +297,59 @@ void TForm4::onFocusChanged(QWidget* old, QWidget* now)
     }
 }
 
-void TForm4::markField(QLineEdit* field, bool marked, const QColor& mark)
-{
-    SetFieldColour(field, marked ? mark : Colour::ButtonFace());
-}
-
 namespace {
+
 double valueOf(const QLineEdit* field)
 {
     return ParseNumber(field->text(), DecimalSeparator());
 }
+
+QColor colourOf(EntryMark mark)
+{
+    switch (mark) {
+    case EntryMark::Red:
+        return Colour::Red;
+    case EntryMark::Yellow:
+        return Colour::Yellow;
+    case EntryMark::None:
+        break;
+    }
+    return Colour::ButtonFace();
+}
+
 } // namespace
+
+void TForm4::checkField(QLineEdit* field, Entry entry)
+{
+    SetFieldColour(field, colourOf(MarkFor(entry, valueOf(field))));
+}
 
 void TForm4::Edit1Exit()
 {
-    markField(Edit1, valueOf(Edit1) > 360, Colour::Red);
+    checkField(Edit1, Entry::Heading);
 }
 
 void TForm4::Edit2Exit()
 {
-    markField(Edit2, valueOf(Edit2) > 360, Colour::Red);
+    checkField(Edit2, Entry::WindDirection);
 }
 
 void TForm4::Edit3Exit()
 {
-    markField(Edit3, valueOf(Edit3) > 50, Colour::Yellow);
+    checkField(Edit3, Entry::WindSpeed);
 }
 
 void TForm4::Edit4Exit()
 {
-    const double airSpeed = valueOf(Edit4);
-    if (airSpeed > 1000 && m_windows.ErrorPage)
+    // The error window comes before the colour, and not at all for a text that is no number.
+    if (valueOf(Edit4) > RocketAirSpeed && m_windows.ErrorPage)
         m_windows.ErrorPage->Show(RocketMessage);
-    markField(Edit4, airSpeed > 1000 || airSpeed < 70, Colour::Yellow);
+    checkField(Edit4, Entry::AirSpeed);
 }
 
 void TForm4::Edit5Exit()
 {
-    markField(Edit5, valueOf(Edit5) > 50000, Colour::Yellow);
+    checkField(Edit5, Entry::StartAltitude);
 }
 
 void TForm4::Edit7Exit()

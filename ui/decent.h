@@ -7,6 +7,10 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace varelo {
+enum class Entry;
+}
+
 namespace varelo::ui {
 
 class DigitEdit;
@@ -95,7 +99,7 @@ private:
     void connectHandlers();
     void onFocusChanged(QWidget* old, QWidget* now);
     QWidget* control(const char* objectName) const;
-    void markField(QLineEdit* field, bool marked, const QColor& mark);
+    void checkField(QLineEdit* field, Entry entry);
 
     const WindowSet& m_windows;
 };

@@ -23,32 +23,29 @@ namespace {
 constexpr int ClientWidth = 547;
 constexpr int ClientHeight = 578;
 
-struct SummaryLine
+// The summary lines in the order SummaryLines gives them, with their captions before a save.
+struct SummaryLabel
 {
     QLabel* TPrintTOD::*Label;
     const char* Name;
     const char* PlainCaption;
-    const char* Before;
-    QString ReportBlock::*Value;
-    const char* After;
     int Top;
 };
 
 // clang-format off
-constexpr SummaryLine SummaryLines[] = {
-    {&TPrintTOD::Label2,  "Label2",  "Heading",           "Heading......................... ",   &ReportBlock::Heading,         " Deg",                260},
-    {&TPrintTOD::Label3,  "Label3",  "Wind Direction",    "Wind Direction................ ",     &ReportBlock::WindDirection,   " Deg",                280},
-    {&TPrintTOD::Label4,  "Label4",  "Wind Speed",        "Wind Speed.................... ",     &ReportBlock::WindSpeed,       " Kts",                300},
-    {&TPrintTOD::Label5,  "Label5",  "IAS",               "IAS................................ ", &ReportBlock::AirSpeed,      " Kts",                320},
-    {&TPrintTOD::Label6,  "Label6",  "TOD",               "TOD............................... ",  &ReportBlock::StartAltitude,   " Ft.",                340},
-    {&TPrintTOD::Label7,  "Label7",  "Target Altitude",   "Target Altitude................. ",   &ReportBlock::TargetAltitude,  " Ft.",                360},
-    // The descent-rate line repeats the vertical speed result, as the rate of descent does.
-    {&TPrintTOD::Label8,  "Label8",  "Descent Rate",      "Descent Rate.................... ",   &ReportBlock::VerticalSpeed,   " Ft. Per Min.",       380},
-    {&TPrintTOD::Label9,  "Label9",  "Varelo",            "Varelo........  ",                    &ReportBlock::MilesFromTarget, "  Miles From Target", 437},
-    {&TPrintTOD::Label10, "Label10", "Rate of Descent",   "Rate of Descent................. ",   &ReportBlock::VerticalSpeed,   " Ft. Per Min.",       458},
-    {&TPrintTOD::Label11, "Label11", "Altitude to Loose", "Altitude to Loose............... ",   &ReportBlock::AltitudeToLose,  " Ft.",                479},
-    {&TPrintTOD::Label12, "Label12", "Time of Descent",   "Time of Descent................ ",    &ReportBlock::TimeOfDescent,   " Minutes",            500},
-};
+constexpr std::array<SummaryLabel, SummaryLineCount> SummaryLabels = {{
+    {&TPrintTOD::Label2,  "Label2",  "Heading",           260},
+    {&TPrintTOD::Label3,  "Label3",  "Wind Direction",    280},
+    {&TPrintTOD::Label4,  "Label4",  "Wind Speed",        300},
+    {&TPrintTOD::Label5,  "Label5",  "IAS",               320},
+    {&TPrintTOD::Label6,  "Label6",  "TOD",               340},
+    {&TPrintTOD::Label7,  "Label7",  "Target Altitude",   360},
+    {&TPrintTOD::Label8,  "Label8",  "Descent Rate",      380},
+    {&TPrintTOD::Label9,  "Label9",  "Varelo",            437},
+    {&TPrintTOD::Label10, "Label10", "Rate of Descent",   458},
+    {&TPrintTOD::Label11, "Label11", "Altitude to Loose", 479},
+    {&TPrintTOD::Label12, "Label12", "Time of Descent",   500},
+}};
 // clang-format on
 
 void setShown(std::initializer_list<QWidget*> controls, bool shown)
@@ -140,7 +137,7 @@ void TPrintTOD::buildControls()
                         Tahoma(16), Colour::Blue);
     Label15->setGeometry(110, 232, 420, 22);
     Label15->hide();
-    for (const SummaryLine& line : SummaryLines) {
+    for (const SummaryLabel& line : SummaryLabels) {
         QLabel* label =
             MakeLabel(client, line.Name, QString::fromLatin1(line.PlainCaption), Tahoma(16));
         label->setGeometry(110, line.Top, ClientWidth - 112, 20);
@@ -230,9 +227,9 @@ void TPrintTOD::save(ReportMode mode)
 
 void TPrintTOD::showSummary(const ReportBlock& block)
 {
-    for (const SummaryLine& line : SummaryLines)
-        (this->*line.Label)
-            ->setText(QLatin1String(line.Before) + block.*line.Value + QLatin1String(line.After));
+    const auto lines = SummaryLines(block);
+    for (std::size_t i = 0; i < lines.size(); ++i)
+        (this->*SummaryLabels[i].Label)->setText(lines[i]);
     Label15->setText(QStringLiteral("Latest Entries Made:"));
 }
 

@@ -108,4 +108,41 @@ TEST(Report, AFullDiskDuringCreateKeepsTheOldReport)
     EXPECT_EQ(readBytes("TOD_Report.txt"), QByteArray("old"));
 }
 
+// The report's name and the failure texts are users' and peers' interface: written out here,
+// never taken from the code under test.
+TEST(Report, TheFileNameIsFixed)
+{
+    EXPECT_STREQ(ReportFileName, "TOD_Report.txt");
+}
+
+TEST(Report, SummaryLinesOfTheSaveWindow)
+{
+    const auto lines = SummaryLines(workedExample("Fix One"));
+    const char* const expected[SummaryLineCount] = {
+        "Heading......................... 300 Deg",
+        "Wind Direction................ 25 Deg",
+        "Wind Speed.................... 10 Kts",
+        "IAS................................ 110 Kts",
+        "TOD............................... 20000 Ft.",
+        "Target Altitude................. 10000 Ft.",
+        "Descent Rate.................... 1000 Ft. Per Min.",
+        "Varelo........  25.42  Miles From Target",
+        "Rate of Descent................. 1000 Ft. Per Min.",
+        "Altitude to Loose............... 10000 Ft.",
+        "Time of Descent................ 10.00 Minutes",
+    };
+    for (int i = 0; i < SummaryLineCount; ++i)
+        EXPECT_EQ(lines[std::size_t(i)], QLatin1String(expected[i])) << i;
+}
+
+TEST(Report, TheDescentRateSummaryRepeatsTheVerticalSpeedResult)
+{
+    ReportBlock block = workedExample("Fix");
+    block.DescentRate = "900";
+    const auto lines = SummaryLines(block);
+    EXPECT_EQ(lines[6], QStringLiteral("Descent Rate.................... 1000 Ft. Per Min."));
+    const auto empty = SummaryLines(ReportBlock{});
+    EXPECT_EQ(empty[7], QStringLiteral("Varelo........    Miles From Target"));
+}
+
 } // namespace

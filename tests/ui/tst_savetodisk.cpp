@@ -145,7 +145,9 @@ private slots:
         QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........    Miles From Target"));
         QCOMPARE(window()->Label11->text(),
                  QStringLiteral("Altitude to Loose...............  Ft."));
-        QCOMPARE(s->bytes("TOD_Report.txt").size(), 394);
+        // An empty block, as the report writer makes it, with CR LF line ends on disk.
+        const QString empty = FormatReportBlock(ReportBlock{});
+        QCOMPARE(s->bytes("TOD_Report.txt").size(), empty.size() + empty.count(QLatin1Char('\n')));
     }
 
     void aFailedSaveIsShownAndCanBeRetried()

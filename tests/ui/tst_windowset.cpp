@@ -2,6 +2,7 @@
 #include "Error.h"
 #include "LabelEnteryPage.h"
 #include "SamplePage.h"
+#include "SampleReport.h"
 #include "Setup.h"
 #include "SetupHelp.h"
 #include "WindowTest.h"
@@ -132,7 +133,7 @@ private slots:
     void theSampleIsWrittenByTheReportFormatter()
     {
         const QString text = s->windows().Sample->Memo1->toPlainText();
-        QCOMPARE(text, SampleReportText(QLatin1Char('.')));
+        QCOMPARE(text, SampleReport(QLatin1Char('.')));
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3 * 17 + 1);
         QCOMPARE(lines[0], QStringLiteral("   First Fix"));
