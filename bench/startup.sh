@@ -18,13 +18,7 @@ cleanup() { stop_display; rm -rf "$work"; }
 trap cleanup EXIT
 
 # A working folder as a user has it: captions written by Setup and saved entries.
-(cd "$work" && for f in Title Heading WindSpeed WindDir AirSpeed VareloAltitude TargetAltitude \
-  DescentRate TOD VerticalSpeed AtitudeToLose MilesFromTarget FeetPerMinute AltToLoseFeet \
-  RecalculateButton MinuteLabel DescentTimeLabel HitEnterAgainLabel Errors \
-  WriteButtonChangeLabels RestoreAllLabels; do printf '%s:' "$f" > "$f.txt"; done
-  for f in HeadingEdit1:240 WindDirectionEdit2:211 WindSpeedEdit3:15 IASEdit4:250 \
-    VareloEdit5:10000 TargetEdit6:5000 DescentRateEdit7:1200; do
-    printf '%s' "${f#*:}" > "${f%%:*}.txt"; done)
+"$build/bench/seed_folder" "$work"
 
 # One start: prints "milliseconds kilobytes".
 measure() {

@@ -2,6 +2,10 @@
 
 namespace varelo {
 
+// The file names and texts below are those of users' existing files and of the program's other
+// copies: "AtitudeToLose.txt", "TOD.tx file" and the like are the real names and texts, not
+// slips. Never correct them; the tests hold them against a list of their own.
+
 // clang-format off
 const std::array<LabelEntry, LabelCount> LabelSet = {{
     {1, "Title.txt", "Label9", 40, "Edit1", "Label9", 50, nullptr,

@@ -16,6 +16,8 @@ struct ReportLine
     int LineEnds;
 };
 
+// Labels and units as the report has always had them: "wind Direction" and "Altitude to Loose"
+// are spelled so in every report users keep, and must stay so.
 // clang-format off
 constexpr std::array<ReportLine, 13> Lines = {{
     {"   ",                    &ReportBlock::Title,           "",                   2},

@@ -13,7 +13,8 @@ struct SavedValue
     const char* FailureText; // what a failed write puts into the calculator's error field
 };
 
-/// The eleven saved values in the order they are written.
+/// The eleven saved values in the order they are written. The names are those of users' existing
+/// files ("VareloEdit5.txt" holds the start altitude): never rename them.
 inline constexpr std::array<SavedValue, 11> SavedValues = {{
     {"HeadingEdit1.txt", "Edit1", true, "Could Not Find HeadingEdit1.txt"},
     {"WindDirectionEdit2.txt", "Edit2", true, "Could Not Find WindDirectionEdit2.txt"},
