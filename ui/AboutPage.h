@@ -16,10 +16,10 @@ class TAbout : public QWidget
 public:
     TAbout(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label1;
-    QLabel* Label3;
-    QLabel* Label2;
-    QPushButton* Button1;
+    QLabel* Label1 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
 
     void Button1Click();
 

@@ -17,9 +17,9 @@ class TErrorPage : public QWidget
 public:
     TErrorPage(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label1;
-    QLabel* Label2; // the message line
-    QPushButton* Button1;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr; // the message line
+    QPushButton* Button1 = nullptr;
 
     /// Shows the window with its default message, or with `message` for this showing only.
     void Show(const QString& message = {});

@@ -17,13 +17,13 @@ class TLabelChange : public QWidget
 public:
     TLabelChange(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5; // the caption being changed
-    QLineEdit* Edit1;
-    QPushButton* Button1;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr; // the caption being changed
+    QLineEdit* Edit1 = nullptr;
+    QPushButton* Button1 = nullptr;
 
     void Button1Click();
 

@@ -17,9 +17,9 @@ class TSample : public QMainWindow
 public:
     TSample(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label1;
-    QPlainTextEdit* Memo1;
-    QAction* Exit1;
+    QLabel* Label1 = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QAction* Exit1 = nullptr;
 
     void Exit1Click();
 };

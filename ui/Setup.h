@@ -23,15 +23,15 @@ class TSetupPage : public QMainWindow
 public:
     TSetupPage(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label10;      // heading
-    QLabel* Label24;      // restart notice
-    QPushButton* Button1; // write
-    QPushButton* Button2; // restore
-    DoubleClickLabel* Label3;
-    QLabel* Label23;   // caption of the error field
-    QLineEdit* Edit25; // error field
-    QAction* File1;
-    QAction* Help1;
+    QLabel* Label10 = nullptr;      // heading
+    QLabel* Label24 = nullptr;      // restart notice
+    QPushButton* Button1 = nullptr; // write
+    QPushButton* Button2 = nullptr; // restore
+    DoubleClickLabel* Label3 = nullptr;
+    QLabel* Label23 = nullptr;   // caption of the error field
+    QLineEdit* Edit25 = nullptr; // error field
+    QAction* File1 = nullptr;
+    QAction* Help1 = nullptr;
 
     void FormCreate();
     void Button1Click();

@@ -18,10 +18,10 @@ class THelpSetupPage : public QMainWindow
 public:
     THelpSetupPage(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Set;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1;
-    QAction* ReturntoSetup1;
+    QLabel* Set = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QAction* ReturntoSetup1 = nullptr;
 
     void Button1Click();
     void ReturntoSetup1Click();

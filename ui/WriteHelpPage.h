@@ -18,11 +18,11 @@ class TWriteHelp : public QMainWindow
 public:
     TWriteHelp(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Wri;
-    QPlainTextEdit* Memo1;
-    QPushButton* Button1; // sample report
-    QPushButton* Button2; // return
-    QAction* File1;
+    QLabel* Wri = nullptr;
+    QPlainTextEdit* Memo1 = nullptr;
+    QPushButton* Button1 = nullptr; // sample report
+    QPushButton* Button2 = nullptr; // return
+    QAction* File1 = nullptr;
 
     void Button1Click();
     void Button2Click();

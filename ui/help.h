@@ -16,8 +16,8 @@ class THelpForm : public QMainWindow
 public:
     THelpForm(const WindowSet& windows, QWidget* owner);
 
-    QPlainTextEdit* Memo1;
-    QAction* Exit1;
+    QPlainTextEdit* Memo1 = nullptr;
+    QAction* Exit1 = nullptr;
 
     void Exit1Click();
 

@@ -25,33 +25,33 @@ public:
     TPrintTOD(const WindowSet& windows, QWidget* owner);
     ~TPrintTOD() override;
 
-    QLabel* Label14;
-    QLabel* Label1;
-    QLineEdit* NameTOD;
-    QLabel* Label16;      // title hint
-    QLabel* Label17;      // confirmation
-    QPushButton* Button2; // Create/Overwrite
-    QPushButton* Button1; // Add
-    QPushButton* Button3; // Return
-    QPushButton* Button4; // Open
-    QLabel* Label15;
-    QLabel* Label2;
-    QLabel* Label3;
-    QLabel* Label4;
-    QLabel* Label5;
-    QLabel* Label6;
-    QLabel* Label7;
-    QLabel* Label8;
-    QLabel* Label18;
-    QLabel* Label9;
-    QLabel* Label10;
-    QLabel* Label11;
-    QLabel* Label12;
-    QLabel* Label13;  // "Errors ->"
-    QLineEdit* Edit2; // error field
-    QMenu* Help1;     // "Exit": closes the window as its menu opens
-    QAction* Close1;
-    QAction* Help2;
+    QLabel* Label14 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLineEdit* NameTOD = nullptr;
+    QLabel* Label16 = nullptr;      // title hint
+    QLabel* Label17 = nullptr;      // confirmation
+    QPushButton* Button2 = nullptr; // Create/Overwrite
+    QPushButton* Button1 = nullptr; // Add
+    QPushButton* Button3 = nullptr; // Return
+    QPushButton* Button4 = nullptr; // Open
+    QLabel* Label15 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label7 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label18 = nullptr;
+    QLabel* Label9 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;  // "Errors ->"
+    QLineEdit* Edit2 = nullptr; // error field
+    QMenu* Help1 = nullptr;     // "Exit": closes the window as its menu opens
+    QAction* Close1 = nullptr;
+    QAction* Help2 = nullptr;
 
     void FormCreate();
     void FormActivate();
