@@ -10,6 +10,7 @@ packages=(
   clang clang-format libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick
+  dbus at-spi2-core python3-pyatspi
   desktop-file-utils dpkg-dev file
 )
 

@@ -33,6 +33,7 @@ TLabelChange::TLabelChange(const WindowSet& windows, QWidget* owner)
     Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 134, 300, 26);
+    Label4->setBuddy(Edit1); // names the field for screen readers
     Button1 = MakeButton(this, "Button1", QStringLiteral("Button1"), font());
     Button1->setGeometry(340, 12, 92, 30);
     SetTabOrder({Edit1, Button1});

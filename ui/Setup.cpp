@@ -137,6 +137,7 @@ void TSetupPage::buildControls()
         edit->setObjectName(QLatin1String(entry.SetupEdit));
         edit->setGeometry(EditLeft, top + 1, EditWidth, RowHeight - 4);
         m_edits[LabelIndex(entry.Number)] = edit;
+        caption->setBuddy(edit); // names the field for screen readers
         if (previous)
             QWidget::setTabOrder(previous, edit);
         previous = edit;
@@ -155,6 +156,9 @@ void TSetupPage::buildControls()
     QPalette red = Edit25->palette();
     red.setColor(QPalette::Text, Colour::Red);
     Edit25->setPalette(red);
+    Label23->setBuddy(Edit25);
+    // Its caption comes from a file and is empty on a first run.
+    Edit25->setAccessibleName(QStringLiteral("Errors"));
 
     File1 = AddBarAction(this, "File1", QStringLiteral("&Exit"));
     Help1 = AddBarAction(this, "Help1", QStringLiteral("&Help"));

@@ -44,18 +44,19 @@ struct EntryRow
     const char* CaptionName;
     const char* DesignCaption;
     const char* DesignText;
+    const char* AccessibleName; // what a screen reader announces, whatever the caption says
     int Top;
 };
 
 // clang-format off
 constexpr EntryRow EntryRows[] = {
-    {&TForm4::Edit1, "Edit1", &TForm4::Label3,  "Label3",  "Descent Heading:",      "240",   81},
-    {&TForm4::Edit2, "Edit2", &TForm4::Label4,  "Label4",  "Wind direction:",       "211",   115},
-    {&TForm4::Edit3, "Edit3", &TForm4::Label6,  "Label6",  "Wind Speed:",           "15",    149},
-    {&TForm4::Edit4, "Edit4", &TForm4::Label5,  "Label5",  "Indicated Air Speed:",  "250",   183},
-    {&TForm4::Edit5, "Edit5", &TForm4::Label8,  "Label8",  "Varelo Altitude:",      "10000", 217},
-    {&TForm4::Edit6, "Edit6", &TForm4::Label7,  "Label7",  "Target Altitude:",      "5000",  251},
-    {&TForm4::Edit7, "Edit7", &TForm4::Label29, "Label29", "Desired Descent Rate:", "1200",  285},
+    {&TForm4::Edit1, "Edit1", &TForm4::Label3,  "Label3",  "Descent Heading:",      "240",   "Descent Heading",      81},
+    {&TForm4::Edit2, "Edit2", &TForm4::Label4,  "Label4",  "Wind direction:",       "211",   "Wind Direction",       115},
+    {&TForm4::Edit3, "Edit3", &TForm4::Label6,  "Label6",  "Wind Speed:",           "15",    "Wind Speed",           149},
+    {&TForm4::Edit4, "Edit4", &TForm4::Label5,  "Label5",  "Indicated Air Speed:",  "250",   "Indicated Air Speed",  183},
+    {&TForm4::Edit5, "Edit5", &TForm4::Label8,  "Label8",  "Varelo Altitude:",      "10000", "Start Altitude",       217},
+    {&TForm4::Edit6, "Edit6", &TForm4::Label7,  "Label7",  "Target Altitude:",      "5000",  "Target Altitude",      251},
+    {&TForm4::Edit7, "Edit7", &TForm4::Label29, "Label29", "Desired Descent Rate:", "1200",  "Desired Descent Rate", 285},
 };
 
 struct ResultRow
@@ -65,6 +66,7 @@ struct ResultRow
     const char* CaptionText;
     QLabel* TForm4::* Result;
     const char* ResultName;
+    const char* AccessibleDescription;
     QLabel* TForm4::* Unit;
     const char* UnitName;
     const char* UnitText;
@@ -72,10 +74,10 @@ struct ResultRow
 };
 
 constexpr ResultRow ResultRows[] = {
-    {&TForm4::Label13, "Label13", "Varelo:",          &TForm4::Label17, "Label17", &TForm4::Label20, "Label20", "Miles From Target", 422},
-    {&TForm4::Label14, "Label14", "Vertical Speed:",  &TForm4::Label18, "Label18", &TForm4::Label19, "Label19", "FPM",               446},
-    {&TForm4::Label21, "Label21", "Altitude to Lose:", &TForm4::Label24, "Label24", &TForm4::Label28, "Label28", "Feet",             469},
-    {&TForm4::Label33, "Label33", "Time of Descent:", &TForm4::Label32, "Label32", &TForm4::Label34, "Label34", "Minutes",           491},
+    {&TForm4::Label13, "Label13", "Varelo:",           &TForm4::Label17, "Label17", "Miles From Target", &TForm4::Label20, "Label20", "Miles From Target", 422},
+    {&TForm4::Label14, "Label14", "Vertical Speed:",   &TForm4::Label18, "Label18", "Vertical Speed",    &TForm4::Label19, "Label19", "FPM",               446},
+    {&TForm4::Label21, "Label21", "Altitude to Lose:", &TForm4::Label24, "Label24", "Altitude to Lose",  &TForm4::Label28, "Label28", "Feet",              469},
+    {&TForm4::Label33, "Label33", "Time of Descent:",  &TForm4::Label32, "Label32", "Time of Descent",   &TForm4::Label34, "Label34", "Minutes",           491},
 };
 // clang-format on
 
@@ -149,6 +151,7 @@ void TForm4::buildControls()
 
         auto* edit = new DigitEdit(QString::fromLatin1(row.DesignText), client);
         edit->setObjectName(QLatin1String(row.EditName));
+        edit->setAccessibleName(QLatin1String(row.AccessibleName));
         edit->setFont(Tahoma(RowTextPx));
         edit->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
         edit->setGeometry(FieldLeft, row.Top, FieldWidth, FieldHeight);
@@ -172,6 +175,8 @@ void TForm4::buildControls()
         this->*row.Result = MakeLabel(client, row.ResultName, QString(), Tahoma(RowTextPx),
                                       Colour::Blue, Qt::AlignRight | Qt::AlignVCenter);
         (this->*row.Result)->setGeometry(ResultLeft, row.Top, ResultWidth, 23);
+        // A label's accessible name is its text, the figure; the description says what it is.
+        (this->*row.Result)->setAccessibleDescription(QLatin1String(row.AccessibleDescription));
         this->*row.Unit =
             MakeLabel(client, row.UnitName, QString::fromLatin1(row.UnitText), Tahoma(RowTextPx));
         (this->*row.Unit)->setGeometry(UnitLeft, row.Top, ClientWidth - UnitLeft - 2, 23);

@@ -113,6 +113,7 @@ void TPrintTOD::buildControls()
     NameTOD->setGeometry(248, 55, 285, 24);
     NameTOD->setFont(Tahoma(16));
     SetFieldColour(NameTOD, Colour::ButtonFace());
+    Label1->setBuddy(NameTOD); // names the field for screen readers
     Label16 = MakeLabel(client, "Label16",
                         QStringLiteral("( Title is Optional ~ But if you are making more than One "
                                        "TOD Calculation it would help to have a Title for each)"),
@@ -156,6 +157,7 @@ void TPrintTOD::buildControls()
     Edit2->setReadOnly(true);
     SetFieldColour(Edit2, Colour::ButtonFace());
     Edit2->hide();
+    Label13->setBuddy(Edit2);
 
     SetTabOrder({Button1, Edit2, Button2, Button3, NameTOD, Button4});
 

@@ -1,4 +1,5 @@
 #include "AboutPage.h"
+#include "Controls.h"
 #include "Error.h"
 #include "LabelEnteryPage.h"
 #include "SamplePage.h"
@@ -10,9 +11,13 @@
 #include "help.h"
 #include "write.h"
 
+#include <QAbstractButton>
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
@@ -157,6 +162,34 @@ private slots:
             QStringLiteral("Click This Button to Create Labels")));
         QCOMPARE(s->windows().About->Label2->text(), QStringLiteral("Version 3.0.1.5"));
         QCOMPARE(s->windows().About->Label3->text(), QStringLiteral("Date: January 2022"));
+    }
+
+    // A screen reader announces each field and button by name: its caption, the label beside
+    // it, or a name of its own where nothing visible says what it is.
+    void everyFieldAndButtonHasAnAccessibleName()
+    {
+        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(press(s->windows().SetupPage->Button2)); // the default captions
+        QStringList unnamed;
+        for (QWidget* control : s->form()->findChildren<QWidget*>()) {
+            if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control))
+                continue;
+            // Never shown: the calculator's error field; Qt's own: a menu bar's overflow button.
+            if (!control->isVisibleTo(control->window()) ||
+                qobject_cast<QMenuBar*>(control->parentWidget()))
+                continue;
+            const QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(control);
+            if (!a11y || a11y->text(QAccessible::Name).trimmed().isEmpty())
+                unnamed << control->window()->objectName() + QLatin1Char('.') +
+                               control->objectName();
+        }
+        QCOMPARE(unnamed.join(QLatin1Char(' ')), QString());
+        const QAccessibleInterface* heading =
+            QAccessible::queryAccessibleInterface(s->form()->Edit1);
+        QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Descent Heading"));
+        const QAccessibleInterface* distance =
+            QAccessible::queryAccessibleInterface(s->form()->Label17);
+        QCOMPARE(distance->text(QAccessible::Description), QStringLiteral("Miles From Target"));
     }
 };
 

@@ -1,0 +1,86 @@
+#!/usr/bin/python3
+"""Reaches the program's controls as assistive technology does, by role and accessible name.
+
+  ui.py press WINDOW ROLE NAME   presses a button or chooses a menu command; a text field gets
+                                 the keyboard focus instead
+  ui.py text WINDOW ROLE NAME    prints the control's text (a label's text is its name)
+  ui.py wait WINDOW              waits until a window of that title is shown
+
+WINDOW is the window's exact title; ROLE an AT-SPI role name ("push button", "menu item",
+"text", "label"); NAME the control's accessible name (its caption where it has one) or, for a
+label showing a figure, its accessible description. Only a
+control that is shown and enabled can be pressed, as for a user. Each command waits up to ten
+seconds for its control to appear, then fails with exit code 1.
+"""
+import sys
+import time
+
+import pyatspi
+
+TIMEOUT_S = 10
+
+
+def shown(accessible):
+    states = accessible.getState()
+    return states.contains(pyatspi.STATE_SHOWING) and states.contains(pyatspi.STATE_VISIBLE)
+
+
+def window(title):
+    for app in pyatspi.Registry.getDesktop(0):
+        if app is None:
+            continue
+        for win in app:
+            if win is not None and win.name == title and shown(win):
+                return win
+    return None
+
+
+def control(win, role, name):
+    found = pyatspi.findDescendant(
+        win, lambda a: a is not None and a.getRoleName() == role
+        and name in (a.name, a.description))
+    # A command of a closed menu is not shown, yet a user reaches it through its menu.
+    if found is not None and (shown(found) or role == "menu item"):
+        return found
+    return None
+
+
+def wait_for(what, find):
+    deadline = time.monotonic() + TIMEOUT_S
+    while time.monotonic() < deadline:
+        try:
+            found = find()
+        except Exception:  # the tree changes while it is read
+            found = None
+        if found is not None:
+            return found
+        time.sleep(0.1)
+    sys.exit(f"ui.py: no {what} within {TIMEOUT_S} s")
+
+
+def main(argv):
+    if len(argv) == 2 and argv[0] == "wait":
+        wait_for(f"window '{argv[1]}'", lambda: window(argv[1]))
+        return
+    if len(argv) != 4 or argv[0] not in ("press", "text"):
+        sys.exit(__doc__)
+    verb, title, role, name = argv
+    found = wait_for(f"{role} '{name}' in window '{title}'",
+                     lambda: (lambda w: w and control(w, role, name))(window(title)))
+    if verb == "text":
+        if role == "label":
+            print(found.name)
+        else:
+            text = found.queryText()
+            print(text.getText(0, text.characterCount))
+        return
+    if not found.getState().contains(pyatspi.STATE_SENSITIVE):
+        sys.exit(f"ui.py: {role} '{name}' is disabled")
+    if role == "text":
+        found.queryComponent().grabFocus()
+    else:
+        found.queryAction().doAction(0)
+
+
+if __name__ == "__main__":
+    main(sys.argv[1:])
