@@ -48,6 +48,7 @@ double radians(double degrees)
 }
 
 } // namespace
+
 DescentResult ComputeDescent(const DescentInputs& in, QChar decimalSeparator,
                              const BelowTargetNotification& startBelowTarget)
 {
@@ -55,6 +56,9 @@ DescentResult ComputeDescent(const DescentInputs& in, QChar decimalSeparator,
     const double theta = radians(relativeWindDeg);
     const double crosswindRatio = divide(multiply(in.WindSpeed, std::sin(theta)), in.AirSpeed);
     const double windCorrection = std::asin(crosswindRatio); // NAN beyond +-1, carried on
+    // The pilot's rule of thumb: 2 % of the indicated air speed per 1,000 ft, taken at the start
+    // altitude for the whole descent rather than an average. It overstates the ground speed a
+    // little, so the top of descent comes a little early, which pilots prefer to late.
     const double trueAirSpeed =
         add(in.AirSpeed, multiply(multiply(in.AirSpeed, 0.02), multiply(in.StartAltitude, 0.001)));
     const double groundSpeed = add(multiply(trueAirSpeed, std::cos(windCorrection)),

@@ -205,6 +205,9 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
         const int powerLength =
             int(std::to_chars(powerText, powerText + sizeof powerText, std::abs(power)).ptr -
                 powerText);
+        // The exponent is padded to the count of decimals asked for ("1E04" at two decimals,
+        // "1.235E4" at none), but only up to four: that is how the numbers were always shown,
+        // and reports and saved results hold them so.
         out.addZeros((digits <= 4 ? digits : 0) - powerLength);
         out.addDigits(powerText, powerLength);
         return out.text();
