@@ -10,9 +10,6 @@ namespace varelo {
 
 namespace {
 
-// The program's own value of pi, used for every angle; results must not drift from it.
-constexpr double Pi = 3.14159265;
-
 // The platform's floating-point errors, raised explicitly instead of through hardware traps.
 double checked(double result)
 {
@@ -49,6 +46,11 @@ double radians(double degrees)
 
 } // namespace
 
+double MilesInMinutes(double groundSpeed, double minutes)
+{
+    return multiply(multiply(groundSpeed, 1.0 / 60.0), minutes);
+}
+
 DescentResult ComputeDescent(const DescentInputs& in, QChar decimalSeparator,
                              const BelowTargetNotification& startBelowTarget)
 {
@@ -69,8 +71,9 @@ DescentResult ComputeDescent(const DescentInputs& in, QChar decimalSeparator,
     if (in.StartAltitude < in.TargetAltitude && startBelowTarget)
         startBelowTarget();
     r.TimeOfDescent = divide(r.AltitudeToLose, in.DescentRate);
-    r.MilesFromTarget = multiply(multiply(groundSpeed, 1.0 / 60.0), r.TimeOfDescent);
+    r.MilesFromTarget = MilesInMinutes(groundSpeed, r.TimeOfDescent);
     r.VerticalSpeed = in.DescentRate;
+    r.GroundSpeed = groundSpeed;
 
     r.MilesFromTargetText = FormatFixed(r.MilesFromTarget, 4, 2, decimalSeparator);
     r.VerticalSpeedText = FormatFixed(r.VerticalSpeed, 4, 0, decimalSeparator);

@@ -6,6 +6,9 @@
 
 namespace varelo {
 
+/// The program's own value of pi, used for every angle; results must not drift from it.
+inline constexpr double Pi = 3.14159265;
+
 /// The seven entries of one calculation, in the order of the calculator's fields.
 struct DescentInputs
 {
@@ -18,6 +21,24 @@ struct DescentInputs
     double DescentRate = 0;    // feet per minute
 };
 
+/// The entries in the order of the calculator's fields, converted one after the other in this
+/// order, with the words that name them to the user.
+struct InputField
+{
+    double DescentInputs::*Value;
+    const char* Name;
+};
+
+inline constexpr InputField InputFields[] = {
+    {&DescentInputs::Heading, "Descent heading"},
+    {&DescentInputs::WindDirection, "Wind direction"},
+    {&DescentInputs::WindSpeed, "Wind speed"},
+    {&DescentInputs::AirSpeed, "Indicated air speed"},
+    {&DescentInputs::StartAltitude, "Start altitude"},
+    {&DescentInputs::TargetAltitude, "Target altitude"},
+    {&DescentInputs::DescentRate, "Desired descent rate"},
+};
+
 /// The four results of a calculation and the texts the calculator shows for them.
 struct DescentResult
 {
@@ -25,6 +46,7 @@ struct DescentResult
     double VerticalSpeed = 0;
     double AltitudeToLose = 0;
     double TimeOfDescent = 0;
+    double GroundSpeed = 0; // from the true air speed at the start altitude, held all the way down
     QString MilesFromTargetText;
     QString VerticalSpeedText;
     QString AltitudeToLoseText;
@@ -38,5 +60,9 @@ using BelowTargetNotification = std::function<void()>;
 /// an arcsine out of its domain yields NAN, which the remaining steps carry on.
 DescentResult ComputeDescent(const DescentInputs& inputs, QChar decimalSeparator,
                              const BelowTargetNotification& startBelowTarget = {});
+
+/// The miles flown in `minutes` at `groundSpeed`, as the top of descent is worked out; every
+/// distance along the descent goes through here so that it agrees with the calculator's.
+double MilesInMinutes(double groundSpeed, double minutes);
 
 } // namespace varelo

@@ -362,15 +362,21 @@ void TForm4::Edit7Exit()
     Label1->show();
 }
 
+QStringList TForm4::EntryTexts() const
+{
+    static_assert(std::size(EntryRows) == std::size(InputFields));
+    QStringList texts;
+    for (const EntryRow& row : EntryRows)
+        texts << (this->*row.Edit)->text();
+    return texts;
+}
+
 void TForm4::CalculateDescent()
 {
-    constexpr double DescentInputs::*Fields[] = {
-        &DescentInputs::Heading,    &DescentInputs::WindDirection, &DescentInputs::WindSpeed,
-        &DescentInputs::AirSpeed,   &DescentInputs::StartAltitude, &DescentInputs::TargetAltitude,
-        &DescentInputs::DescentRate};
+    const QStringList texts = EntryTexts();
     DescentInputs inputs;
-    for (size_t i = 0; i < std::size(EntryRows); ++i)
-        inputs.*Fields[i] = valueOf(this->*EntryRows[i].Edit);
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        inputs.*InputFields[i].Value = ParseNumber(texts[i], DecimalSeparator());
 
     const DescentResult result = ComputeDescent(inputs, DecimalSeparator(), [this] {
         if (m_windows.ErrorPage)

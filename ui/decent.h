@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QStringList>
 
 class QAction;
 class QLabel;
@@ -88,6 +89,8 @@ public:
     void ExitDontSave2Click();
 
     void CalculateDescent();
+    /// The texts of the seven entries, in the order Calculate converts them.
+    QStringList EntryTexts() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;

@@ -1,0 +1,57 @@
+#include "AxisTicks.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace varelo {
+
+namespace {
+
+struct Mantissa
+{
+    double Value;
+    int ExtraDecimals; // 2.5 needs one decimal more than its power of ten
+};
+
+constexpr Mantissa Mantissas[] = {{1, 0}, {2, 0}, {2.5, 1}, {5, 0}};
+
+} // namespace
+
+AxisTicks ChooseTicks(double low, double high, int maxTicks)
+{
+    if (!std::isfinite(low) || !std::isfinite(high))
+        return AxisTicks{0, 1, 2, 0};
+    if (!(high > low))
+        high = low + 1;
+    maxTicks = std::max(maxTicks, 2);
+    // Start a decade below the step that would just fit, so that the finest fitting step wins.
+    int power = int(std::floor(std::log10((high - low) / maxTicks))) - 1;
+    for (;; ++power) {
+        for (const Mantissa& m : Mantissas) {
+            const double step = m.Value * std::pow(10.0, power);
+            const double first = std::floor(low / step);
+            const double last = std::ceil(high / step);
+            const double count = last - first + 1;
+            if (count <= maxTicks) {
+                AxisTicks ticks;
+                ticks.First = first * step;
+                ticks.Step = step;
+                ticks.Count = int(count);
+                ticks.Decimals = std::max(0, m.ExtraDecimals - power);
+                return ticks;
+            }
+        }
+    }
+}
+
+QString TickText(const AxisTicks& ticks, int index, QChar decimalSeparator)
+{
+    const double value = ticks.Value(index);
+    // A mark at zero reached by adding steps may come out as a tiny negative number.
+    const double shown = std::fabs(value) < ticks.Step / 2 ? 0.0 : value;
+    QString text = QString::number(shown, 'f', ticks.Decimals);
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
+
+} // namespace varelo
