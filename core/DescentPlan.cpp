@@ -102,10 +102,10 @@ constexpr double Unbounded = -std::numeric_limits<double>::infinity();
 
 // clang-format off
 constexpr Variation Variations[] = {
-    {"Wind %1 weaker: %2",            &DescentInputs::WindSpeed,   -WindChange,    0},
-    {"Wind %1 stronger: %2",          &DescentInputs::WindSpeed,   WindChange,     Unbounded},
-    {"Descent rate %1 fpm lower: %2", &DescentInputs::DescentRate, -RateChangeFpm, Unbounded},
-    {"Descent rate %1 fpm higher: %2", &DescentInputs::DescentRate, RateChangeFpm, Unbounded},
+    {"Wind %2 (%1 weaker)",     &DescentInputs::WindSpeed,   -WindChange,    0},
+    {"Wind %2 (%1 stronger)",   &DescentInputs::WindSpeed,   WindChange,     Unbounded},
+    {"Rate %2 fpm (%1 lower)",  &DescentInputs::DescentRate, -RateChangeFpm, Unbounded},
+    {"Rate %2 fpm (%1 higher)", &DescentInputs::DescentRate, RateChangeFpm,  Unbounded},
 };
 // clang-format on
 
@@ -191,6 +191,8 @@ DescentPlan PlanDescent(const DescentInputs& inputs, QChar decimalSeparator)
     plan.Checkpoints = checkpoints(plan, plan.CheckpointStepFt);
     plan.WhatIfs = whatIfs(plan);
     plan.Summary = summary(plan);
+    plan.Headline = QStringLiteral("Top of descent %1 miles before the fix, %2 minutes to go")
+                        .arg(result.MilesFromTargetText, timeText(result.TimeOfDescent));
     return plan;
 }
 
@@ -220,9 +222,15 @@ DescentPlan PlanEntries(const QStringList& entryTexts, QChar decimalSeparator)
 LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles)
 {
     LateDescent answer;
-    if (plan.State != PlanState::Ready || !(distanceMiles > 0) || !std::isfinite(distanceMiles))
+    if (plan.State != PlanState::Ready)
         return answer;
     const QChar sep = plan.DecimalSeparator;
+    if (!(distanceMiles > 0) || !std::isfinite(distanceMiles)) {
+        answer.Text =
+            QStringLiteral("Type the distance to the fix to see the rate needed from %1 ft.")
+                .arg(feetText(plan.Inputs.StartAltitude, sep));
+        return answer;
+    }
     const double altitudeToLoseFt = plan.Result.AltitudeToLose;
     const double minutesLeft = distanceMiles / MilesInMinutes(plan.Result.GroundSpeed, 1);
     answer.Answered = true;
@@ -239,7 +247,7 @@ LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles)
                   .arg(FormatFixed(answer.ExtraRateFpm, 6, 0, sep))
             : QStringLiteral("within your desired rate; the top of descent is %1 miles ahead")
                   .arg(milesText(distanceMiles - plan.Result.MilesFromTarget, sep));
-    answer.Text = QStringLiteral("%1 fpm needed: %2. Flight-path angle %3%4.")
+    answer.Text = QStringLiteral("%1 fpm needed: %2.\nFlight-path angle %3%4.")
                       .arg(needed, judgement, angle, QString(QChar(0x00B0)));
     return answer;
 }
@@ -256,9 +264,8 @@ TextTable CardTable(const DescentPlan& plan)
 
 TextTable WhatIfTable(const DescentPlan& plan)
 {
-    TextTable table{{QStringLiteral("What if"), QStringLiteral("Top of descent (miles)"),
-                     QStringLiteral("Change")},
-                    {}};
+    TextTable table{
+        {QStringLiteral("Entries"), QStringLiteral("TOD (miles)"), QStringLiteral("Change")}, {}};
     for (const WhatIf& w : plan.WhatIfs)
         table.Rows.append({w.Change, w.DistanceText, w.DifferenceText});
     return table;

@@ -70,6 +70,7 @@ struct DescentPlan
     double CheckpointStepFt = 0;
     std::vector<Checkpoint> Checkpoints; // top of descent first, the fix last
     std::vector<WhatIf> WhatIfs;         // the entries as they are first
+    QString Headline;                    // the answer in one line
     QString Summary;                     // the picture in words
     QChar DecimalSeparator = QLatin1Char('.');
 };
@@ -83,7 +84,7 @@ DescentPlan PlanDescent(const DescentInputs& inputs, QChar decimalSeparator);
 DescentPlan PlanEntries(const QStringList& entryTexts, QChar decimalSeparator);
 
 /// The rate and angle needed from the start altitude to the target at the fix, `distanceMiles`
-/// away, at the plan's ground speed; not Answered for a distance of zero or less.
+/// away, at the plan's ground speed; for a distance of zero or less, not Answered and a prompt.
 LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles);
 
 TextTable CardTable(const DescentPlan& plan);

@@ -6,7 +6,7 @@ namespace varelo::ui {
 
 class WindowSet;
 
-/// Start-up after the application object exists: the program's icon, its ten windows in their
+/// Start-up after the application object exists: the program's icon, its eleven windows in their
 /// order, and the calculator shown. Empty when start-up itself failed; the report has said why.
 std::unique_ptr<WindowSet> StartWindows();
 

@@ -5,6 +5,7 @@
 #include "Error.h"
 #include "ErrorReport.h"
 #include "LabelEnteryPage.h"
+#include "ProfilePage.h"
 #include "SamplePage.h"
 #include "Setup.h"
 #include "SetupHelp.h"
@@ -38,6 +39,7 @@ WindowSet::WindowSet()
     create(WriteHelp, *this, Form4);
     create(Sample, *this, Form4);
     create(HelpSetupPage, *this, Form4);
+    create(ProfilePage, *this, Form4);
 }
 
 WindowSet::~WindowSet()

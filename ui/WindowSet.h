@@ -12,8 +12,9 @@ class TPrintTOD;
 class TWriteHelp;
 class TSample;
 class THelpSetupPage;
+class TProfilePage;
 
-/// The program's ten windows, one of each, created hidden in their fixed order; the names are
+/// The program's eleven windows, one of each, created hidden in their fixed order; the names are
 /// those by which the windows reach one another. The calculator is created first and owns the
 /// others, which open above it and have no task-bar button of their own.
 class WindowSet
@@ -34,6 +35,7 @@ public:
     TWriteHelp* WriteHelp = nullptr;
     TSample* Sample = nullptr;
     THelpSetupPage* HelpSetupPage = nullptr;
+    TProfilePage* ProfilePage = nullptr;
 };
 
 } // namespace varelo::ui

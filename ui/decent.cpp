@@ -9,6 +9,7 @@
 #include "ErrorReport.h"
 #include "LabelSet.h"
 #include "NumberText.h"
+#include "ProfilePage.h"
 #include "SavedValues.h"
 #include "Setup.h"
 #include "ValueFile.h"
@@ -212,6 +213,8 @@ void TForm4::buildMenu()
     QMenu* about = bar->addMenu(QStringLiteral("&About"));
     about->setObjectName(QStringLiteral("About1"));
     About2 = named(about->addAction(QStringLiteral("&About")), "About2");
+    Profile1 = AddBarAction(this, "Profile1", QStringLiteral("&Profile"));
+    Profile1->setShortcut(Qt::Key_F9);
     ClearAllEntries1 = AddBarAction(this, "ClearAllEntries1", QStringLiteral("&Clear All"));
     ExitDontSave2 = AddBarAction(this, "ExitDontSave2", QStringLiteral("&Exit Don't Save"));
 }
@@ -228,6 +231,7 @@ void TForm4::connectHandlers()
     connect(Exit1, &QAction::triggered, this, Handler(this, &TForm4::Exit1Click));
     connect(Help1, &QAction::triggered, this, Handler(this, &TForm4::Help1Click));
     connect(About2, &QAction::triggered, this, Handler(this, &TForm4::About2Click));
+    connect(Profile1, &QAction::triggered, this, Handler(this, &TForm4::Profile1Click));
     connect(ClearAllEntries1, &QAction::triggered, this,
             Handler(this, &TForm4::ClearAllEntries1Click));
     connect(ExitDontSave2, &QAction::triggered, this, Handler(this, &TForm4::ExitDontSave2Click));
@@ -392,6 +396,10 @@ void TForm4::CalculateDescent()
 void TForm4::Button1Click()
 {
     Button2->show();
+    // The planner converts the entries itself, so it follows a calculation that stops at a bad
+    // entry too.
+    if (m_windows.ProfilePage)
+        m_windows.ProfilePage->Follow();
     CalculateDescent();
     EnterField(Edit1);
 }
@@ -436,6 +444,12 @@ void TForm4::About2Click()
 {
     if (m_windows.About)
         ShowWindow(m_windows.About);
+}
+
+void TForm4::Profile1Click()
+{
+    if (m_windows.ProfilePage)
+        m_windows.ProfilePage->ShowPlan();
 }
 
 void TForm4::ClearAllEntries1Click()

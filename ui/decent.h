@@ -65,6 +65,7 @@ public:
     QAction* Exit1 = nullptr;
     QAction* Help1 = nullptr;
     QAction* About2 = nullptr;
+    QAction* Profile1 = nullptr; // also F9
     QAction* ClearAllEntries1 = nullptr;
     QAction* ExitDontSave2 = nullptr;
 
@@ -85,6 +86,7 @@ public:
     void Exit1Click();
     void Help1Click();
     void About2Click();
+    void Profile1Click();
     void ClearAllEntries1Click();
     void ExitDontSave2Click();
 

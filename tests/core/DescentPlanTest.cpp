@@ -50,6 +50,8 @@ TEST(PlanDescent, WorkedExampleHasACheckpointEach1000FtAbout2Point54MilesApart)
         EXPECT_NEAR(plan.Checkpoints[i - 1].DistanceMiles - plan.Checkpoints[i].DistanceMiles,
                     2.5416, 1e-4);
     EXPECT_NEAR(plan.ThreeDegreeMiles, 31.407, 1e-3);
+    EXPECT_EQ(plan.Headline, QStringLiteral("Top of descent 25.42 miles before the fix, 10:00 "
+                                            "minutes to go"));
 }
 
 struct AgreementCase
@@ -282,9 +284,8 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
         return ComputeDescent(in, Dot).MilesFromTargetText;
     };
     ASSERT_EQ(plan.WhatIfs.size(), 5u);
-    const QStringList changes = {"Your entries", "Wind 10 weaker: 0", "Wind 10 stronger: 20",
-                                 "Descent rate 200 fpm lower: 800",
-                                 "Descent rate 200 fpm higher: 1200"};
+    const QStringList changes = {"Your entries", "Wind 0 (10 weaker)", "Wind 20 (10 stronger)",
+                                 "Rate 800 fpm (200 lower)", "Rate 1200 fpm (200 higher)"};
     const QStringList distances = {
         "25.42", changed(&DescentInputs::WindSpeed, 0), changed(&DescentInputs::WindSpeed, 20),
         changed(&DescentInputs::DescentRate, 800), changed(&DescentInputs::DescentRate, 1200)};
@@ -302,7 +303,7 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
 TEST(WhatIfs, WindStaysCalmAtWorstAndARateOfZeroIsNoDescent)
 {
     const DescentPlan plan = PlanDescent(inputs(300, 25, 4, 110, 20000, 10000, 200), Dot);
-    EXPECT_EQ(plan.WhatIfs[1].Change, QStringLiteral("Wind 10 weaker: 0"));
+    EXPECT_EQ(plan.WhatIfs[1].Change, QStringLiteral("Wind 0 (10 weaker)"));
     DescentInputs calm = plan.Inputs;
     calm.WindSpeed = 0;
     EXPECT_EQ(plan.WhatIfs[1].DistanceText, ComputeDescent(calm, Dot).MilesFromTargetText);
@@ -310,6 +311,8 @@ TEST(WhatIfs, WindStaysCalmAtWorstAndARateOfZeroIsNoDescent)
     EXPECT_EQ(plan.WhatIfs[3].DistanceText, QStringLiteral("no descent"));
     EXPECT_EQ(plan.WhatIfs[3].DifferenceText, QString());
 }
+
+constexpr const char* Prompt = "Type the distance to the fix to see the rate needed from 20000 ft.";
 
 struct LateCase
 {
@@ -343,18 +346,19 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, LateDescentTest,
     testing::Values(
         LateCase{20, true, 1270.8, 4.70,
-                 "1271 fpm needed: 271 fpm more than your desired rate. Flight-path angle 4.7°."},
+                 "1271 fpm needed: 271 fpm more than your desired rate.\nFlight-path angle 4.7°."},
         LateCase{12.708, true, 2000, 7.38,
-                 "2000 fpm needed: 1000 fpm more than your desired rate. Flight-path angle 7.4°."},
+                 "2000 fpm needed: 1000 fpm more than your desired rate.\nFlight-path angle 7.4°."},
         LateCase{30, true, 847.2, 3.14,
                  "847 fpm needed: within your desired rate; the top of descent is 4.58 miles "
-                 "ahead. Flight-path angle 3.1°."},
-        LateCase{0, false, 0, 0, ""}, LateCase{-5, false, 0, 0, ""}));
+                 "ahead.\nFlight-path angle 3.1°."},
+        LateCase{0, false, 0, 0, Prompt}, LateCase{-5, false, 0, 0, Prompt}));
 
 TEST(LateDescent, NoAnswerWithoutAPlan)
 {
     const DescentPlan none = PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), Dot);
     EXPECT_FALSE(AnswerLateDescent(none, 10).Answered);
+    EXPECT_EQ(AnswerLateDescent(none, 10).Text, QString());
 }
 
 TEST(PlanText, CardAndWhatIfsInAlignedColumns)
@@ -372,10 +376,8 @@ TEST(PlanText, CardAndWhatIfsInAlignedColumns)
               QStringLiteral("                        19000             22.87        9:00"));
     EXPECT_EQ(lines[13],
               QStringLiteral("Fix                     10000              0.00        0:00"));
-    EXPECT_EQ(lines[15],
-              QStringLiteral("What if                            Top of descent (miles)  Change"));
-    EXPECT_EQ(lines[16],
-              QStringLiteral("Your entries                                        25.42"));
+    EXPECT_EQ(lines[15], QStringLiteral("Entries                     TOD (miles)  Change"));
+    EXPECT_EQ(lines[16], QStringLiteral("Your entries                      25.42"));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "Controls.h"
 #include "Desktop.h"
+#include "Dialogs.h"
 #include "ErrorReport.h"
 
 #include <QApplication>
@@ -20,6 +21,15 @@ Session::Session() : m_previousDir(QDir::currentPath())
         errors << message;
     });
     DocumentOpener::SetSink([this](const QString& path) { opened << path; });
+    // A dialog no test answers is cancelled rather than left waiting for a user.
+    SaveFileDialog::SetSink([this](const QString&) {
+        dialogs << QStringLiteral("save");
+        return QString();
+    });
+    PrintDialog::SetSink([this](QPrinter&) {
+        dialogs << QStringLiteral("print");
+        return false;
+    });
 }
 
 Session::~Session()
@@ -27,6 +37,8 @@ Session::~Session()
     m_windows.reset();
     ErrorReport::SetSink({});
     DocumentOpener::SetSink({});
+    SaveFileDialog::SetSink({});
+    PrintDialog::SetSink({});
     QDir::setCurrent(m_previousDir);
 }
 

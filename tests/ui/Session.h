@@ -11,7 +11,7 @@
 class QWidget;
 
 /// One run of the program in a fresh working directory: the window set as start-up makes it,
-/// with error reports and opened documents captured instead of shown.
+/// with error reports, opened documents and file and print dialogs captured instead of shown.
 class Session
 {
 public:
@@ -49,7 +49,8 @@ public:
 
     QStringList errors; // messages of the error report, as shown
     QStringList errorTitles;
-    QStringList opened; // documents handed to the desktop
+    QStringList opened;  // documents handed to the desktop
+    QStringList dialogs; // file and print dialogs asked for and cancelled
 
 private:
     QTemporaryDir m_dir;

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Error.h"
 #include "LabelEnteryPage.h"
+#include "ProfilePage.h"
 #include "SamplePage.h"
 #include "SampleReport.h"
 #include "Setup.h"
@@ -44,13 +45,14 @@ private slots:
                 QCOMPARE(widget->windowType(), Qt::Dialog); // above the calculator, no task bar
             }
         }
-        QCOMPARE(names, QStringList({"About", "ErrorPage", "HelpForm", "SetupPage", "LabelChange",
-                                     "PrintTOD", "WriteHelp", "Sample", "HelpSetupPage"}));
+        QCOMPARE(names,
+                 QStringList({"About", "ErrorPage", "HelpForm", "SetupPage", "LabelChange",
+                              "PrintTOD", "WriteHelp", "Sample", "HelpSetupPage", "ProfilePage"}));
         QVERIFY(s->form()->isVisible());
         const QStringList titles = {
-            "About",          "Error",        "Descent Help",       "Varelo v3.0.1.5 Setup",
-            "Lable Change ",  "Save to Disk", "Write to Disk Help", "Sample",
-            "Help Setup Page"};
+            "About",           "Error",          "Descent Help",       "Varelo v3.0.1.5 Setup",
+            "Lable Change ",   "Save to Disk",   "Write to Disk Help", "Sample",
+            "Help Setup Page", "Descent Profile"};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(s->form()->findChild<QWidget*>(names[i])->windowTitle(), titles[i]);
     }
@@ -104,6 +106,8 @@ private slots:
                  QVERIFY(press(w.WriteHelp->Button1));
              },
              w.Sample, [&] { QVERIFY(press(w.Sample->Exit1)); }},
+            {[&] { QVERIFY(press(w.Form4->Profile1)); }, w.ProfilePage,
+             [&] { QVERIFY(press(w.ProfilePage->CloseButton)); }},
         };
         const int windowsBefore = QApplication::topLevelWidgets().size();
         for (const Case& c : cases) {

@@ -1,0 +1,416 @@
+#include "ProfileDrawing.h"
+
+#include "Look.h"
+
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace varelo::ui {
+
+namespace {
+
+constexpr int MaxTicks = 10;
+// Room above the start altitude for the top-of-descent label, below the target for its own.
+constexpr double HeadroomShare = 0.16;
+constexpr double FootroomShare = 0.08;
+constexpr double DistancePadShare = 0.06;
+// Marks at least this many text lines apart vertically, this many "0"s apart horizontally.
+constexpr double AltitudeMarkLines = 1.7;
+constexpr int DistanceMarkGapDigits = 2;
+constexpr double PathWidth = 3;
+constexpr double TopOfDescentRadius = 6;
+constexpr double CheckpointRadius = 3.2;
+constexpr double LegendSampleWidth = 26;
+
+const QString AltitudeTitle = QStringLiteral("Altitude (ft)");
+const QString DistanceTitle = QStringLiteral("Distance to the fix (miles)");
+
+std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
+{
+    std::vector<ProfileLayout::Text> texts;
+    for (int i = 0; i < ticks.Count; ++i)
+        texts.push_back({QRectF(), TickText(ticks, i, separator)});
+    return texts;
+}
+
+double widest(const std::vector<ProfileLayout::Text>& texts, const QFontMetricsF& fm)
+{
+    double width = 0;
+    for (const ProfileLayout::Text& t : texts)
+        width = std::max(width, fm.horizontalAdvance(t.Value));
+    return width;
+}
+
+AxisTicks altitudeTicks(const DescentPlan& plan, double plotHeight, double lineHeight)
+{
+    const double startFt = plan.Inputs.StartAltitude;
+    const double targetFt = plan.Inputs.TargetAltitude;
+    const double spanFt = startFt - targetFt;
+    double lowFt = targetFt - spanFt * FootroomShare;
+    if (targetFt >= 0 && lowFt < 0)
+        lowFt = 0; // no marks under the ground for a fix above it
+    const int fitting = int(plotHeight / (lineHeight * AltitudeMarkLines)) + 1;
+    return ChooseTicks(lowFt, startFt + spanFt * HeadroomShare, std::clamp(fitting, 2, MaxTicks));
+}
+
+// The most marks whose texts, centred on them, keep a gap between one another.
+AxisTicks distanceTicks(const DescentPlan& plan, double plotWidth, const QFontMetricsF& fm)
+{
+    const double farthest =
+        std::max(plan.Result.MilesFromTarget, plan.ThreeDegreeMiles) * (1 + DistancePadShare);
+    const double gap = fm.horizontalAdvance(QString(DistanceMarkGapDigits, QLatin1Char('0')));
+    AxisTicks ticks;
+    for (int most = MaxTicks;; most = ticks.Count - 1) {
+        ticks = ChooseTicks(0, farthest, most);
+        const double spacing = plotWidth / std::max(1, ticks.Count - 1);
+        if (ticks.Count <= 2 ||
+            spacing >= widest(markTexts(ticks, plan.DecimalSeparator), fm) + gap)
+            return ticks;
+    }
+}
+
+} // namespace
+
+QPointF ProfileLayout::At(double distanceMiles, double altitudeFt) const
+{
+    const double x = (distanceMiles - DistanceTicks.First) /
+                     (DistanceTicks.Last() - DistanceTicks.First) * Plot.width();
+    const double y = (altitudeFt - AltitudeTicks.First) /
+                     (AltitudeTicks.Last() - AltitudeTicks.First) * Plot.height();
+    return {Plot.right() - x, Plot.bottom() - y};
+}
+
+ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const QFont& font)
+{
+    const QFontMetricsF fm(font);
+    const double line = fm.height();
+    const QChar sep = plan.DecimalSeparator;
+    ProfileLayout l;
+
+    const double plotTop = area.top() + line * 1.9;
+    const double plotBottom = area.bottom() - line * 2.9;
+    l.AltitudeTicks = altitudeTicks(plan, plotBottom - plotTop, line);
+    l.AltitudeLabels = markTexts(l.AltitudeTicks, sep);
+    const double markGap = fm.horizontalAdvance(QLatin1Char('0'));
+    const double plotLeft = area.left() + markGap + widest(l.AltitudeLabels, fm) + markGap;
+    // Room right of the fix for its mark and for half the text of the last distance mark.
+    const double plotRight = area.right() - std::max(markGap / 2, TopOfDescentRadius) - markGap;
+    l.Plot = QRectF(QPointF(plotLeft, plotTop), QPointF(plotRight, plotBottom));
+
+    l.DistanceTicks = distanceTicks(plan, l.Plot.width(), fm);
+    l.DistanceLabels = markTexts(l.DistanceTicks, sep);
+    for (int i = 0; i < l.AltitudeTicks.Count; ++i) {
+        const double y = l.At(0, l.AltitudeTicks.Value(i)).y();
+        l.AltitudeLabels[i].Rect =
+            QRectF(area.left(), y - line / 2, plotLeft - markGap - area.left(), line);
+    }
+    for (int i = 0; i < l.DistanceTicks.Count; ++i) {
+        const double x = l.At(l.DistanceTicks.Value(i), 0).x();
+        const double width = fm.horizontalAdvance(l.DistanceLabels[i].Value);
+        l.DistanceLabels[i].Rect = QRectF(x - width / 2, plotBottom + line * 0.6, width, line);
+    }
+    l.AltitudeTitle = {QRectF(area.left(), area.top(), fm.horizontalAdvance(AltitudeTitle), line),
+                       AltitudeTitle};
+    l.DistanceTitle = {QRectF(l.Plot.left(), area.bottom() - line * 1.2, l.Plot.width(), line),
+                       DistanceTitle};
+    return l;
+}
+
+namespace {
+
+QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
+{
+    return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
+}
+
+void drawAxes(QPainter& p, const ProfileLayout& l)
+{
+    p.setPen(pen(ProfileColour::Grid, 1));
+    for (int i = 0; i < l.AltitudeTicks.Count; ++i) {
+        const double y = l.At(0, l.AltitudeTicks.Value(i)).y();
+        p.drawLine(QPointF(l.Plot.left(), y), QPointF(l.Plot.right(), y));
+    }
+    for (int i = 0; i < l.DistanceTicks.Count; ++i) {
+        const double x = l.At(l.DistanceTicks.Value(i), 0).x();
+        p.drawLine(QPointF(x, l.Plot.top()), QPointF(x, l.Plot.bottom()));
+    }
+    p.setPen(ProfileColour::Text);
+    for (const ProfileLayout::Text& t : l.AltitudeLabels)
+        p.drawText(t.Rect, Qt::AlignRight | Qt::AlignVCenter, t.Value);
+    for (const ProfileLayout::Text& t : l.DistanceLabels)
+        p.drawText(t.Rect, Qt::AlignCenter, t.Value);
+    p.drawText(l.AltitudeTitle.Rect, Qt::AlignLeft | Qt::AlignVCenter, l.AltitudeTitle.Value);
+    p.drawText(l.DistanceTitle.Rect, Qt::AlignCenter, l.DistanceTitle.Value);
+    p.setPen(pen(ProfileColour::Text, 1));
+    p.drawLine(l.Plot.bottomLeft(), l.Plot.bottomRight());
+    p.drawLine(l.Plot.bottomLeft(), l.Plot.topLeft());
+}
+
+struct LegendEntry
+{
+    QString Text;
+    QPen Pen;
+};
+
+std::vector<LegendEntry> legend()
+{
+    return {{QStringLiteral("Your descent"), pen(ProfileColour::Path, PathWidth)},
+            {QStringLiteral("3%1 path").arg(QChar(0x00B0)),
+             pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine)},
+            {QStringLiteral("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)}};
+}
+
+// In the line above the plot, right of the axis title, when there is room for it.
+void drawLegend(QPainter& p, const ProfileLayout& l, const QFontMetricsF& fm)
+{
+    const double gap = fm.horizontalAdvance(QStringLiteral("000"));
+    double width = 0;
+    for (const LegendEntry& e : legend())
+        width += LegendSampleWidth + gap / 3 + fm.horizontalAdvance(e.Text) + gap;
+    double x = l.Plot.right() - width + gap;
+    if (x < l.AltitudeTitle.Rect.right() + gap)
+        return;
+    const QRectF row = l.AltitudeTitle.Rect;
+    for (const LegendEntry& e : legend()) {
+        p.setPen(e.Pen);
+        p.drawLine(QPointF(x, row.center().y()), QPointF(x + LegendSampleWidth, row.center().y()));
+        x += LegendSampleWidth + gap / 3;
+        const double textWidth = fm.horizontalAdvance(e.Text);
+        p.setPen(ProfileColour::Text);
+        p.drawText(QRectF(x, row.top(), textWidth + 1, row.height()), Qt::AlignVCenter, e.Text);
+        x += textWidth + gap;
+    }
+}
+
+// A label beside a point, right of it and above, or left of it where the plot ends.
+QRectF besidePoint(const QPointF& point, const QString& text, const QFontMetricsF& fm,
+                   const QRectF& plot, bool preferLeft)
+{
+    const double offset = TopOfDescentRadius + 4;
+    const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+    QRectF rect(QPointF(point.x() + offset, point.y() - offset - size.height()), size);
+    if (preferLeft || rect.right() > plot.right())
+        rect.moveRight(point.x() - offset);
+    return rect;
+}
+
+void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
+               const QFontMetricsF& fm)
+{
+    const double startFt = plan.Inputs.StartAltitude;
+    const double targetFt = plan.Inputs.TargetAltitude;
+    const QPointF top = l.At(plan.Result.MilesFromTarget, startFt);
+    const QPointF fix = l.At(0, targetFt);
+
+    p.setPen(pen(ProfileColour::Target, 1.6, Qt::DashLine));
+    p.drawLine(QPointF(l.Plot.left(), fix.y()), QPointF(l.Plot.right(), fix.y()));
+    const QString targetText =
+        QStringLiteral("Target %1 ft").arg(plan.Checkpoints.back().AltitudeText);
+    p.drawText(QRectF(l.Plot.left() + 6, fix.y() - fm.height() - 2,
+                      fm.horizontalAdvance(targetText) + 2, fm.height()),
+               Qt::AlignVCenter, targetText);
+
+    p.setPen(pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine));
+    p.drawLine(l.At(plan.ThreeDegreeMiles, startFt), fix);
+
+    // Level flight up to the top of descent, then the descent itself.
+    p.setPen(pen(ProfileColour::Path, 1.6));
+    p.drawLine(QPointF(l.Plot.left(), top.y()), top);
+    p.setPen(pen(ProfileColour::Path, PathWidth));
+    p.drawLine(top, fix);
+
+    p.setPen(pen(ProfileColour::Path, 1.5));
+    p.setBrush(ProfileColour::Paper);
+    for (size_t i = 1; i + 1 < plan.Checkpoints.size(); ++i) {
+        const Checkpoint& c = plan.Checkpoints[i];
+        p.drawEllipse(l.At(c.DistanceMiles, c.AltitudeFt), CheckpointRadius, CheckpointRadius);
+    }
+
+    p.setPen(pen(ProfileColour::Text, 1));
+    p.setBrush(ProfileColour::Text);
+    const double s = TopOfDescentRadius;
+    p.drawPolygon(
+        QPolygonF({fix + QPointF(0, -s), fix + QPointF(s, s * 0.8), fix + QPointF(-s, s * 0.8)}));
+    p.drawText(besidePoint(fix, QStringLiteral("Fix"), fm, l.Plot, true), Qt::AlignVCenter,
+               QStringLiteral("Fix"));
+
+    p.setPen(pen(ProfileColour::Paper, 1.5));
+    p.setBrush(ProfileColour::TopOfDescent);
+    p.drawEllipse(top, TopOfDescentRadius, TopOfDescentRadius);
+    const QString topText =
+        QStringLiteral("Top of descent %1").arg(plan.Checkpoints.front().DistanceText);
+    QFont bold = p.font();
+    bold.setBold(true);
+    p.setFont(bold);
+    p.setPen(ProfileColour::TopOfDescent);
+    p.drawText(besidePoint(top, topText, QFontMetricsF(bold), l.Plot, false), Qt::AlignVCenter,
+               topText);
+}
+
+} // namespace
+
+void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font)
+{
+    painter.save();
+    painter.fillRect(area, ProfileColour::Paper);
+    if (plan.State == PlanState::Ready) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setFont(font);
+        const QFontMetricsF fm(font);
+        const ProfileLayout l = LayOutProfile(plan, area, font);
+        drawAxes(painter, l);
+        drawLegend(painter, l, fm);
+        drawPaths(painter, plan, l, fm);
+    }
+    painter.restore();
+}
+
+namespace {
+
+constexpr double PageWidth = 800;
+constexpr double PagePictureHeight = 380;
+constexpr double PageGap = 18;
+constexpr double CellPadding = 8;
+
+struct TableShape
+{
+    QList<double> ColumnWidths;
+    double RowHeight = 0;
+    double Width = 0;
+    double Height = 0; // caption, headers and rows
+};
+
+TableShape shapeOf(const TextTable& table, const QFont& font)
+{
+    QFont bold = font;
+    bold.setBold(true);
+    const QFontMetricsF fm(font);
+    const QFontMetricsF boldFm(bold);
+    TableShape shape;
+    for (const QString& header : table.Headers)
+        shape.ColumnWidths << boldFm.horizontalAdvance(header) + 2 * CellPadding;
+    for (const QStringList& row : table.Rows) {
+        for (qsizetype i = 0; i < row.size(); ++i)
+            shape.ColumnWidths[i] =
+                std::max(shape.ColumnWidths[i], fm.horizontalAdvance(row[i]) + 2 * CellPadding);
+    }
+    for (double w : shape.ColumnWidths)
+        shape.Width += w;
+    shape.RowHeight = fm.height() * 1.45;
+    shape.Height = shape.RowHeight * (table.Rows.size() + 2);
+    return shape;
+}
+
+void drawTable(QPainter& p, const QString& caption, const TextTable& table, const QPointF& at,
+               const QFont& font)
+{
+    const TableShape shape = shapeOf(table, font);
+    QFont bold = font;
+    bold.setBold(true);
+    double y = at.y();
+    auto drawRow = [&](const QStringList& cells) {
+        double x = at.x();
+        for (qsizetype i = 0; i < cells.size(); ++i) {
+            const QRectF cell(x + CellPadding, y, shape.ColumnWidths[i] - 2 * CellPadding,
+                              shape.RowHeight);
+            p.drawText(cell, (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
+                       cells[i]);
+            x += shape.ColumnWidths[i];
+        }
+        y += shape.RowHeight;
+        p.setPen(pen(ProfileColour::Grid, 1));
+        p.drawLine(QPointF(at.x(), y), QPointF(at.x() + shape.Width, y));
+        p.setPen(ProfileColour::Text);
+    };
+    p.setPen(ProfileColour::Text);
+    p.setFont(bold);
+    p.drawText(QRectF(at.x(), y, shape.Width, shape.RowHeight), Qt::AlignLeft | Qt::AlignVCenter,
+               caption);
+    y += shape.RowHeight;
+    drawRow(table.Headers);
+    p.setFont(font);
+    for (const QStringList& row : table.Rows)
+        drawRow(row);
+}
+
+} // namespace
+
+void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QRectF& pageRect)
+{
+    const QFont title = Tahoma(22, FontStyle::Bold);
+    const QFont body = Tahoma(12);
+    const TextTable card = CardTable(plan);
+    const TextTable whatIfs = WhatIfTable(plan);
+    const TableShape cardShape = shapeOf(card, body);
+    const TableShape whatIfShape = shapeOf(whatIfs, body);
+    const bool sideBySide = cardShape.Width + PageGap + whatIfShape.Width <= PageWidth;
+
+    const QRectF summaryRect = QFontMetricsF(body).boundingRect(QRectF(0, 0, PageWidth, 1000),
+                                                                Qt::TextWordWrap, plan.Summary);
+    const double titleHeight = QFontMetricsF(title).height() * 1.4;
+    const double tablesTop =
+        titleHeight + summaryRect.height() + PageGap + PagePictureHeight + PageGap;
+    const double tablesHeight = sideBySide ? std::max(cardShape.Height, whatIfShape.Height)
+                                           : cardShape.Height + PageGap + whatIfShape.Height;
+    const double scale =
+        std::min(pageRect.width() / PageWidth, pageRect.height() / (tablesTop + tablesHeight));
+
+    painter.save();
+    painter.translate(pageRect.topLeft());
+    painter.scale(scale, scale);
+    painter.setPen(ProfileColour::Text);
+    painter.setFont(title);
+    painter.drawText(QRectF(0, 0, PageWidth, titleHeight), Qt::AlignLeft | Qt::AlignTop,
+                     QStringLiteral("Descent Profile"));
+    painter.setFont(body);
+    painter.drawText(QRectF(0, titleHeight, PageWidth, summaryRect.height()), Qt::TextWordWrap,
+                     plan.Summary);
+    DrawProfile(
+        painter, plan,
+        QRectF(0, titleHeight + summaryRect.height() + PageGap, PageWidth, PagePictureHeight),
+        body);
+    drawTable(painter, QStringLiteral("Descent card"), card, QPointF(0, tablesTop), body);
+    drawTable(painter, QStringLiteral("What if"), whatIfs,
+              sideBySide ? QPointF(PageWidth - whatIfShape.Width, tablesTop)
+                         : QPointF(0, tablesTop + cardShape.Height + PageGap),
+              body);
+    painter.restore();
+}
+
+ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent)
+{
+    setFont(Tahoma(12));
+    setMinimumSize(360, 200);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ProfilePicture::SetPlan(const DescentPlan& plan)
+{
+    m_plan = plan;
+    update();
+}
+
+QImage ProfilePicture::Render(QSize size, qreal pixelRatio) const
+{
+    QImage image((QSizeF(size) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(pixelRatio);
+    image.fill(ProfileColour::Paper);
+    QPainter painter(&image);
+    DrawProfile(painter, m_plan, QRectF(QPointF(0, 0), QSizeF(size)), font());
+    return image;
+}
+
+QSize ProfilePicture::sizeHint() const
+{
+    return {760, 330};
+}
+
+void ProfilePicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    DrawProfile(painter, m_plan, rect(), font());
+}
+
+} // namespace varelo::ui

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "AxisTicks.h"
+#include "DescentPlan.h"
+
+#include <QColor>
+#include <QFont>
+#include <QImage>
+#include <QRectF>
+#include <QWidget>
+#include <vector>
+
+class QPainter;
+
+namespace varelo::ui {
+
+namespace ProfileColour {
+inline const QColor Path{0x15, 0x65, 0xC0};
+inline const QColor TopOfDescent{0xD8, 0x43, 0x15};
+inline const QColor Target{0x2E, 0x7D, 0x32};
+inline const QColor ThreeDegree{0x80, 0x80, 0x80};
+inline const QColor Grid{0xE3, 0xE3, 0xE3};
+inline const QColor Text{0x30, 0x30, 0x30};
+inline const QColor Paper{0xFF, 0xFF, 0xFF};
+} // namespace ProfileColour
+
+/// Where each part of the profile picture goes in a given area: the plot, the round-number
+/// marks of both axes and their texts. Distances run from the left (the farthest) to the fix at
+/// the right, as the aircraft flies.
+struct ProfileLayout
+{
+    struct Text
+    {
+        QRectF Rect;
+        QString Value;
+    };
+
+    QRectF Plot;
+    AxisTicks DistanceTicks;
+    AxisTicks AltitudeTicks;
+    std::vector<Text> DistanceLabels;
+    std::vector<Text> AltitudeLabels;
+    Text DistanceTitle;
+    Text AltitudeTitle;
+
+    /// The point of the picture for a distance before the fix and an altitude.
+    QPointF At(double distanceMiles, double altitudeFt) const;
+};
+
+/// Lays out a ready plan's picture in `area` with the marks' font: as many marks as fit without
+/// their texts touching.
+ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const QFont& font);
+
+/// Draws a ready plan's picture: the descent path, the top of descent, the target altitude,
+/// the checkpoints and a 3-degree path for comparison.
+void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font);
+
+/// Draws the picture and the tables of a ready plan on one page of `pageRect` (device units).
+void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QRectF& pageRect);
+
+/// The profile picture as a control: it redraws to its size and at the screen's pixel density.
+class ProfilePicture : public QWidget
+{
+public:
+    explicit ProfilePicture(QWidget* parent);
+
+    void SetPlan(const DescentPlan& plan);
+    /// The picture at `size` (logical pixels) and `pixelRatio` device pixels per logical one.
+    QImage Render(QSize size, qreal pixelRatio) const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    DescentPlan m_plan;
+};
+
+} // namespace varelo::ui
