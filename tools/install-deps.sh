@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang clang-format libclang-rt-14-dev
   fonts-dejavu-core fonts-liberation
-  xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick poppler-utils
+  xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick xclip poppler-utils
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils dpkg-dev file
 )

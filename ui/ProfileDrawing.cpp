@@ -299,7 +299,7 @@ TableShape shapeOf(const TextTable& table, const QFont& font)
     for (double w : shape.ColumnWidths)
         shape.Width += w;
     shape.RowHeight = fm.height() * 1.45;
-    shape.Height = shape.RowHeight * (table.Rows.size() + 2);
+    shape.Height = shape.RowHeight * double(table.Rows.size() + 2); // caption and headers too
     return shape;
 }
 

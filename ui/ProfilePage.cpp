@@ -5,6 +5,7 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "Failure.h"
+#include "NumberText.h"
 #include "ProfileDrawing.h"
 #include "WindowSet.h"
 #include "decent.h"
@@ -325,7 +326,7 @@ void TProfilePage::SaveButtonClick()
 {
     const QString path =
         SaveFileDialog::Ask(this, QStringLiteral("Save Picture"),
-                            QDir::current().absoluteFilePath("descent-profile.png"),
+                            QDir::current().absoluteFilePath(QStringLiteral("descent-profile.png")),
                             QStringLiteral("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
