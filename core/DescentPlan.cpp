@@ -28,17 +28,17 @@ QString milesText(double miles, QChar separator)
 QString signedMilesText(double miles, QChar separator)
 {
     const QString text = milesText(miles, separator);
-    return text.startsWith(QLatin1Char('-')) ? text : QLatin1Char('+') + text;
+    return text.startsWith(QLatin1Char('-')) ? text : QString(QLatin1Char('+') + text);
 }
 
 // Minutes and seconds, "10:00".
 QString timeText(double minutes)
 {
     const double seconds = std::round(minutes * 60);
-    const double wholeMinutes = std::floor(seconds / 60);
+    const double secondsPart = std::fmod(seconds, 60); // exact, and an int even for long descents
     return QStringLiteral("%1:%2")
-        .arg(QString::number(wholeMinutes, 'f', 0))
-        .arg(int(seconds - wholeMinutes * 60), 2, 10, QLatin1Char('0'));
+        .arg(QString::number((seconds - secondsPart) / 60, 'f', 0))
+        .arg(int(secondsPart), 2, 10, QLatin1Char('0'));
 }
 
 // Round altitudes strictly between the two; a double, as a huge range has more than an int holds.
@@ -282,7 +282,7 @@ QString tableText(const TextTable& table)
         for (qsizetype i = 0; i < row.size(); ++i)
             widths[i] = std::max(widths[i], row[i].size());
     }
-    auto line = [&](const QStringList& cells) {
+    auto line = [&](const QStringList& cells) -> QString {
         QStringList padded;
         for (qsizetype i = 0; i < cells.size(); ++i)
             padded << (i == 0 ? cells[i].leftJustified(widths[i])
