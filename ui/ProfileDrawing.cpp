@@ -72,6 +72,12 @@ AxisTicks distanceTicks(const DescentPlan& plan, double plotWidth, const QFontMe
 
 } // namespace
 
+Qt::Alignment CellAlignment(qsizetype column)
+{
+    // The first column names the row; the others are figures, read down by their last digit.
+    return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
+}
+
 QPointF ProfileLayout::At(double distanceMiles, double altitudeFt) const
 {
     const double x = (distanceMiles - DistanceTicks.First) /
@@ -100,13 +106,13 @@ ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const Q
 
     l.DistanceTicks = distanceTicks(plan, l.Plot.width(), fm);
     l.DistanceLabels = markTexts(l.DistanceTicks, sep);
-    for (int i = 0; i < l.AltitudeTicks.Count; ++i) {
-        const double y = l.At(0, l.AltitudeTicks.Value(i)).y();
+    for (size_t i = 0; i < l.AltitudeLabels.size(); ++i) {
+        const double y = l.At(0, l.AltitudeTicks.Value(int(i))).y();
         l.AltitudeLabels[i].Rect =
             QRectF(area.left(), y - line / 2, plotLeft - markGap - area.left(), line);
     }
-    for (int i = 0; i < l.DistanceTicks.Count; ++i) {
-        const double x = l.At(l.DistanceTicks.Value(i), 0).x();
+    for (size_t i = 0; i < l.DistanceLabels.size(); ++i) {
+        const double x = l.At(l.DistanceTicks.Value(int(i)), 0).x();
         const double width = fm.horizontalAdvance(l.DistanceLabels[i].Value);
         l.DistanceLabels[i].Rect = QRectF(x - width / 2, plotBottom + line * 0.6, width, line);
     }
@@ -314,8 +320,7 @@ void drawTable(QPainter& p, const QString& caption, const TextTable& table, cons
         for (qsizetype i = 0; i < cells.size(); ++i) {
             const QRectF cell(x + CellPadding, y, shape.ColumnWidths[i] - 2 * CellPadding,
                               shape.RowHeight);
-            p.drawText(cell, (i == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter,
-                       cells[i]);
+            p.drawText(cell, int(CellAlignment(i)), cells[i]);
             x += shape.ColumnWidths[i];
         }
         y += shape.RowHeight;

@@ -24,6 +24,9 @@ inline const QColor Text{0x30, 0x30, 0x30};
 inline const QColor Paper{0xFF, 0xFF, 0xFF};
 } // namespace ProfileColour
 
+/// How a cell of a plan's table is aligned, on the screen and on paper.
+Qt::Alignment CellAlignment(qsizetype column);
+
 /// Where each part of the profile picture goes in a given area: the plot, the round-number
 /// marks of both axes and their texts. Distances run from the left (the farthest) to the fix at
 /// the right, as the aircraft flies.

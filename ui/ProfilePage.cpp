@@ -98,12 +98,6 @@ QVBoxLayout* column(std::initializer_list<QWidget*> widgets)
     return layout;
 }
 
-Qt::Alignment cellAlignment(qsizetype column)
-{
-    // The first column names the row; the others are figures, read down by their last digit.
-    return (column == 0 ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter;
-}
-
 void fillTable(QTableWidget* table, const TextTable& text)
 {
     table->clear();
@@ -111,7 +105,7 @@ void fillTable(QTableWidget* table, const TextTable& text)
     table->setRowCount(int(text.Rows.size()));
     for (qsizetype c = 0; c < text.Headers.size(); ++c) {
         auto* header = new QTableWidgetItem(text.Headers[c]);
-        header->setTextAlignment(cellAlignment(c));
+        header->setTextAlignment(CellAlignment(c));
         table->setHorizontalHeaderItem(int(c), header);
         table->horizontalHeader()->setSectionResizeMode(
             int(c), c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
@@ -119,7 +113,7 @@ void fillTable(QTableWidget* table, const TextTable& text)
     for (qsizetype r = 0; r < text.Rows.size(); ++r) {
         for (qsizetype c = 0; c < text.Rows[r].size(); ++c) {
             auto* item = new QTableWidgetItem(text.Rows[r][c]);
-            item->setTextAlignment(cellAlignment(c));
+            item->setTextAlignment(CellAlignment(c));
             item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
             table->setItem(int(r), int(c), item);
         }
