@@ -168,12 +168,14 @@ void TProfilePage::buildControls()
 {
     Message = MakeLabel(this, "Message", QString(), Tahoma(20), {}, Qt::AlignCenter);
     Message->setWordWrap(true);
+    Message->setAccessibleDescription(QStringLiteral("No plan"));
     Message->hide();
 
     PlanArea = new QWidget(this);
     PlanArea->setObjectName(QStringLiteral("PlanArea"));
     Headline = MakeLabel(PlanArea, "Headline", QString(), Tahoma(18, FontStyle::Bold),
                          ProfileColour::TopOfDescent);
+    Headline->setAccessibleDescription(QStringLiteral("Top of descent"));
     Picture = new ProfilePicture(PlanArea);
     Picture->setObjectName(QStringLiteral("Picture"));
     Picture->setAccessibleName(QStringLiteral("Descent profile picture"));
@@ -194,6 +196,8 @@ void TProfilePage::buildControls()
     DistanceCaption->setBuddy(DistanceNow);
     QLabel* miles = MakeLabel(PlanArea, "DistanceUnit", QStringLiteral("miles"), Tahoma(TextPx));
     LateAnswer = MakeLabel(PlanArea, "LateAnswer", QString(), Tahoma(TextPx));
+    // A label's accessible name is its text; the description says what the text answers.
+    LateAnswer->setAccessibleDescription(QStringLiteral("Late-descent answer"));
     LateAnswer->setWordWrap(true);
     LateAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     LateAnswer->setMinimumHeight(3 * LateAnswer->fontMetrics().lineSpacing());
@@ -222,6 +226,7 @@ void TProfilePage::buildControls()
 
     KeepStatus = MakeLabel(this, "KeepStatus", QString(), Tahoma(TextPx));
     KeepStatus->setWordWrap(true);
+    KeepStatus->setAccessibleDescription(QStringLiteral("Copy, save and print"));
     CopyButton = MakeButton(this, "CopyButton", QStringLiteral("&Copy"), Tahoma(TextPx));
     SaveButton = MakeButton(this, "SaveButton", QStringLiteral("&Save Picture..."), Tahoma(TextPx));
     PrintButton = MakeButton(this, "PrintButton", QStringLiteral("&Print..."), Tahoma(TextPx));

@@ -22,6 +22,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableView>
 #include <QTest>
 #include <functional>
 
@@ -178,9 +179,12 @@ private slots:
         for (QWidget* control : s->form()->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control))
                 continue;
-            // Never shown: the calculator's error field; Qt's own: a menu bar's overflow button.
+            // Never shown: the calculator's error field; Qt's own: a menu bar's overflow button
+            // and a table's corner button (hidden with the row headers once the table is laid
+            // out).
             if (!control->isVisibleTo(control->window()) ||
-                qobject_cast<QMenuBar*>(control->parentWidget()))
+                qobject_cast<QMenuBar*>(control->parentWidget()) ||
+                qobject_cast<QTableView*>(control->parentWidget()))
                 continue;
             const QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(control);
             if (!a11y || a11y->text(QAccessible::Name).trimmed().isEmpty())
