@@ -23,6 +23,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <utility>
 
 namespace varelo::ui {
 
@@ -297,11 +298,28 @@ void TForm4::onFocusChanged(QWidget* old, QWidget* now)
     // Only a move to another control of this window counts as leaving a field.
     if (!old || !now || old->window() != this || now->window() != this)
         return;
+    // The menu bar is no control: Alt or a menu's Escape passes the focus through it and, when
+    // the menu closes, back to the field it came from. The field is left only when the focus goes
+    // on from the bar to another control.
+    if (now == menuBar()) {
+        m_fieldBeforeMenu = old;
+        return;
+    }
+    if (old == menuBar()) {
+        old = std::exchange(m_fieldBeforeMenu, nullptr);
+        if (old == now)
+            return;
+    }
+    runExitCheck(old);
+}
+
+void TForm4::runExitCheck(const QWidget* field)
+{
     const std::pair<QLineEdit*, void (TForm4::*)()> exits[] = {
         {Edit1, &TForm4::Edit1Exit}, {Edit2, &TForm4::Edit2Exit}, {Edit3, &TForm4::Edit3Exit},
         {Edit4, &TForm4::Edit4Exit}, {Edit5, &TForm4::Edit5Exit}, {Edit7, &TForm4::Edit7Exit}};
-    for (const auto& [field, handler] : exits) {
-        if (old == field)
+    for (const auto& [edit, handler] : exits) {
+        if (field == edit)
             ErrorReport::Run([this, handler = handler] { (this->*handler)(); });
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QStringList>
 
 class QAction;
@@ -103,10 +104,12 @@ private:
     void buildMenu();
     void connectHandlers();
     void onFocusChanged(QWidget* old, QWidget* now);
+    void runExitCheck(const QWidget* field);
     QWidget* control(const char* objectName) const;
     void checkField(QLineEdit* field, Entry entry);
 
     const WindowSet& m_windows;
+    QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar
 };
 
 } // namespace varelo::ui

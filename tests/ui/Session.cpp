@@ -86,6 +86,13 @@ void Session::pressTab()
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
 }
 
+void Session::pressKey(QKeyCombination key)
+{
+    QWidget* target = QApplication::activePopupWidget();
+    QTest::keyClick(target ? target : QApplication::focusWidget(), key.key(),
+                    key.keyboardModifiers());
+}
+
 void Session::calculate(const QStringList& entries)
 {
     activate(form());

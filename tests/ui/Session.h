@@ -4,6 +4,7 @@
 #include "decent.h"
 
 #include <QByteArray>
+#include <QKeyCombination>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
@@ -40,6 +41,9 @@ public:
     static void type(const QString& text);
     static void pressEnter();
     static void pressTab();
+    /// Presses a key, with its modifiers, where the user's keys go: into an open menu, else
+    /// into the focused control.
+    static void pressKey(QKeyCombination key);
     /// Fills the seven entries and presses Enter through them to Calculate and once more.
     void calculate(const QStringList& entries);
 

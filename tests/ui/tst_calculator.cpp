@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTest>
 
@@ -152,6 +153,77 @@ private slots:
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
         QCOMPARE(s->errorTitles.value(0), QStringLiteral("Tst_calculator"));
         QCOMPARE(FieldColour(f->Edit1), Colour::Red);
+    }
+
+    void theMenuBarIsNotAField_data()
+    {
+        QTest::addColumn<int>("field");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("clickFile"); // the File menu opened with the mouse first
+        QTest::addColumn<QKeySequence>("keys");
+        QTest::addColumn<bool>("menuOpens");
+        const QKeySequence altAlt(Qt::Key_Alt, Qt::Key_Alt);
+        const QKeySequence altF(Qt::ALT | Qt::Key_F, QKeyCombination(Qt::Key_Escape),
+                                QKeyCombination(Qt::Key_Escape));
+        const QKeySequence escape(Qt::Key_Escape, Qt::Key_Escape);
+        QTest::newRow("first run, Alt") << 1 << "" << false << altAlt << false;
+        QTest::newRow("first run, Alt+F") << 1 << "" << false << altF << true;
+        QTest::newRow("first run, File clicked") << 1 << "" << true << escape << true;
+        QTest::newRow("air speed 1001, Alt") << 4 << "1001" << false << altAlt << false;
+        QTest::newRow("air speed 1001, Alt+F") << 4 << "1001" << false << altF << true;
+        QTest::newRow("air speed 1001, File clicked") << 4 << "1001" << true << escape << true;
+    }
+
+    // To the menu bar and back, by the keys that open and close its menus: the field is not
+    // left, so its check runs only once the user goes on from it.
+    void theMenuBarIsNotAField()
+    {
+        QFETCH(int, field);
+        QFETCH(QString, text);
+        QFETCH(bool, clickFile);
+        QFETCH(QKeySequence, keys);
+        QFETCH(bool, menuOpens);
+        TForm4* f = s->form();
+        auto* edit = f->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(field));
+        if (field != 1) {
+            fillEntries(workedExample());
+            edit->setFocus();
+            edit->clear();
+            s->type(text);
+        }
+        QCOMPARE(QApplication::focusWidget(), edit);
+        auto* file = f->findChild<QMenu*>(QStringLiteral("File1"));
+        bool menuOpened = false;
+        if (clickFile) {
+            QVERIFY(press(file->menuAction()));
+            QTRY_VERIFY(file->isVisible());
+            menuOpened = true;
+        }
+        for (int i = 0; i < keys.count(); ++i) {
+            s->pressKey(keys[i]);
+            menuOpened = menuOpened || file->isVisible();
+            QVERIFY2(s->errors.isEmpty(), qPrintable(s->errors.join(QLatin1Char('\n'))));
+            QVERIFY(!s->windows().ErrorPage->isVisible());
+        }
+        QCOMPARE(menuOpened, menuOpens);
+        QVERIFY(!file->isVisible());
+        QCOMPARE(QApplication::focusWidget(), edit);
+
+        s->pressEnter();
+        if (text.isEmpty())
+            QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
+        else
+            QVERIFY(s->windows().ErrorPage->isVisible());
+    }
+
+    void goingOnFromTheMenuBarToAnotherControlLeavesTheField()
+    {
+        TForm4* f = s->form(); // first run: the heading is empty
+        s->pressKey(Qt::Key_Alt);
+        QVERIFY(s->errors.isEmpty());
+        QTest::mouseClick(f->Edit3, Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
     }
 
     void theErrorWindowStartsFromItsDefaultMessage()
