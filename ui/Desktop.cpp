@@ -23,10 +23,34 @@ QChar DecimalSeparator()
     return point.isEmpty() ? QLatin1Char('.') : point.front();
 }
 
+namespace {
+
+int menuHeight(const QMainWindow* window)
+{
+    return window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
+}
+
+// The frame a window manager puts around a window is known only once the window is shown; until
+// then the least a usual frame takes is kept free.
+constexpr int UsualFrameWidthPx = 10;
+
+} // namespace
+
 void SetClientSize(QMainWindow* window, int width, int height)
 {
-    const int menuHeight = window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
-    window->resize(width, height + menuHeight);
+    window->resize(width, height + menuHeight(window));
+}
+
+void FixClientSize(QMainWindow* window, int width, int height)
+{
+    window->setFixedSize(width, height + menuHeight(window));
+}
+
+int WidestClientWidth(const QWidget* window)
+{
+    const int frameWidth =
+        std::max(window->frameGeometry().width() - window->width(), UsualFrameWidthPx);
+    return window->screen()->availableGeometry().width() - frameWidth;
 }
 
 namespace {
@@ -44,6 +68,17 @@ void CentreOnScreen(QWidget* window)
 {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         centreIn(window, screen->availableGeometry());
+}
+
+void KeepOnScreen(QWidget* window)
+{
+    const QRect area = window->screen()->availableGeometry();
+    QRect frame = window->frameGeometry();
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.left() < area.left())
+        frame.moveLeft(area.left());
+    window->move(frame.topLeft());
 }
 
 void CentreOver(QWidget* window, const QWidget* over)

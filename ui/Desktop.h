@@ -24,7 +24,13 @@ QChar DecimalSeparator();
 
 /// Sets the size of the client area below the menu bar.
 void SetClientSize(QMainWindow* window, int width, int height);
+/// Sets it for good: the user cannot resize the window.
+void FixClientSize(QMainWindow* window, int width, int height);
+/// The widest client area the window can have with its frame on its screen.
+int WidestClientWidth(const QWidget* window);
 void CentreOnScreen(QWidget* window);
+/// Moves a window that sticks out of its screen's work area sideways back into it.
+void KeepOnScreen(QWidget* window);
 void CentreOver(QWidget* window, const QWidget* over);
 
 /// For windows that open centred on the calculator: call from showEvent.

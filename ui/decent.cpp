@@ -23,18 +23,35 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
+#include <functional>
 #include <utility>
 
 namespace varelo::ui {
 
 namespace {
 
+// The design layout, kept while every text fits it. Lefts and rights are in pixels from the left of
+// the client area.
 constexpr int ClientWidth = 436;
 constexpr int ClientHeight = 578;
-constexpr int FieldLeft = 262;
+constexpr int EntryMargin = 4; // at both ends of an entry row
+constexpr int EntryCaptionRight = 256;
+constexpr int FieldGap = 6; // between an entry's caption and its field
 constexpr int FieldWidth = 86;
 constexpr int FieldHeight = 27;
 constexpr int RowTextPx = 19;
+constexpr int PromptTextPx = 16;
+constexpr int ResultMargin = 2; // at both ends of a result row
+constexpr int ResultCaptionRight = 164;
+constexpr int ResultBoxGap = 2; // between the caption's box and the result's box
+constexpr int ResultRight = 258;
+constexpr int ResultHeight = 23;
+constexpr int ResultGap = 8; // the least space between a result and its caption
+constexpr int UnitGap = 4;   // between a result and its unit
+constexpr int ButtonInset = 8;
+// Texts that do not fit even the widest window the screen allows are drawn smaller, down to this.
+constexpr int SmallestTextPx = 8;
 
 const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
 
@@ -83,16 +100,66 @@ constexpr ResultRow ResultRows[] = {
 };
 // clang-format on
 
-constexpr int ResultCaptionRight = 162;
-constexpr int ResultLeft = 166;
-constexpr int ResultWidth = 92;
-constexpr int UnitLeft = 262;
-
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top)
+QPushButton* makeButton(QWidget* parent, const char* name, const char* caption)
 {
-    QPushButton* button = MakeButton(parent, name, QString::fromLatin1(caption), Tahoma(16));
-    button->setGeometry(8, top, ClientWidth - 16, 32);
-    return button;
+    return MakeButton(parent, name, QString::fromLatin1(caption), Tahoma(PromptTextPx));
+}
+
+int widest(const QList<const QLabel*>& labels, int textPx)
+{
+    const QFontMetrics metrics(Tahoma(textPx));
+    int widthPx = 0;
+    for (const QLabel* label : labels)
+        widthPx = std::max(widthPx, metrics.horizontalAdvance(label->text()));
+    return widthPx;
+}
+
+// The largest text size, up to the design size, at which `neededWidth` stays within `widthPx`.
+int fittingTextPx(int designPx, int widthPx, const std::function<int(int textPx)>& neededWidth)
+{
+    int textPx = designPx;
+    while (textPx > SmallestTextPx && neededWidth(textPx) > widthPx)
+        --textPx;
+    return textPx;
+}
+
+struct EntryColumns
+{
+    int CaptionRight;
+    int FieldLeft;
+    int Right; // the client width the rows need
+};
+
+EntryColumns entryColumns(int captionPx)
+{
+    const int captionRight = std::max(EntryCaptionRight, EntryMargin + captionPx);
+    const int fieldLeft = captionRight + FieldGap;
+    return {captionRight, fieldLeft, fieldLeft + FieldWidth + EntryMargin};
+}
+
+struct ResultColumns
+{
+    int CaptionRight;
+    int ResultLeft;
+    int ResultRight;
+    int UnitLeft;
+    int Right; // the client width the rows need
+};
+
+ResultColumns resultColumns(int captionPx, int resultPx, int unitPx)
+{
+    const int captionRight = std::max(ResultCaptionRight, ResultMargin + captionPx);
+    // Results are right-aligned: a wide one moves its right edge, and the units, to the right.
+    const int resultRight = std::max(ResultRight, captionRight + ResultGap + resultPx);
+    const int unitLeft = resultRight + UnitGap;
+    return {captionRight, captionRight + ResultBoxGap, resultRight, unitLeft,
+            unitLeft + unitPx + ResultMargin};
+}
+
+void setTextPx(QWidget* control, int textPx)
+{
+    if (control->font().pixelSize() != textPx)
+        control->setFont(Tahoma(textPx));
 }
 
 bool isEnter(const QKeyEvent* key)
@@ -109,12 +176,12 @@ TForm4::TForm4(const WindowSet& windows) : m_windows(windows)
     setWindowFlag(Qt::WindowStaysOnTopHint);
     buildControls();
     buildMenu();
-    SetClientSize(this, ClientWidth, ClientHeight);
-    setFixedSize(size());
-    CentreOnScreen(this);
     connectHandlers();
     Edit1->setFocus();
     ErrorReport::Run([this] { FormCreate(); });
+    // Laid out once its captions are known; later changes of a text lay it out anew.
+    layOut();
+    CentreOnScreen(this);
 }
 
 TForm4::~TForm4()
@@ -128,7 +195,6 @@ void TForm4::buildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
-    client->setFixedSize(ClientWidth, ClientHeight);
     client->setAutoFillBackground(true);
     QPalette face = client->palette();
     face.setColor(QPalette::Window, Colour::ButtonFace());
@@ -139,16 +205,13 @@ void TForm4::buildControls()
     Label9 = MakeLabel<FittingLabel>(client, "Label9", QStringLiteral(" Varelo"),
                                      TimesNewRoman(37, FontStyle::BoldItalic), Colour::Maroon,
                                      Qt::AlignCenter);
-    Label9->setGeometry(0, 8, ClientWidth, 46);
     Label10 = MakeLabel(client, "Label10",
                         QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
                         Tahoma(13), {}, Qt::AlignCenter);
-    Label10->setGeometry(0, 57, ClientWidth, 18);
 
     for (const EntryRow& row : EntryRows) {
         QLabel* caption = MakeLabel(client, row.CaptionName, QString::fromLatin1(row.DesignCaption),
                                     Tahoma(RowTextPx), {}, Qt::AlignRight | Qt::AlignVCenter);
-        caption->setGeometry(4, row.Top, FieldLeft - 10, FieldHeight);
         this->*row.Caption = caption;
 
         auto* edit = new DigitEdit(QString::fromLatin1(row.DesignText), client);
@@ -156,42 +219,35 @@ void TForm4::buildControls()
         edit->setAccessibleName(QLatin1String(row.AccessibleName));
         edit->setFont(Tahoma(RowTextPx));
         edit->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
-        edit->setGeometry(FieldLeft, row.Top, FieldWidth, FieldHeight);
         SetFieldColour(edit, Colour::ButtonFace());
         this->*row.Edit = edit;
     }
 
-    Label1 = MakeLabel(client, "Label1", QStringLiteral("Hit Enter Again to Calculate"), Tahoma(16),
-                       Colour::Red, Qt::AlignCenter);
-    Label1->setGeometry(0, 318, ClientWidth, 24);
+    Label1 = MakeLabel(client, "Label1", QStringLiteral("Hit Enter Again to Calculate"),
+                       Tahoma(PromptTextPx), Colour::Red, Qt::AlignCenter);
     Label1->hide();
-    Button1 = makeButton(client, "Button1", "Calculate", 344);
-    Button2 = makeButton(client, "Button2", "Save to Disk", 381);
+    Button1 = makeButton(client, "Button1", "Calculate");
+    Button2 = makeButton(client, "Button2", "Save to Disk");
     Button2->hide();
 
     for (const ResultRow& row : ResultRows) {
         this->*row.Caption =
             MakeLabel(client, row.CaptionName, QString::fromLatin1(row.CaptionText),
                       Tahoma(RowTextPx), {}, Qt::AlignRight | Qt::AlignVCenter);
-        (this->*row.Caption)->setGeometry(2, row.Top, ResultCaptionRight, 23);
         this->*row.Result = MakeLabel(client, row.ResultName, QString(), Tahoma(RowTextPx),
                                       Colour::Blue, Qt::AlignRight | Qt::AlignVCenter);
-        (this->*row.Result)->setGeometry(ResultLeft, row.Top, ResultWidth, 23);
         // A label's accessible name is its text, the figure; the description says what it is.
         (this->*row.Result)->setAccessibleDescription(QLatin1String(row.AccessibleDescription));
         this->*row.Unit =
             MakeLabel(client, row.UnitName, QString::fromLatin1(row.UnitText), Tahoma(RowTextPx));
-        (this->*row.Unit)->setGeometry(UnitLeft, row.Top, ClientWidth - UnitLeft - 2, 23);
     }
 
     Edit8 = new QLineEdit(QStringLiteral("Edit8"), client);
     Edit8->setObjectName(QStringLiteral("Edit8"));
-    Edit8->setGeometry(8, 518, ClientWidth - 16, 22);
     Edit8->hide();
 
     Label11 = MakeLabel(client, "Label11", QStringLiteral("For Simulators Use Only!"), Tahoma(11),
                         Colour::Red, Qt::AlignCenter);
-    Label11->setGeometry(0, 548, ClientWidth, 18);
 
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Button1, Button2});
 }
@@ -218,6 +274,80 @@ void TForm4::buildMenu()
     Profile1->setShortcut(Qt::Key_F9);
     ClearAllEntries1 = AddBarAction(this, "ClearAllEntries1", QStringLiteral("&Clear All"));
     ExitDontSave2 = AddBarAction(this, "ExitDontSave2", QStringLiteral("&Exit Don't Save"));
+}
+
+void TForm4::layOut()
+{
+    QList<const QLabel*> entryCaptions, resultCaptions, results, units;
+    for (const EntryRow& row : EntryRows)
+        entryCaptions << this->*row.Caption;
+    for (const ResultRow& row : ResultRows) {
+        resultCaptions << this->*row.Caption;
+        results << this->*row.Result;
+        units << this->*row.Unit;
+    }
+    const auto entriesAt = [&](int textPx) { return entryColumns(widest(entryCaptions, textPx)); };
+    const auto resultsAt = [&](int textPx) {
+        return resultColumns(widest(resultCaptions, textPx), widest(results, textPx),
+                             widest(units, textPx));
+    };
+    const auto promptAt = [&](int textPx) { return widest({Label1}, textPx) + 2 * EntryMargin; };
+
+    // The window widens for texts that need it, as far as the screen allows; only beyond that are
+    // texts drawn smaller.
+    const int neededPx =
+        std::max({entriesAt(RowTextPx).Right, resultsAt(RowTextPx).Right, promptAt(PromptTextPx),
+                  Button1->sizeHint().width() + 2 * ButtonInset});
+    const int width = std::max(ClientWidth, std::min(neededPx, WidestClientWidth(this)));
+    const int entryPx =
+        fittingTextPx(RowTextPx, width, [&](int textPx) { return entriesAt(textPx).Right; });
+    const int resultPx =
+        fittingTextPx(RowTextPx, width, [&](int textPx) { return resultsAt(textPx).Right; });
+    const int promptPx = fittingTextPx(PromptTextPx, width, promptAt);
+    const EntryColumns entry = entriesAt(entryPx);
+    const ResultColumns result = resultsAt(resultPx);
+
+    for (const EntryRow& row : EntryRows) {
+        QLabel* caption = this->*row.Caption;
+        setTextPx(caption, entryPx);
+        caption->setGeometry(EntryMargin, row.Top, entry.CaptionRight - EntryMargin, FieldHeight);
+        (this->*row.Edit)->setGeometry(entry.FieldLeft, row.Top, FieldWidth, FieldHeight);
+    }
+    for (const ResultRow& row : ResultRows) {
+        for (QLabel* label : {this->*row.Caption, this->*row.Result, this->*row.Unit})
+            setTextPx(label, resultPx);
+        (this->*row.Caption)
+            ->setGeometry(ResultMargin, row.Top, result.CaptionRight - ResultMargin, ResultHeight);
+        (this->*row.Result)
+            ->setGeometry(result.ResultLeft, row.Top, result.ResultRight - result.ResultLeft,
+                          ResultHeight);
+        (this->*row.Unit)
+            ->setGeometry(result.UnitLeft, row.Top, width - result.UnitLeft - ResultMargin,
+                          ResultHeight);
+    }
+    setTextPx(Label1, promptPx);
+
+    struct Line
+    {
+        QWidget* Control;
+        int Top;
+        int Height;
+        int Inset;
+    };
+    const Line lines[] = {{Label9, 8, 46, 0},
+                          {Label10, 57, 18, 0},
+                          {Label1, 318, 24, 0},
+                          {Button1, 344, 32, ButtonInset},
+                          {Button2, 381, 32, ButtonInset},
+                          {Edit8, 518, 22, ButtonInset},
+                          {Label11, 548, 18, 0}};
+    for (const Line& line : lines)
+        line.Control->setGeometry(line.Inset, line.Top, width - 2 * line.Inset, line.Height);
+
+    centralWidget()->setFixedSize(width, ClientHeight);
+    FixClientSize(this, width, ClientHeight);
+    if (isVisible())
+        KeepOnScreen(this);
 }
 
 void TForm4::connectHandlers()
@@ -277,6 +407,9 @@ void TForm4::closeEvent(QCloseEvent* event)
 
 bool TForm4::eventFilter(QObject* watched, QEvent* event)
 {
+    // A caption or result whose width changed asks its window for a new layout.
+    if (event->type() == QEvent::LayoutRequest && watched == centralWidget())
+        layOut();
     if (event->type() == QEvent::KeyPress && isEnter(static_cast<QKeyEvent*>(event))) {
         auto* widget = qobject_cast<QWidget*>(watched);
         // A focused button takes Enter itself and presses.

@@ -102,6 +102,7 @@ protected:
 private:
     void buildControls();
     void buildMenu();
+    void layOut();
     void connectHandlers();
     void onFocusChanged(QWidget* old, QWidget* now);
     void runExitCheck(const QWidget* field);

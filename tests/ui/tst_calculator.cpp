@@ -1,16 +1,21 @@
 #include "Controls.h"
+#include "Desktop.h"
 #include "Error.h"
 #include "ErrorReport.h"
+#include "LabelSet.h"
 #include "SavedValues.h"
+#include "Setup.h"
 #include "WindowTest.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 
 using namespace varelo;
@@ -34,6 +39,89 @@ private:
                               s->form()->Edit7};
         for (int i = 0; i < 7; ++i)
             edits[i]->setText(entries[i]);
+    }
+
+    // Caption files for every calculator caption: "defaults", "W" or "M" (the widest letters,
+    // as many as the calculator reads), or "German" (a translation, some at the limits).
+    void writeCaptions(const QString& kind)
+    {
+        static const QHash<QString, QString> german = {
+            {"Title.txt", "Wann der Sinkflug beginnt"},
+            {"Heading.txt", "Steuerkurs im Sinkflug in Grad magnet.:"},
+            {"WindSpeed.txt", "Windgeschwindigkeit:"},
+            {"AirSpeed.txt", "Angezeigte Fahrt (IAS):"},
+            {"VareloAltitude.txt", "H\u00f6he bei Sinkflugbeginn:"},
+            {"TOD.txt", "Sinkflugbeginn:"},
+            {"VerticalSpeed.txt", "Vertikalgeschwindigkeit:"},
+            {"MilesFromTarget.txt", "Seemeilen vor dem Ziel"},
+            {"FeetPerMinute.txt", "Fu\u00df pro Minute"},
+            {"HitEnterAgainLabel.txt", "Zum Berechnen noch einmal die Eingabetaste"},
+        };
+        for (const LabelEntry& entry : LabelSet) {
+            if (!entry.MainControl)
+                continue;
+            const QString file = QString::fromLatin1(entry.FileName);
+            const int limit = entry.MainLimit - 1;
+            QString text = QString::fromLatin1(entry.DefaultText);
+            if (kind == QLatin1String("German"))
+                text = german.value(file, text);
+            else if (kind == QLatin1String("W"))
+                text = QString(limit, QLatin1Char('W'));
+            else if (kind == QLatin1String("M"))
+                text = QString(limit - 1, QLatin1Char('M')) + QLatin1Char(':');
+            QVERIFY2(text.size() <= limit, qPrintable(file));
+            s->write(file, text.toLatin1() + "\r\n");
+        }
+    }
+
+    // Every caption, result and unit shown whole, each column clear of the next, the window on
+    // its screen.
+    void checkLayout()
+    {
+        TForm4* f = s->form();
+        const QWidget* client = f->centralWidget();
+        for (const QLabel* label : client->findChildren<QLabel*>()) {
+            if (label == f->Label9)
+                continue; // the title is drawn smaller where it must
+            QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                         label->contentsRect().width(),
+                     qPrintable(label->objectName() + ": " + label->text()));
+            QVERIFY2(client->rect().contains(label->geometry()), qPrintable(label->objectName()));
+        }
+        QVERIFY(f->Button1->sizeHint().width() <= f->Button1->width());
+
+        const std::pair<QLabel*, QLineEdit*> entries[] = {
+            {f->Label3, f->Edit1}, {f->Label4, f->Edit2}, {f->Label6, f->Edit3},
+            {f->Label5, f->Edit4}, {f->Label8, f->Edit5}, {f->Label7, f->Edit6},
+            {f->Label29, f->Edit7}};
+        for (const auto& [caption, edit] : entries) {
+            QVERIFY(caption->geometry().right() < edit->x());
+            QVERIFY(client->rect().contains(edit->geometry()));
+        }
+        // Captions and results are right-aligned, units left-aligned; a gap of at least this many
+        // pixels keeps each text apart from the next.
+        constexpr int visibleGapPx = 4;
+        const auto textLeft = [](const QLabel* l) {
+            return l->x() + l->width() - l->fontMetrics().horizontalAdvance(l->text());
+        };
+        const auto textRight = [](const QLabel* l) {
+            return l->x() + l->fontMetrics().horizontalAdvance(l->text());
+        };
+        const std::array<QLabel*, 3> results[] = {{f->Label13, f->Label17, f->Label20},
+                                                  {f->Label14, f->Label18, f->Label19},
+                                                  {f->Label21, f->Label24, f->Label28},
+                                                  {f->Label33, f->Label32, f->Label34}};
+        for (const auto& [caption, result, unit] : results) {
+            QVERIFY(!caption->geometry().intersects(result->geometry()));
+            QVERIFY(!result->geometry().intersects(unit->geometry()));
+            const int captionEnd = caption->x() + caption->width();
+            QVERIFY2(textLeft(result) - captionEnd >= visibleGapPx, qPrintable(result->text()));
+            QVERIFY2(unit->x() - (result->x() + result->width()) >= visibleGapPx,
+                     qPrintable(result->text()));
+            QVERIFY(textRight(unit) <= client->width());
+        }
+        const QRect screen = f->screen()->availableGeometry();
+        QVERIFY(f->frameGeometry().width() <= screen.width());
     }
 
 private slots:
@@ -153,6 +241,87 @@ private slots:
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
         QCOMPARE(s->errorTitles.value(0), QStringLiteral("Tst_calculator"));
         QCOMPARE(FieldColour(f->Edit1), Colour::Red);
+    }
+
+    void everyTextIsShownWholeInItsColumn_data()
+    {
+        QTest::addColumn<QString>("captions");
+        QTest::addColumn<QStringList>("entries");
+        const QStringList exponent = {"300", "25", "10", "110", "1234567", "0", "1000"};
+        // Results as wide as a calculation can make them: "NAN", "-1.235E4", "-1.23457E308".
+        const QStringList widest = {"300", "25", "5000", "110", "-1.23456789e308", "0", "-12345"};
+        QTest::newRow("defaults") << "defaults" << workedExample();
+        QTest::newRow("defaults, exponent results") << "defaults" << exponent;
+        QTest::newRow("defaults, widest results") << "defaults" << widest;
+        QTest::newRow("German") << "German" << exponent;
+        QTest::newRow("W at the limits") << "W" << widest;
+        QTest::newRow("M at the limits") << "M" << exponent;
+    }
+
+    void everyTextIsShownWholeInItsColumn()
+    {
+        QFETCH(QString, captions);
+        QFETCH(QStringList, entries);
+        writeCaptions(captions);
+        s->restart();
+        TForm4* f = s->form();
+        fillEntries(entries);
+        QVERIFY(press(f->Button1));
+        QVERIFY(!f->Label17->text().isEmpty());
+        f->Edit7->setFocus();
+        s->pressEnter(); // leaving the last entry shows the prompt
+        QVERIFY(f->Label1->isVisible());
+        QCoreApplication::sendPostedEvents();
+        checkLayout();
+
+        // Texts are drawn smaller only where the widest window the screen allows is too narrow.
+        const bool smaller = f->Label3->font().pixelSize() < 19 ||
+                             f->Label13->font().pixelSize() < 19 ||
+                             f->Label1->font().pixelSize() < 16;
+        if (smaller)
+            QCOMPARE(f->centralWidget()->width(), WidestClientWidth(f));
+    }
+
+    void theDesignLayoutHoldsWhileTheTextsFitIt()
+    {
+        writeCaptions(QStringLiteral("defaults"));
+        s->restart();
+        TForm4* f = s->form();
+        s->calculate(workedExample());
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f->centralWidget()->size(), QSize(436, 578));
+        QCOMPARE(f->Edit1->geometry(), QRect(262, 81, 86, 27));
+        QCOMPARE(f->Label3->x() + f->Label3->width(), 256);
+        QCOMPARE(f->Label17->geometry(), QRect(166, 422, 92, 23));
+        QCOMPARE(f->Label20->x(), 262);
+        QCOMPARE(f->Label3->font().pixelSize(), 19);
+        QCOMPARE(f->Label17->font().pixelSize(), 19);
+    }
+
+    void theLayoutFollowsCaptionsAndResults()
+    {
+        writeCaptions(QStringLiteral("W"));
+        s->restart();
+        TForm4* f = s->form();
+        QVERIFY(f->centralWidget()->width() > 436);
+
+        QVERIFY(press(f->Calculate1)); // Setup's restore puts the design captions back at once
+        QVERIFY(Session::waitActive(s->windows().SetupPage));
+        QVERIFY(press(s->windows().SetupPage->Button2));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f->centralWidget()->width(), 436);
+        checkLayout();
+
+        fillEntries({"300", "25", "5000", "110", "-1.23456789e308", "0", "-12345"});
+        QVERIFY(press(f->Button1));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f->Label24->text(), QStringLiteral("-1.23457E308"));
+        checkLayout();
+        QVERIFY(f->Label24->x() + f->Label24->width() > 258); // the results' column moved right
+
+        QVERIFY(press(f->ClearAll1));
+        QCoreApplication::sendPostedEvents();
+        QCOMPARE(f->Label24->x() + f->Label24->width(), 258);
     }
 
     void theMenuBarIsNotAField_data()
