@@ -7,6 +7,8 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
+#include <cmath>
 
 namespace varelo::ui {
 
@@ -108,6 +110,28 @@ void FittingLabel::paintEvent(QPaintEvent* event)
     painter.setFont(smaller);
     painter.setPen(palette().color(foregroundRole()));
     painter.drawText(contentsRect(), int(alignment()), text());
+}
+
+MessageField::MessageField(QWidget* parent) : QTextEdit(parent)
+{
+    setReadOnly(true);
+    setAcceptRichText(false);
+    setTabChangesFocus(true);
+    setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+int MessageField::fittingHeight(int widthPx) const
+{
+    // Laid out apart, so the shown text keeps its own layout.
+    QTextDocument laidOut;
+    laidOut.setDefaultFont(font());
+    laidOut.setDefaultTextOption(document()->defaultTextOption());
+    laidOut.setDocumentMargin(document()->documentMargin());
+    laidOut.setPlainText(text());
+    const int framePx = 2 * frameWidth();
+    laidOut.setTextWidth(widthPx - framePx);
+    return static_cast<int>(std::ceil(laidOut.size().height())) + framePx;
 }
 
 void DoubleClickLabel::mouseDoubleClickEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <QTextEdit>
 #include <initializer_list>
 
 class QAction;
@@ -66,6 +67,19 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+};
+
+/// A read-only field for a message of any length, such as one naming a long path: it wraps the
+/// text, inside a long word where it must, and tells the height that shows all of it.
+class MessageField : public QTextEdit
+{
+public:
+    explicit MessageField(QWidget* parent);
+
+    QString text() const { return toPlainText(); }
+    void setText(const QString& text) { setPlainText(text); }
+    /// The height that shows the whole text at the given width of the field.
+    int fittingHeight(int widthPx) const;
 };
 
 /// A label that reports a double click.

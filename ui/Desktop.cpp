@@ -31,8 +31,8 @@ int menuHeight(const QMainWindow* window)
 }
 
 // The frame a window manager puts around a window is known only once the window is shown; until
-// then the least a usual frame takes is kept free.
-constexpr int UsualFrameWidthPx = 10;
+// then what a usual frame takes is kept free.
+constexpr QSize UsualFrame(10, 40);
 
 } // namespace
 
@@ -46,11 +46,12 @@ void FixClientSize(QMainWindow* window, int width, int height)
     window->setFixedSize(width, height + menuHeight(window));
 }
 
-int WidestClientWidth(const QWidget* window)
+QSize LargestClientSize(const QMainWindow* window)
 {
-    const int frameWidth =
-        std::max(window->frameGeometry().width() - window->width(), UsualFrameWidthPx);
-    return window->screen()->availableGeometry().width() - frameWidth;
+    const QSize frame = window->frameGeometry().size() - window->size();
+    const QSize kept(std::max(frame.width(), UsualFrame.width()),
+                     std::max(frame.height(), UsualFrame.height()) + menuHeight(window));
+    return window->screen()->availableGeometry().size() - kept;
 }
 
 namespace {
@@ -78,6 +79,10 @@ void KeepOnScreen(QWidget* window)
         frame.moveRight(area.right());
     if (frame.left() < area.left())
         frame.moveLeft(area.left());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
     window->move(frame.topLeft());
 }
 

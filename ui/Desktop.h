@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QChar>
+#include <QSize>
 #include <QString>
 #include <Qt>
 #include <functional>
@@ -26,10 +27,10 @@ QChar DecimalSeparator();
 void SetClientSize(QMainWindow* window, int width, int height);
 /// Sets it for good: the user cannot resize the window.
 void FixClientSize(QMainWindow* window, int width, int height);
-/// The widest client area the window can have with its frame on its screen.
-int WidestClientWidth(const QWidget* window);
+/// The largest client area the window can have below its menu bar, with its frame, on its screen.
+QSize LargestClientSize(const QMainWindow* window);
 void CentreOnScreen(QWidget* window);
-/// Moves a window that sticks out of its screen's work area sideways back into it.
+/// Moves a window that sticks out of its screen's work area back into it.
 void KeepOnScreen(QWidget* window);
 void CentreOver(QWidget* window, const QWidget* over);
 

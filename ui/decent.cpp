@@ -298,7 +298,7 @@ void TForm4::layOut()
     const int neededPx =
         std::max({entriesAt(RowTextPx).Right, resultsAt(RowTextPx).Right, promptAt(PromptTextPx),
                   Button1->sizeHint().width() + 2 * ButtonInset});
-    const int width = std::max(ClientWidth, std::min(neededPx, WidestClientWidth(this)));
+    const int width = std::max(ClientWidth, std::min(neededPx, LargestClientSize(this).width()));
     const int entryPx =
         fittingTextPx(RowTextPx, width, [&](int textPx) { return entriesAt(textPx).Right; });
     const int resultPx =

@@ -22,6 +22,8 @@ namespace {
 
 constexpr int ClientWidth = 547;
 constexpr int ClientHeight = 578;
+constexpr int ErrorRowHeight = 24;
+constexpr int BottomMargin = 13;
 
 // The summary lines in the order SummaryLines gives them, with their captions before a save.
 struct SummaryLabel
@@ -86,6 +88,7 @@ TPrintTOD::TPrintTOD(const WindowSet& windows, QWidget* owner)
     connect(Help1, &QMenu::aboutToShow, this, Handler(this, &TPrintTOD::Help1Click));
     connect(Close1, &QAction::triggered, this, Handler(this, &TPrintTOD::Close1Click));
     connect(Help2, &QAction::triggered, this, Handler(this, &TPrintTOD::Help2Click));
+    connect(Edit2, &QTextEdit::textChanged, this, &TPrintTOD::fitErrorRow);
     ErrorReport::Run([this] { FormCreate(); });
 }
 
@@ -151,13 +154,13 @@ void TPrintTOD::buildControls()
     Label13 = MakeLabel(client, "Label13", QStringLiteral("Errors ->"), Tahoma(16), Colour::Red);
     Label13->setGeometry(16, 542, 90, 22);
     Label13->hide();
-    Edit2 = new QLineEdit(client);
+    Edit2 = new MessageField(client);
     Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(110, 541, ClientWidth - 120, 24);
-    Edit2->setReadOnly(true);
+    Edit2->setGeometry(110, 541, ClientWidth - 120, ErrorRowHeight);
     SetFieldColour(Edit2, Colour::ButtonFace());
     Edit2->hide();
     Label13->setBuddy(Edit2);
+    Edit2->installEventFilter(this); // shown and hidden
 
     SetTabOrder({Button1, Edit2, Button2, Button3, NameTOD, Button4});
 
@@ -171,6 +174,8 @@ void TPrintTOD::buildControls()
 
 bool TPrintTOD::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == Edit2 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        fitErrorRow();
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (!centralWidget()->childAt(click->position().toPoint()))
@@ -189,6 +194,21 @@ void TPrintTOD::onFocusWindowChanged(QWindow* now)
     m_lastActiveWindow = now;
     if (activated)
         ErrorReport::Run([this] { FormActivate(); });
+}
+
+void TPrintTOD::fitErrorRow()
+{
+    // A failure names the report's path, which can be long: the error row grows downwards, and the
+    // window with it, until all of it shows; the window stays on the screen.
+    const int fieldPx = Edit2->isVisibleTo(this)
+                            ? std::max(ErrorRowHeight, Edit2->fittingHeight(Edit2->width()))
+                            : ErrorRowHeight;
+    const int tallestPx = std::max(ClientHeight, LargestClientSize(this).height());
+    const int clientPx = std::clamp(Edit2->y() + fieldPx + BottomMargin, ClientHeight, tallestPx);
+    Edit2->resize(Edit2->width(), clientPx - BottomMargin - Edit2->y());
+    SetClientSize(this, centralWidget()->width(), clientPx);
+    if (isVisible())
+        KeepOnScreen(this);
 }
 
 void TPrintTOD::FormCreate()
@@ -239,8 +259,6 @@ void TPrintTOD::showFailure(const ReportOutcome& outcome)
 {
     Edit2->setText(
         QStringLiteral("%1 (%2: %3)").arg(outcome.Message, reportPath(), outcome.Reason));
-    Edit2->setCursorPosition(0);
-    Edit2->setToolTip(Edit2->text());
     setShown({Label13, Edit2}, true);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Controls.h"
 #include "Report.h"
 
 #include <QMainWindow>
@@ -47,9 +48,9 @@ public:
     QLabel* Label10 = nullptr;
     QLabel* Label11 = nullptr;
     QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;  // "Errors ->"
-    QLineEdit* Edit2 = nullptr; // error field
-    QMenu* Help1 = nullptr;     // "Exit": closes the window as its menu opens
+    QLabel* Label13 = nullptr;     // "Errors ->"
+    MessageField* Edit2 = nullptr; // error field
+    QMenu* Help1 = nullptr;        // "Exit": closes the window as its menu opens
     QAction* Close1 = nullptr;
     QAction* Help2 = nullptr;
 
@@ -77,6 +78,7 @@ private:
     void showSummary(const ReportBlock& block);
     void showFailure(const ReportOutcome& outcome);
     void onFocusWindowChanged(QWindow* now);
+    void fitErrorRow();
 
     const WindowSet& m_windows;
     QPointer<QWindow> m_lastActiveWindow;

@@ -279,7 +279,7 @@ private slots:
                              f->Label13->font().pixelSize() < 19 ||
                              f->Label1->font().pixelSize() < 16;
         if (smaller)
-            QCOMPARE(f->centralWidget()->width(), WidestClientWidth(f));
+            QCOMPARE(f->centralWidget()->width(), LargestClientSize(f).width());
     }
 
     void theDesignLayoutHoldsWhileTheTextsFitIt()

@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace varelo;
@@ -168,6 +170,34 @@ private slots:
         QVERIFY(press(window()->Button1));
         QCOMPARE(state(), QStringLiteral("---+--+++--"));
         QCOMPARE(window()->Edit2->text(), QString());
+    }
+
+    void aFailureNamingALongPathIsShownWhole()
+    {
+        // The program in a deep folder, where a folder stands in the report's place.
+        const QString deep =
+            s->path(QStringLiteral("a-folder-with-a-rather-long-name/").repeated(5));
+        QVERIFY(QDir().mkpath(deep + QStringLiteral("TOD_Report.txt")));
+        QVERIFY(QDir::setCurrent(deep));
+        openFromCalculator();
+        QVERIFY(press(window()->Button2));
+        QCoreApplication::sendPostedEvents();
+
+        MessageField* field = window()->Edit2;
+        QVERIFY(field->isVisible());
+        QVERIFY(
+            field->text().contains(QDir(deep).absoluteFilePath(QStringLiteral("TOD_Report.txt"))));
+        QVERIFY(field->height() > 2 * field->fontMetrics().lineSpacing()); // wrapped
+        QVERIFY(field->fittingHeight(field->width()) <= field->height());
+        QCOMPARE(field->verticalScrollBar()->maximum(), 0);
+        QVERIFY(window()->centralWidget()->rect().contains(field->geometry()));
+        QVERIFY(window()->frameGeometry().height() <=
+                window()->screen()->availableGeometry().height());
+
+        QVERIFY(QDir(deep).rmdir(QStringLiteral("TOD_Report.txt")));
+        QVERIFY(press(window()->Button1));
+        QVERIFY(!field->isVisible());
+        QCOMPARE(window()->centralWidget()->height(), 578);
     }
 
     void openHandsTheWorkingDirectorysReportToTheDesktop()
