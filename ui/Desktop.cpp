@@ -9,6 +9,11 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QUrl>
+#include <QWindow>
+
+#if QT_CONFIG(xcb)
+#include <xcb/xcb.h>
+#endif
 
 #ifdef Q_OS_WIN
 #include <qt_windows.h>
@@ -95,6 +100,45 @@ void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event)
 {
     if (!event->spontaneous() && window->parentWidget())
         CentreOver(window, window->parentWidget());
+}
+
+namespace {
+
+// Asks an X11 window manager for no task-bar button: a window that is transient for no other
+// window would otherwise get one.
+void skipTaskBar([[maybe_unused]] QWidget* window)
+{
+#if QT_CONFIG(xcb)
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))
+        return;
+    const auto atom = [connection](const char* name) {
+        const xcb_intern_atom_cookie_t cookie =
+            xcb_intern_atom(connection, false, static_cast<uint16_t>(qstrlen(name)), name);
+        xcb_intern_atom_reply_t* reply = xcb_intern_atom_reply(connection, cookie, nullptr);
+        const xcb_atom_t found = reply ? reply->atom : xcb_atom_t(XCB_ATOM_NONE);
+        free(reply);
+        return found;
+    };
+    // The window is not mapped yet: its state is set directly, and Qt adds its own to it.
+    const xcb_atom_t skip = atom("_NET_WM_STATE_SKIP_TASKBAR");
+    xcb_change_property(connection, XCB_PROP_MODE_APPEND,
+                        static_cast<xcb_window_t>(window->winId()), atom("_NET_WM_STATE"),
+                        XCB_ATOM_ATOM, 32, 1, &skip);
+#endif
+}
+
+} // namespace
+
+void StackAgainstOwnerWhenShown(QWidget* window)
+{
+    // Transient for no window of the program (Qt then names its own client leader), the window
+    // keeps the dialog kind that the window manager's keyboard switch reaches, while the window
+    // manager stacks it against the calculator by activation instead of above it.
+    if (QWindow* handle = window->windowHandle())
+        handle->setTransientParent(nullptr);
+    skipTaskBar(window);
 }
 
 void ShowWindow(QWidget* window)

@@ -37,6 +37,11 @@ void CentreOver(QWidget* window, const QWidget* over);
 /// For windows that open centred on the calculator: call from showEvent.
 void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event);
 
+/// For a secondary window that, rather than staying in front of the calculator, comes in front of
+/// it or goes behind it as the user activates one or the other: call from showEvent. It still
+/// gets no task-bar button of its own.
+void StackAgainstOwnerWhenShown(QWidget* window);
+
 /// Shows a window without blocking; one already visible comes to the front.
 void ShowWindow(QWidget* window);
 

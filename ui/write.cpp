@@ -76,6 +76,9 @@ TPrintTOD::TPrintTOD(const WindowSet& windows, QWidget* owner)
 {
     setObjectName(QStringLiteral("PrintTOD"));
     setWindowTitle(QStringLiteral("Save to Disk"));
+    // Transient for no window, it would otherwise keep the program running once the calculator
+    // has closed.
+    setAttribute(Qt::WA_QuitOnClose, false);
     buildControls();
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
@@ -318,6 +321,14 @@ void TPrintTOD::closeEvent(QCloseEvent* event)
 {
     ErrorReport::Run([this] { FormClose(); });
     event->accept();
+}
+
+void TPrintTOD::showEvent(QShowEvent* event)
+{
+    // The route back to a new entry is "click the calculator, then this window": the calculator
+    // must be able to come in front of it.
+    StackAgainstOwnerWhenShown(this);
+    QMainWindow::showEvent(event);
 }
 
 void TPrintTOD::hideEvent(QHideEvent* event)

@@ -24,6 +24,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
+#include <QWindow>
 #include <functional>
 
 using namespace varelo;
@@ -120,6 +121,34 @@ private slots:
             QVERIFY2(!c.window->isVisible(), qPrintable(c.window->objectName()));
         }
         QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+    }
+
+    // The window manager keeps a window in front of the one it is transient for. The Save window
+    // is transient for none, so that the user can bring the calculator in front of it; it still
+    // lets the program end with the calculator.
+    void onlyTheSaveWindowStacksAgainstTheCalculator()
+    {
+        WindowSet& w = s->windows();
+        QVERIFY(press(w.Form4->Button1));
+        QVERIFY(press(w.Form4->Button2));
+        QVERIFY(Session::waitActive(w.PrintTOD));
+        QCOMPARE(w.PrintTOD->windowHandle()->transientParent(), nullptr);
+        QVERIFY(w.PrintTOD->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!w.PrintTOD->testAttribute(Qt::WA_QuitOnClose));
+
+        QVERIFY(press(w.PrintTOD->Help2));
+        QVERIFY(Session::waitActive(w.WriteHelp));
+        QVERIFY(press(w.Form4->About2));
+        QVERIFY(Session::waitActive(w.About));
+        for (const QWidget* other :
+             {static_cast<QWidget*>(w.WriteHelp), static_cast<QWidget*>(w.About)})
+            QCOMPARE(other->windowHandle()->transientParent(), w.Form4->windowHandle());
+
+        QVERIFY(press(w.PrintTOD->Button3)); // Return; opened again, it is again transient for none
+        QVERIFY(press(w.Form4->Button1));
+        QVERIFY(press(w.Form4->Button2));
+        QVERIFY(Session::waitActive(w.PrintTOD));
+        QCOMPARE(w.PrintTOD->windowHandle()->transientParent(), nullptr);
     }
 
     void theCalculatorsHelpActsOnAClick()
