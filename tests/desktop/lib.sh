@@ -53,9 +53,17 @@ start() {
   calculator=$(xdotool search --sync --onlyvisible --name "^${calculator_title//./\\.}\$" | head -1)
   xdotool windowactivate --sync "$calculator"
 }
-# Closes the calculator with the window manager's close key and checks the program's exit code.
+# True once the program has ended (its process gone or waiting to be reaped).
+ended() {
+  local state
+  state=$(ps -o stat= -p "$app" || true)
+  [ -z "$state" ] || [[ $state == Z* ]]
+}
+# Closes the calculator with the window manager's close key: the program ends with it, whatever
+# other window is open, with exit code 0.
 stop() {
   xdotool windowactivate --sync "$calculator" key alt+F4
+  wait_for ended || fail "Varelo goes on running after its calculator closed"
   local code=0
   wait "$app" || code=$?
   app=""
