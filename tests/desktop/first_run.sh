@@ -32,6 +32,8 @@ activate "Save to Disk"
 xdotool key ctrl+a
 xdotool type --delay 30 "Second Fix"
 ui press "Save to Disk" "push button" "Add to Existing TOD File"
+# A button pressed through the accessibility bus clicks a moment later: the save comes first.
+wait_for 'grep -q "Second Fix" "$work/TOD_Report.txt"' || fail "the second save did not happen"
 stop
 
 expected=$(mktemp)

@@ -60,6 +60,9 @@ above "$save" "$calculator" || fail "the Save window opened behind the calculato
 xprop -id "$save" _NET_WM_STATE | grep -q _NET_WM_STATE_SKIP_TASKBAR ||
   fail "the Save window asks for a task-bar button"
 ui press "Save to Disk" "push button" "Create/Overwrite TOD File"
+# A button pressed through the accessibility bus clicks a moment later.
+blocks() { grep -c '^Heading\.* 300 Deg' "$work/TOD_Report.txt" 2>/dev/null || true; }
+wait_for '[ "$(blocks)" = 1 ]' || fail "the first save did not happen"
 
 # The window manager's keyboard switch brings the calculator in front, and then the Save window.
 xdotool key alt+Tab
@@ -70,6 +73,7 @@ wait_for 'active "$save"' || fail "Alt+Tab did not reach the Save window"
 above "$save" "$calculator" || fail "the active Save window stays behind the calculator"
 # Activated anew it is back in its Entry state, its save buttons there to press again.
 ui press "Save to Disk" "push button" "Add to Existing TOD File"
+wait_for '[ "$(blocks)" = 2 ]' || fail "the second save did not happen"
 
 # The same by activation requests, as a click on either window makes them.
 activate "$calculator_title"
@@ -79,5 +83,4 @@ above "$save" "$calculator" || fail "the activated Save window stays behind the 
 no_error_box "switching windows"
 
 stop # with the Save window open
-[ "$(grep -c '^Heading\.* 300 Deg' "$work/TOD_Report.txt")" -eq 2 ] || fail "expected two saved blocks"
 echo "PASS: menu bar keys on the first run and window switching driven on display $DISPLAY"
