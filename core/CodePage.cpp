@@ -2,6 +2,7 @@
 
 #include <QList>
 #include <QStringView>
+#include <algorithm>
 #include <array>
 
 namespace varelo::CodePage {
@@ -53,6 +54,13 @@ QByteArray Encode(const QString& text)
         out += b >= 0 ? char(b) : bestFit(c);
     }
     return out;
+}
+
+bool Holds(const QString& text)
+{
+    const QList<uint> characters = QStringView(text).toUcs4();
+    return std::all_of(characters.begin(), characters.end(),
+                       [](char32_t c) { return byteFor(c) >= 0; });
 }
 
 QString Decode(const QByteArray& bytes)

@@ -13,6 +13,10 @@ namespace CodePage {
 /// (an accent dropped) where there is one, and '?' otherwise.
 QByteArray Encode(const QString& text);
 
+/// True when every character of the text has a byte of its own in the page, so that Encode
+/// keeps it exactly.
+bool Holds(const QString& text);
+
 /// Each byte becomes one character; the five bytes the page leaves undefined map to U+0081 etc.
 QString Decode(const QByteArray& bytes);
 

@@ -1,5 +1,6 @@
 #include "Report.h"
 
+#include "FolderLock.h"
 #include "ValueFile.h"
 
 #include <array>
@@ -94,6 +95,10 @@ std::array<QString, SummaryLineCount> SummaryLines(const ReportBlock& block)
 
 ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block)
 {
+    // Another copy's save finishes first: a replace must not land after its added block.
+    FolderLock lock;
+    if (!lock.Take(FolderLock::SaveWait))
+        return {false, failureMessage(mode), lock.ErrorString()};
     TextOutFile file =
         TextOutFile::Open(QString::fromLatin1(ReportFileName), mode == ReportMode::CreateOverwrite
                                                                    ? TextOutFile::Mode::Replace

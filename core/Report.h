@@ -43,7 +43,8 @@ inline constexpr int SummaryLineCount = 11;
 /// from the report's, and the descent-rate line repeats the vertical speed result.
 std::array<QString, SummaryLineCount> SummaryLines(const ReportBlock& block);
 
-/// Writes one block to the report file of the working directory, replacing it or adding to it.
+/// Writes one block to the report file of the working directory, replacing it or adding to it,
+/// while holding the folder's lock; nothing is written when another copy keeps the lock.
 ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block);
 
 } // namespace varelo

@@ -7,7 +7,9 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTextDocument>
+#include <QValidator>
 #include <cmath>
 
 namespace varelo::ui {
@@ -81,6 +83,37 @@ QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString
     QAction* action = window->menuBar()->addAction(caption);
     action->setObjectName(QLatin1String(objectName));
     return action;
+}
+
+namespace {
+
+// The field held no line break before the change, and inserted text ends at the cursor: what
+// follows its first line break, up to the cursor, is the rest of the inserted text.
+class FirstLineOnly : public QValidator
+{
+public:
+    using QValidator::QValidator;
+
+    State validate(QString& input, int& pos) const override
+    {
+        static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
+        const qsizetype breakAt = input.indexOf(lineBreak);
+        if (breakAt >= 0) {
+            input.remove(breakAt, (pos > breakAt ? pos : input.size()) - breakAt);
+            pos = int(std::min<qsizetype>(pos, breakAt));
+        }
+        return Acceptable;
+    }
+};
+
+} // namespace
+
+LineEdit::LineEdit(QWidget* parent) : LineEdit(QString(), parent) {}
+
+LineEdit::LineEdit(const QString& text, QWidget* parent) : QLineEdit(parent)
+{
+    setValidator(new FirstLineOnly(this));
+    setText(text);
 }
 
 void DigitEdit::keyPressEvent(QKeyEvent* event)

@@ -49,11 +49,21 @@ void EnterField(QLineEdit* edit);
 /// marks its Alt key.
 QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption);
 
-/// A single-line edit that takes typed digits only; pasted text is not filtered.
-class DigitEdit : public QLineEdit
+/// A single-line edit: text pasted, dropped or set into it is taken up to its first line break,
+/// as single-line fields on Windows take it, so the field never holds a CR or LF. Every field
+/// the user types into is one.
+class LineEdit : public QLineEdit
 {
 public:
-    using QLineEdit::QLineEdit;
+    explicit LineEdit(QWidget* parent = nullptr);
+    LineEdit(const QString& text, QWidget* parent);
+};
+
+/// A single-line edit that takes typed digits only; pasted text is not filtered.
+class DigitEdit : public LineEdit
+{
+public:
+    using LineEdit::LineEdit;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

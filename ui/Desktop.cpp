@@ -153,7 +153,7 @@ void ShowWindow(QWidget* window)
 namespace DocumentOpener {
 
 namespace {
-using OpenerSeam = Seam<struct DocumentOpenerTag, void(const QString&)>;
+using OpenerSeam = Seam<struct DocumentOpenerTag, bool(const QString&)>;
 }
 
 void SetSink(Sink sink)
@@ -161,19 +161,19 @@ void SetSink(Sink sink)
     OpenerSeam::Set(std::move(sink));
 }
 
-void Open(const QString& absolutePath)
+bool Open(const QString& absolutePath)
 {
-    if (const auto& sink = OpenerSeam::Get()) {
-        sink(absolutePath);
-        return;
-    }
+    if (const auto& sink = OpenerSeam::Get())
+        return sink(absolutePath);
 #ifdef Q_OS_WIN
-    ShellExecuteW(nullptr, L"open", L"notepad.exe",
-                  reinterpret_cast<LPCWSTR>(
-                      QString(QLatin1Char('"') + absolutePath + QLatin1Char('"')).utf16()),
-                  nullptr, SW_SHOWNORMAL);
+    const HINSTANCE started = ShellExecuteW(
+        nullptr, L"open", L"notepad.exe",
+        reinterpret_cast<LPCWSTR>(
+            QString(QLatin1Char('"') + absolutePath + QLatin1Char('"')).utf16()),
+        nullptr, SW_SHOWNORMAL);
+    return reinterpret_cast<INT_PTR>(started) > 32; // larger values mean success
 #else
-    QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
 #endif
 }
 

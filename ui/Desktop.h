@@ -47,9 +47,11 @@ void ShowWindow(QWidget* window);
 
 /// Opens a document in the desktop's application for it. Tests divert it to a sink.
 namespace DocumentOpener {
-using Sink = std::function<void(const QString& absolutePath)>;
+/// True when the opener was started.
+using Sink = std::function<bool(const QString& absolutePath)>;
 void SetSink(Sink sink);
-void Open(const QString& absolutePath);
+/// False when no program to open the document could be started.
+bool Open(const QString& absolutePath);
 } // namespace DocumentOpener
 
 } // namespace varelo::ui

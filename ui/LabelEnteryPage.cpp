@@ -30,7 +30,7 @@ TLabelChange::TLabelChange(const WindowSet& windows, QWidget* owner)
     Label5->setGeometry(150, 76, 290, 20);
     Label4 = MakeLabel(this, "Label4", QStringLiteral("Enter New Label Text Here:"), Tahoma(13));
     Label4->setGeometry(16, 110, 300, 20);
-    Edit1 = new QLineEdit(QStringLiteral("Edit1"), this);
+    Edit1 = new LineEdit(QStringLiteral("Edit1"), this);
     Edit1->setObjectName(QStringLiteral("Edit1"));
     Edit1->setGeometry(16, 134, 300, 26);
     Label4->setBuddy(Edit1); // names the field for screen readers

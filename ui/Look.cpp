@@ -19,7 +19,9 @@ QColor Colour::Window()
 
 namespace {
 
-// Where the Windows font is missing, its metric-compatible or closest free relative stands in.
+// Where the Windows font is missing, its metric-compatible or closest free relative stands in;
+// each of them draws Latin, Greek and Cyrillic text (other scripts come from whatever fonts the
+// system has for them).
 // The choice is made once: asking the font system for a missing family costs a substitution
 // for every font made from it.
 QString firstInstalled(const QStringList& families)
@@ -44,15 +46,17 @@ QFont makeFont(const QString& family, int pixelSize, FontStyle style)
 
 QFont Tahoma(int pixelSize, FontStyle style)
 {
-    static const QString family = firstInstalled(
-        {QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+    static const QString family =
+        firstInstalled({QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans"),
+                        QStringLiteral("Arial"), QStringLiteral("DejaVu Sans")});
     return makeFont(family, pixelSize, style);
 }
 
 QFont TimesNewRoman(int pixelSize, FontStyle style)
 {
     static const QString family =
-        firstInstalled({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif")});
+        firstInstalled({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
+                        QStringLiteral("DejaVu Serif")});
     return makeFont(family, pixelSize, style);
 }
 

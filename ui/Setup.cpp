@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
+#include "FolderLock.h"
 #include "LabelEnteryPage.h"
 #include "LabelSet.h"
 #include "SetupHelp.h"
@@ -133,7 +134,7 @@ void TSetupPage::buildControls()
         caption->setGeometry(4, top, EditLeft - 10, RowHeight - 2);
         m_captions[LabelIndex(entry.Number)] = caption;
 
-        auto* edit = new QLineEdit(client);
+        auto* edit = new LineEdit(client);
         edit->setObjectName(QLatin1String(entry.SetupEdit));
         edit->setGeometry(EditLeft, top + 1, EditWidth, RowHeight - 4);
         m_edits[LabelIndex(entry.Number)] = edit;
@@ -188,6 +189,12 @@ void TSetupPage::FormCreate()
 
 void TSetupPage::Button1Click()
 {
+    // Another copy writing its captions at the same time would leave a mix of both.
+    FolderLock lock;
+    if (!lock.Take(FolderLock::SaveWait)) {
+        Edit25->setText(QStringLiteral("Could Not Write Labels: %1").arg(lock.ErrorString()));
+        return;
+    }
     for (const LabelEntry& entry : LabelSet) {
         if (!ValueFile(QString::fromLatin1(entry.FileName)).Write(edit(entry.Number)->text()))
             Edit25->setText(QString::fromLatin1(entry.FailureText));

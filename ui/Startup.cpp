@@ -1,17 +1,24 @@
 #include "Startup.h"
 
 #include "ErrorReport.h"
+#include "Leftovers.h"
 #include "WindowSet.h"
 #include "decent.h"
 
 #include <QApplication>
 #include <QIcon>
 #include <QPixmap>
+#include <csignal>
 
 namespace varelo::ui {
 
 std::unique_ptr<WindowSet> StartWindows()
 {
+    // A write beyond a file-size limit then fails like one on a full disk, and the program
+    // reports it, instead of the signal ending the process and the entries of the run with it.
+    std::signal(SIGXFSZ, SIG_IGN);
+    // Before any window reads a file.
+    RemoveSaveLeftovers();
     // Named as PNG, the image is read without probing every image format plug-in first.
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/varelo-64.png"), "PNG")));
     std::unique_ptr<WindowSet> windows;

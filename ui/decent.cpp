@@ -7,6 +7,7 @@
 #include "EntryCheck.h"
 #include "Error.h"
 #include "ErrorReport.h"
+#include "FolderLock.h"
 #include "LabelSet.h"
 #include "NumberText.h"
 #include "ProfilePage.h"
@@ -381,19 +382,54 @@ void TForm4::FormCreate()
             SetTextOf(control(entry.MainControl),
                       ValueFile(QString::fromLatin1(entry.FileName)).Read(entry.MainLimit));
     }
-    // Entries come back whole: a cut-off entry would silently change the user's figures.
-    for (const SavedValue& value : SavedValues) {
-        if (value.ReadBack)
-            SetTextOf(control(value.Control),
-                      ValueFile(QString::fromLatin1(value.FileName)).Read());
-    }
+    loadEntries();
     if (Label9->text().isEmpty())
         Label9->setText(QString::fromLatin1(NoLabelsTitle));
 }
 
+void TForm4::loadEntries()
+{
+    // Entries come back whole: a cut-off entry would silently change the user's figures. Each is
+    // read up to what its field holds, and all seven before any field is set.
+    struct Entry
+    {
+        QLineEdit* Field;
+        QString FileName;
+        LineRead Line;
+    };
+    std::vector<Entry> entries;
+    for (const SavedValue& value : SavedValues) {
+        if (!value.ReadBack)
+            continue;
+        auto* field = qobject_cast<QLineEdit*>(control(value.Control));
+        const QString fileName = QString::fromLatin1(value.FileName);
+        entries.push_back({field, fileName, ValueFile(fileName).ReadLine(field->maxLength())});
+    }
+    QString failure;
+    for (const Entry& entry : entries) {
+        const bool loaded = entry.Line.Result == LineRead::Outcome::Read ||
+                            entry.Line.Result == LineRead::Outcome::Missing;
+        entry.Field->setText(loaded ? entry.Line.Text : QString());
+        if (!loaded && failure.isEmpty())
+            failure = QStringLiteral("Entries not saved: %1 could not be loaded (%2)")
+                          .arg(entry.FileName, entry.Line.Reason);
+    }
+    m_entriesNotLoaded = failure;
+}
+
 void TForm4::FormClose()
 {
+    // Held so that a copy starting meanwhile leaves this one's temporary files alone. The
+    // entries are the user's: they are written also when another copy keeps the lock.
+    FolderLock lock;
+    lock.Take(FolderLock::SaveWait);
+    // Entries that start-up could not load are not written over the files that hold them.
+    const bool entriesLoaded = m_entriesNotLoaded.isEmpty();
+    if (!entriesLoaded)
+        Edit8->setText(m_entriesNotLoaded);
     for (const SavedValue& value : SavedValues) {
+        if (value.ReadBack && !entriesLoaded)
+            continue;
         if (!ValueFile(QString::fromLatin1(value.FileName)).Write(TextOf(control(value.Control))))
             Edit8->setText(QString::fromLatin1(value.FailureText));
     }

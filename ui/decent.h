@@ -104,6 +104,7 @@ private:
     void buildMenu();
     void layOut();
     void connectHandlers();
+    void loadEntries();
     void onFocusChanged(QWidget* old, QWidget* now);
     void runExitCheck(const QWidget* field);
     QWidget* control(const char* objectName) const;
@@ -111,6 +112,8 @@ private:
 
     const WindowSet& m_windows;
     QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar
+    // Why the entries are not written back at the close; empty once start-up has loaded them.
+    QString m_entriesNotLoaded = QStringLiteral("Entries not saved: they were not loaded at start");
 };
 
 } // namespace varelo::ui

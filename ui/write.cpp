@@ -114,7 +114,7 @@ void TPrintTOD::buildControls()
     Label1 =
         MakeLabel(client, "Label1", QStringLiteral("Enter Title For TOD Waypoints-> "), Tahoma(16));
     Label1->setGeometry(16, 55, 232, 24);
-    NameTOD = new QLineEdit(client);
+    NameTOD = new LineEdit(client);
     NameTOD->setObjectName(QStringLiteral("NameTOD"));
     NameTOD->setGeometry(248, 55, 285, 24);
     NameTOD->setFont(Tahoma(16));
@@ -242,7 +242,7 @@ void TPrintTOD::save(ReportMode mode)
     const ReportOutcome outcome = WriteReportBlock(mode, block);
     // A report that was not written is never shown as saved.
     if (!outcome.Saved) {
-        showFailure(outcome);
+        showFailure(outcome.Message, outcome.Reason);
         return;
     }
     setShown({Label13, Edit2, Label1, Label16, NameTOD, Button2, Button1}, false);
@@ -258,10 +258,9 @@ void TPrintTOD::showSummary(const ReportBlock& block)
     Label15->setText(QStringLiteral("Latest Entries Made:"));
 }
 
-void TPrintTOD::showFailure(const ReportOutcome& outcome)
+void TPrintTOD::showFailure(const QString& message, const QString& reason)
 {
-    Edit2->setText(
-        QStringLiteral("%1 (%2: %3)").arg(outcome.Message, reportPath(), outcome.Reason));
+    Edit2->setText(QStringLiteral("%1 (%2: %3)").arg(message, reportPath(), reason));
     setShown({Label13, Edit2}, true);
 }
 
@@ -282,7 +281,13 @@ void TPrintTOD::Button3Click()
 
 void TPrintTOD::Button4Click()
 {
-    DocumentOpener::Open(reportPath());
+    // Without a program to open it, the window stays and names the report, so that the user
+    // can open it by hand.
+    if (!DocumentOpener::Open(reportPath())) {
+        showFailure(QStringLiteral("Could Not Open TOD File"),
+                    QStringLiteral("no program to open it could be started; open it by hand"));
+        return;
+    }
     Button4->hide();
     close();
 }

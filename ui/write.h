@@ -77,7 +77,7 @@ private:
     void save(ReportMode mode);
     ReportBlock blockFromCalculator() const;
     void showSummary(const ReportBlock& block);
-    void showFailure(const ReportOutcome& outcome);
+    void showFailure(const QString& message, const QString& reason);
     void onFocusWindowChanged(QWindow* now);
     void fitErrorRow();
 

@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 using namespace varelo;
@@ -76,14 +77,66 @@ TEST(Report, TextsAreWrittenAsTheyStand)
     EXPECT_TRUE(bytes.contains("\r\nRate of Descent.... 1.235E4 Ft. Per Min.\r\n"));
 }
 
-TEST(Report, TitleIsStoredInTheFileCodePage)
+// The worked example's block under another title, in the file's bytes.
+QByteArray blockWithTitle(const QByteArray& titleBytes)
 {
-    WorkingDirectory dir;
-    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite,
-                                 workedExample(QStringLiteral("Z\u00fcrich \u0100 \u65e5")))
-                    .Saved);
-    EXPECT_TRUE(readBytes("TOD_Report.txt").startsWith("   Z\xfcrich A ?\r\n\r\n"));
+    return "   " + titleBytes + WorkedExampleBlock.mid(WorkedExampleBlock.indexOf("\r\n"));
 }
+
+const QByteArray Mark = "\xef\xbb\xbf";
+const QByteArray Missing = "<missing>";
+
+struct EncodingCase
+{
+    const char* name;
+    QByteArray before; // the report's bytes before the save, or Missing
+    ReportMode mode;
+    const char* title; // UTF-8
+    QByteArray after;
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ReportEncoding : public testing::TestWithParam<EncodingCase>
+{
+protected:
+    WorkingDirectory dir;
+};
+
+TEST_P(ReportEncoding, OneFileNeverMixesTwoEncodings)
+{
+    if (GetParam().before != Missing)
+        writeBytes("TOD_Report.txt", GetParam().before);
+    ASSERT_TRUE(
+        WriteReportBlock(GetParam().mode, workedExample(QString::fromUtf8(GetParam().title))).Saved);
+    EXPECT_EQ(readBytes("TOD_Report.txt"), GetParam().after);
+}
+
+const QByteArray Greek = "\xce\x9a\xce\xbb\xce\xaf\xcf\x83\xce\xb7"; // UTF-8
+const QByteArray Old1252 = blockWithTitle("Z\xfcrich");
+const QByteArray OldUtf8 = Mark + blockWithTitle(Greek);
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ReportEncoding,
+    testing::Values(
+        EncodingCase{"CreateThatFits", Missing, ReportMode::CreateOverwrite, "Z\xc3\xbcrich",
+                     Old1252},
+        EncodingCase{"CreateThatNeedsUtf8", Old1252, ReportMode::CreateOverwrite, Greek,
+                     OldUtf8},
+        EncodingCase{"AddToMissingIsACreate", Missing, ReportMode::AddToExisting, Greek, OldUtf8},
+        EncodingCase{"AddToEmptyIsACreate", "", ReportMode::AddToExisting, Greek, OldUtf8},
+        EncodingCase{"AddToUtf8", OldUtf8, ReportMode::AddToExisting, "Z\xc3\xbcrich",
+                     OldUtf8 + blockWithTitle("Z\xc3\xbcrich")},
+        EncodingCase{"AddGreekToUtf8", OldUtf8, ReportMode::AddToExisting, Greek,
+                     OldUtf8 + blockWithTitle(Greek)},
+        // Today's best fit: a base letter where there is one, else '?'.
+        EncodingCase{"AddToWindows1252", Old1252, ReportMode::AddToExisting,
+                     "Z\xc3\xbcrich \xc4\x80 \xe6\x97\xa5 \xce\xb1",
+                     Old1252 + blockWithTitle("Z\xfcrich A ? ?")}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(Report, AFileThatCannotBeOpenedGivesTheModeMessage)
 {
@@ -96,6 +149,38 @@ TEST(Report, AFileThatCannotBeOpenedGivesTheModeMessage)
     const ReportOutcome add = WriteReportBlock(ReportMode::AddToExisting, ReportBlock{});
     EXPECT_FALSE(add.Saved);
     EXPECT_EQ(add.Message, QStringLiteral("Could Not Find Write.txt"));
+}
+
+// Writing over the report itself where no temporary file can be made would leave it torn.
+TEST(Report, ACreateInAFolderThatRefusesNewFilesKeepsTheOldReport)
+{
+    WorkingDirectory dir;
+    writeBytes("TOD_Report.txt", "old");
+    QFile::setPermissions("TOD_Report.txt", QFile::Permissions(0x6666));
+    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                          QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const auto saved = runUnprivileged(
+        [] { return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).Saved; });
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7700));
+    if (!saved)
+        GTEST_SKIP() << "no unprivileged user to be refused new files";
+    EXPECT_FALSE(*saved);
+    EXPECT_EQ(readBytes("TOD_Report.txt"), QByteArray("old"));
+}
+
+// A block is added whole or not at all, and the error row learns the real reason.
+TEST(Report, AnAddOnAFullDiskLeavesTheReportAsItWas)
+{
+    WorkingDirectory dir;
+    writeBytes("TOD_Report.txt", WorkedExampleBlock);
+    const qsizetype roomForPartOfABlock = WorkedExampleBlock.size() + 200;
+    EXPECT_TRUE(runWithFileSizeLimit(roomForPartOfABlock, [] {
+        const ReportOutcome outcome =
+            WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix Two"));
+        return !outcome.Saved && outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
+               outcome.Reason == QStringLiteral("File too large");
+    }));
+    EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock);
 }
 
 TEST(Report, AFullDiskDuringCreateKeepsTheOldReport)

@@ -5,7 +5,12 @@
 #include <csignal>
 #include <optional>
 #include <pwd.h>
+#include <stdexcept>
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -81,6 +86,109 @@ bool runWithFileSizeLimit(long maxBytes, const std::function<bool()>& body)
     if (!answer)
         throw std::runtime_error("could not limit the file size");
     return *answer;
+}
+
+bool runWithoutHanging(const std::function<bool()>& body)
+{
+    const auto answer = runInChild(
+        [] {
+            alarm(60);
+            return true;
+        },
+        body);
+    return answer.value_or(false);
+}
+
+bool makeNode(NodeKind kind, const QString& path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    switch (kind) {
+    case NodeKind::Fifo:
+        return mkfifo(name.constData(), 0666) == 0;
+    case NodeKind::Socket: {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        if (size_t(name.size()) >= sizeof address.sun_path)
+            return false;
+        std::copy(name.begin(), name.end(), address.sun_path);
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        const bool bound =
+            bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+        close(fd);
+        return bound;
+    }
+    case NodeKind::Device:
+        return geteuid() == 0 && mknod(name.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0;
+    case NodeKind::Folder:
+        return QDir().mkdir(path);
+    }
+    return false;
+}
+
+QString nodeKindOf(const QString& path)
+{
+    struct stat status = {};
+    if (lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "missing";
+    switch (status.st_mode & S_IFMT) {
+    case S_IFREG:
+        return "file";
+    case S_IFLNK:
+        return "link";
+    case S_IFIFO:
+        return "fifo";
+    case S_IFSOCK:
+        return "socket";
+    case S_IFCHR:
+    case S_IFBLK:
+        return "device";
+    case S_IFDIR:
+        return "folder";
+    }
+    return "other";
+}
+
+LockHeldElsewhere::LockHeldElsewhere()
+{
+    int toHolder[2];
+    int fromHolder[2];
+    if (pipe(toHolder) != 0 || pipe(fromHolder) != 0)
+        throw std::runtime_error("no pipe for the lock holder");
+    const pid_t pid = fork();
+    if (pid == 0) {
+        dup2(toHolder[0], STDIN_FILENO);
+        dup2(fromHolder[1], STDOUT_FILENO);
+        close(toHolder[1]);
+        close(fromHolder[0]);
+        execl(VARELO_LOCK_HOLDER, VARELO_LOCK_HOLDER, nullptr);
+        _exit(127);
+    }
+    close(toHolder[0]);
+    close(fromHolder[1]);
+    m_pid = pid;
+    m_toHolder = toHolder[1];
+    // It says "held" once the lock is its own; anything else means it could not take it.
+    char said[5] = {};
+    const bool held = read(fromHolder[0], said, 4) == 4 && std::string(said) == "held";
+    close(fromHolder[0]);
+    if (!held) {
+        release();
+        throw std::runtime_error("the lock holder could not take the lock");
+    }
+}
+
+LockHeldElsewhere::~LockHeldElsewhere()
+{
+    release();
+}
+
+void LockHeldElsewhere::release()
+{
+    if (m_toHolder < 0)
+        return;
+    close(m_toHolder); // its cue to let go
+    m_toHolder = -1;
+    waitpid(pid_t(m_pid), nullptr, 0);
 }
 
 } // namespace testing_support

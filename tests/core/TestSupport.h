@@ -39,4 +39,39 @@ std::optional<bool> runUnprivileged(const std::function<bool()>& body);
 /// Runs `body` in a child process whose files may not grow beyond `maxBytes`, as on a full disk.
 bool runWithFileSizeLimit(long maxBytes, const std::function<bool()>& body);
 
+/// Runs `body` in a child process and gives its answer, or false when the child hangs (a read
+/// that never returns) and is stopped. A guard against a hanging suite, not a time limit: the
+/// body has a minute for work of milliseconds.
+bool runWithoutHanging(const std::function<bool()>& body);
+
+/// What can stand under a file's name besides a file.
+enum class NodeKind { Fifo, Socket, Device, Folder };
+
+/// Makes a node of that kind under the name, a device only where the tests run as root (a new
+/// node in the test's folder, like the null device). False where it cannot be made.
+bool makeNode(NodeKind kind, const QString& path);
+
+/// What the name itself is, a link not followed: "file", "link", "fifo", "socket", "device",
+/// "folder" or "missing".
+QString nodeKindOf(const QString& path);
+
+/// A second copy of the program, as far as the working directory's folder lock goes: a process
+/// that holds the lock from construction until this object goes.
+class LockHeldElsewhere
+{
+public:
+    LockHeldElsewhere();
+    ~LockHeldElsewhere();
+    LockHeldElsewhere(const LockHeldElsewhere&) = delete;
+    LockHeldElsewhere& operator=(const LockHeldElsewhere&) = delete;
+
+    long pid() const { return m_pid; }
+
+private:
+    void release();
+
+    long m_pid = -1;
+    int m_toHolder = -1;
+};
+
 } // namespace testing_support

@@ -72,19 +72,177 @@ TEST(ValueFileReadFailure, MissingFileOrDirectoryReadsEmpty)
     EXPECT_EQ(ValueFile("Folder.txt").Read(25), QString());
 }
 
-TEST(ValueFileRead, WithoutLimitReadsTheWholeFirstLine)
+struct LineCase
+{
+    const char* name;
+    QByteArray bytes;
+    qsizetype maxChars;
+    LineRead::Outcome outcome;
+    const char* text; // UTF-8
+};
+
+void PrintTo(const LineCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ValueFileReadLine : public testing::TestWithParam<LineCase>
+{
+protected:
+    WorkingDirectory dir;
+};
+
+TEST_P(ValueFileReadLine, TakesTheWholeFirstLineUpToTheBound)
+{
+    writeBytes("Entry.txt", GetParam().bytes);
+    const LineRead line = ValueFile("Entry.txt").ReadLine(GetParam().maxChars);
+    EXPECT_EQ(line.Result, GetParam().outcome);
+    EXPECT_EQ(line.Text, QString::fromUtf8(GetParam().text));
+    EXPECT_EQ(line.Reason.isEmpty(), GetParam().outcome == LineRead::Outcome::Read);
+}
+
+using Outcome = LineRead::Outcome;
+
+INSTANTIATE_TEST_SUITE_P(
+    Fixtures, ValueFileReadLine,
+    testing::Values(
+        LineCase{"Whole", QByteArray("100000.25\r\nnext"), 32767, Outcome::Read, "100000.25"},
+        LineCase{"ExactlyTheBound", QByteArray("12345\r\n"), 5, Outcome::Read, "12345"},
+        LineCase{"OneOverTheBound", QByteArray("123456"), 5, Outcome::TooLong, "12345"},
+        LineCase{"CrDoesNotCount", QByteArray("1\r2\r3\r4\r5\r\n"), 5, Outcome::Read, "12345"},
+        LineCase{"OnlyTheFirstLineCounts", QByteArray("123\r\n") + QByteArray(100000, 'x'), 5,
+                 Outcome::Read, "123"},
+        LineCase{"ZeroByteEndsIt", QByteArray("12\0" "34567890", 10), 5, Outcome::Read, "12"},
+        LineCase{"Empty", QByteArray(), 5, Outcome::Read, ""},
+        LineCase{"Utf8CountsCharacters",
+                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"), 5,
+                 Outcome::Read, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+        LineCase{"Utf8OneOver",
+                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6"),
+                 5, Outcome::TooLong, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+        // A character beyond the 16-bit range counts two, as a text field counts it.
+        LineCase{"PairAtTheBoundIsNotCut", QByteArray("\xef\xbb\xbf" "abcd\xf0\x9f\x98\x80"), 5,
+                 Outcome::TooLong, "abcd"},
+        LineCase{"PairWithinTheBound", QByteArray("\xef\xbb\xbf" "abc\xf0\x9f\x98\x80"), 5,
+                 Outcome::Read, "abc\xf0\x9f\x98\x80"},
+        LineCase{"MarkAlone", QByteArray("\xef\xbb\xbf"), 5, Outcome::Read, ""}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ValueFileReadLine, MissingAndUnreadableAreTold)
 {
     WorkingDirectory dir;
-    writeBytes("Entry.txt", "100000.25\r\nnext");
-    EXPECT_EQ(ValueFile("Entry.txt").Read(), QStringLiteral("100000.25"));
+    EXPECT_EQ(ValueFile("Missing.txt").ReadLine(10).Result, Outcome::Missing);
+    writeBytes("Closed.txt", "240");
+    QFile::setPermissions("Closed.txt", QFile::Permissions());
+    const auto unreadable = runUnprivileged([] {
+        const LineRead line = ValueFile("Closed.txt").ReadLine(10);
+        return line.Result == Outcome::Unreadable && !line.Reason.isEmpty() && line.Text.isEmpty();
+    });
+    if (!unreadable)
+        GTEST_SKIP() << "no unprivileged user to be refused the file";
+    EXPECT_TRUE(*unreadable);
 }
+
+// The kernel's count of bytes this process has read.
+qint64 bytesReadSoFar()
+{
+    QFile io("/proc/self/io");
+    if (!io.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : io.readAll().split('\n')) {
+        if (line.startsWith("rchar: "))
+            return line.mid(7).toLongLong();
+    }
+    return -1;
+}
+
+TEST(ValueFileReadLine, AHugeFirstLineIsReadOnlyAsFarAsTheBound)
+{
+    WorkingDirectory dir;
+    writeBytes("HeadingEdit1.txt", QByteArray(20 * 1024 * 1024, '7'));
+    const qint64 before = bytesReadSoFar();
+    if (before < 0)
+        GTEST_SKIP() << "no /proc/self/io to count the bytes read";
+    const LineRead line = ValueFile("HeadingEdit1.txt").ReadLine(32767);
+    const qint64 read = bytesReadSoFar() - before;
+    EXPECT_EQ(line.Result, Outcome::TooLong);
+    EXPECT_EQ(line.Text.size(), 32767);
+    EXPECT_LT(read, 256 * 1024);
+}
+
+struct EncodingCase
+{
+    const char* name;
+    const char* text; // UTF-8
+    QByteArray bytes;
+    int limit;
+    const char* readBack; // UTF-8
+};
+
+void PrintTo(const EncodingCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+class ValueFileEncoding : public testing::TestWithParam<EncodingCase>
+{
+protected:
+    WorkingDirectory dir;
+};
+
+TEST_P(ValueFileEncoding, WritesTheBytesAndReadsTheTextBack)
+{
+    ASSERT_TRUE(ValueFile("Heading.txt").Write(QString::fromUtf8(GetParam().text)));
+    EXPECT_EQ(readBytes("Heading.txt"), GetParam().bytes);
+    EXPECT_EQ(ValueFile("Heading.txt").Read(GetParam().limit),
+              QString::fromUtf8(GetParam().readBack));
+}
+
+#define MARK "\xef\xbb\xbf"
+
+// Text that Windows-1252 holds keeps its bytes; other text is UTF-8 behind the mark, read back
+// with the limit counted in characters.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ValueFileEncoding,
+    testing::Values(
+        EncodingCase{"Ascii", "Descent Heading:", "Descent Heading:", 25, "Descent Heading:"},
+        EncodingCase{"WesternAccents", "Cap \xc3\xa0 l'\xc3\xa9t\xc3\xa9 \xe2\x82\xac",
+                     "Cap \xe0 l'\xe9t\xe9 \x80", 25,
+                     "Cap \xc3\xa0 l'\xc3\xa9t\xc3\xa9 \xe2\x82\xac"},
+        EncodingCase{"Greek", "\xce\x9a\xce\xbb\xce\xaf\xcf\x83\xce\xb7:",
+                     MARK "\xce\x9a\xce\xbb\xce\xaf\xcf\x83\xce\xb7:", 25,
+                     "\xce\x9a\xce\xbb\xce\xaf\xcf\x83\xce\xb7:"},
+        EncodingCase{"Cyrillic", "\xd0\x9a\xd1\x83\xd1\x80\xd1\x81:",
+                     MARK "\xd0\x9a\xd1\x83\xd1\x80\xd1\x81:", 25,
+                     "\xd0\x9a\xd1\x83\xd1\x80\xd1\x81:"},
+        EncodingCase{"Japanese", "\xe9\x99\x8d\xe4\xb8\x8b\xe9\x96\x8b\xe5\xa7\x8b",
+                     MARK "\xe9\x99\x8d\xe4\xb8\x8b\xe9\x96\x8b\xe5\xa7\x8b", 25,
+                     "\xe9\x99\x8d\xe4\xb8\x8b\xe9\x96\x8b\xe5\xa7\x8b"},
+        // One Greek letter among Latin ones takes the whole file to UTF-8, accents included.
+        EncodingCase{"MixedGoesWhole", "Kurs \xc3\xbc \xce\xb1", MARK "Kurs \xc3\xbc \xce\xb1", 25,
+                     "Kurs \xc3\xbc \xce\xb1"},
+        EncodingCase{"NoBaseLetterGuess", "\xc4\x81", MARK "\xc4\x81", 25, "\xc4\x81"},
+        // Limit 6 keeps five characters, however many bytes each takes.
+        EncodingCase{"MultiByteAtTheCut", "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6",
+                     MARK "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6", 6,
+                     "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+        EncodingCase{"PairAtTheCut", "abcd\xf0\x9f\x98\x80", MARK "abcd\xf0\x9f\x98\x80", 6,
+                     "abcd"},
+        // Windows-1252 bytes that would begin like the mark would read back as UTF-8.
+        EncodingCase{"LooksLikeTheMark", "\xc3\xaf\xc2\xbb\xc2\xbfx",
+                     MARK "\xc3\xaf\xc2\xbb\xc2\xbfx", 25, "\xc3\xaf\xc2\xbb\xc2\xbfx"},
+        EncodingCase{"LineBreak", "\xce\xb1\n\xce\xb2", MARK "\xce\xb1\r\n\xce\xb2", 25,
+                     "\xce\xb1"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+#undef MARK
 
 TEST(ValueFileWrite, WritesExactlyTheValueBytes)
 {
     WorkingDirectory dir;
     writeBytes("Value.txt", "a much longer old value");
-    ASSERT_TRUE(ValueFile("Value.txt").Write(QStringLiteral("Caf\u00e9 \u0101\nx")));
-    EXPECT_EQ(readBytes("Value.txt"), QByteArray("Caf\xe9 a\r\nx"));
+    ASSERT_TRUE(ValueFile("Value.txt").Write(QStringLiteral("Caf\u00e9 \u0178\nx")));
+    EXPECT_EQ(readBytes("Value.txt"), QByteArray("Caf\xe9 \x9f\r\nx"));
 
     ASSERT_TRUE(ValueFile("Value.txt").Write(QString()));
     EXPECT_EQ(readBytes("Value.txt"), QByteArray());
@@ -126,6 +284,24 @@ TEST(ValueFileWrite, AFolderThatRefusesNewFilesFailsTheWrite)
     EXPECT_FALSE(QFile::exists("locked/New.txt"));
 }
 
+// Where no temporary file can be made, writing over the file itself could leave it half written.
+TEST(ValueFileWrite, AFolderThatRefusesNewFilesKeepsItsWritableFiles)
+{
+    WorkingDirectory dir;
+    QDir().mkdir("locked");
+    writeBytes("locked/VareloEdit5.txt", "20000");
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    QFile::setPermissions("locked/VareloEdit5.txt", QFile::Permissions(0x6666));
+    QFile::setPermissions("locked", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
+                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    const auto written =
+        runUnprivileged([] { return ValueFile("locked/VareloEdit5.txt").Write("30000"); });
+    if (!written)
+        GTEST_SKIP() << "no unprivileged user to prove the refusal";
+    EXPECT_FALSE(*written);
+    EXPECT_EQ(readBytes("locked/VareloEdit5.txt"), QByteArray("20000"));
+}
+
 TEST(ValueFileWrite, AFullDiskIsAFailureAndKeepsTheOldValue)
 {
     WorkingDirectory dir;
@@ -148,17 +324,17 @@ TEST(TextOutFile, AppendCreatesThenAddsAtTheEnd)
     EXPECT_EQ(readBytes("Log.txt"), QByteArray("one\r\ntwo\r\n"));
 }
 
-TEST(TextOutFile, AFullDiskDuringAppendIsReported)
+TEST(TextOutFile, AFullDiskDuringAppendIsReportedWithItsReason)
 {
     WorkingDirectory dir;
     writeBytes("Log.txt", "old\r\n");
-    const bool closed = runWithFileSizeLimit(50, [] {
+    const bool closedWithReason = runWithFileSizeLimit(50, [] {
         TextOutFile file = TextOutFile::Open("Log.txt", TextOutFile::Mode::Append);
         file.Write(QString(200, QLatin1Char('x')));
-        return file.Close();
+        return !file.Close() && file.ErrorString() == QStringLiteral("File too large");
     });
-    EXPECT_FALSE(closed);
-    EXPECT_TRUE(readBytes("Log.txt").startsWith("old\r\n"));
+    EXPECT_TRUE(closedWithReason);
+    EXPECT_EQ(readBytes("Log.txt"), QByteArray("old\r\n"));
 }
 
 TEST(TextOutFile, AFailedOpenSaysWhy)

@@ -20,7 +20,10 @@ Session::Session() : m_previousDir(QDir::currentPath())
         errorTitles << title;
         errors << message;
     });
-    DocumentOpener::SetSink([this](const QString& path) { opened << path; });
+    DocumentOpener::SetSink([this](const QString& path) {
+        opened << path;
+        return openerStarts;
+    });
     // A dialog no test answers is cancelled rather than left waiting for a user.
     SaveFileDialog::SetSink([this](const QString&) {
         dialogs << QStringLiteral("save");

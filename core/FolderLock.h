@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QLockFile>
+#include <QString>
+#include <chrono>
+
+namespace varelo {
+
+inline constexpr const char* FolderLockName = "Varelo.lock";
+
+/// Keeps two copies of the program in one working directory from writing its files at the same
+/// time: a lock file beside them, held while one copy writes and removed when it is done, so the
+/// folder holds no file of it between saves.
+class FolderLock
+{
+public:
+    /// How long a save waits for another copy to finish its own.
+    static constexpr std::chrono::milliseconds SaveWait{3000};
+
+    FolderLock();
+    ~FolderLock(); // releases the lock
+
+    FolderLock(const FolderLock&) = delete;
+    FolderLock& operator=(const FolderLock&) = delete;
+
+    /// Takes the lock, waiting up to `wait` for another copy to release it. False when another
+    /// copy still holds it, or the lock's name is taken by something other than a file. A folder
+    /// that refuses new files counts as taken: no copy can create the lock there, and the
+    /// writes that follow meet the same refusal.
+    bool Take(std::chrono::milliseconds wait);
+    /// Why Take failed, naming the lock file.
+    QString ErrorString() const { return m_errorString; }
+
+private:
+    QLockFile m_lock;
+    QString m_errorString;
+};
+
+} // namespace varelo
