@@ -19,17 +19,17 @@ bool FolderLock::Take(std::chrono::milliseconds wait)
         m_errorString = QStringLiteral("%1 is not a regular file").arg(m_lock.fileName());
         return false;
     }
-    if (m_lock.tryLock(wait) || m_lock.error() == QLockFile::PermissionError)
+    // Where the folder takes no lock file (no right to create files, or no room for the lock's
+    // few bytes), no copy can hold one, and the writes that follow meet the same refusal and
+    // report it with its own reason.
+    if (m_lock.tryLock(wait) || m_lock.error() != QLockFile::LockFailedError)
         return true;
     qint64 pid = 0;
     QString host;
     QString application;
-    m_errorString = m_lock.error() == QLockFile::LockFailedError &&
-                            m_lock.getLockInfo(&pid, &host, &application)
-                        ? QStringLiteral("%1 is held by another copy of Varelo (process %2)")
-                              .arg(m_lock.fileName())
-                              .arg(pid)
-                        : QStringLiteral("%1 could not be created").arg(m_lock.fileName());
+    m_errorString = QStringLiteral("%1 is held by another copy of Varelo").arg(m_lock.fileName());
+    if (m_lock.getLockInfo(&pid, &host, &application))
+        m_errorString += QStringLiteral(" (process %1)").arg(pid);
     return false;
 }
 

@@ -25,8 +25,8 @@ public:
 
     /// Takes the lock, waiting up to `wait` for another copy to release it. False when another
     /// copy still holds it, or the lock's name is taken by something other than a file. A folder
-    /// that refuses new files counts as taken: no copy can create the lock there, and the
-    /// writes that follow meet the same refusal.
+    /// that takes no lock file (no right to create files, or no room) counts as taken: no copy
+    /// can hold the lock there, and the writes that follow meet the same refusal.
     bool Take(std::chrono::milliseconds wait);
     /// Why Take failed, naming the lock file.
     QString ErrorString() const { return m_errorString; }

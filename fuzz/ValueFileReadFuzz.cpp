@@ -1,5 +1,7 @@
 // Any file content and read limit: a value never holds more than limit - 1 characters, a line
-// end or a zero byte.
+// end, a zero byte or half a character. The bounded whole-line read agrees with it: it finds the
+// file, gives the same text, reads a line whole exactly when no larger bound reads more, and
+// cuts a longer one where the limited read cuts it.
 #include "ValueFile.h"
 
 #include <QDir>
@@ -8,6 +10,23 @@
 #include <cstdlib>
 
 using namespace varelo;
+
+namespace {
+
+bool hasHalfACharacter(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool high = text[i].isHighSurrogate();
+        const bool low = text[i].isLowSurrogate();
+        const bool nextLow = i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        const bool previousHigh = i > 0 && text[i - 1].isHighSurrogate();
+        if ((high && !nextLow) || (low && !previousHigh))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -23,10 +42,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     file.close();
 
     const QString value = ValueFile(path).Read(limit);
-    if (value.size() > std::max(limit - 1, 0))
+    const qsizetype maxChars = std::max(limit - 1, 0);
+    if (value.size() > maxChars || hasHalfACharacter(value))
         abort();
     if (value.contains(QLatin1Char('\r')) || value.contains(QLatin1Char('\n')) ||
         value.contains(QChar(0)))
+        abort();
+
+    const LineRead line = ValueFile(path).ReadLine(maxChars);
+    const LineRead whole = ValueFile(path).ReadLine(qsizetype(size) + 1);
+    if (line.Text != value || whole.Result != LineRead::Outcome::Read)
+        abort();
+    if (line.Result == LineRead::Outcome::Read && whole.Text != line.Text)
+        abort();
+    if (line.Result == LineRead::Outcome::TooLong &&
+        (whole.Text.size() <= maxChars || !whole.Text.startsWith(line.Text) ||
+         line.Text.size() < maxChars - 1))
+        abort();
+    if (line.Result != LineRead::Outcome::Read && line.Result != LineRead::Outcome::TooLong)
         abort();
     return 0;
 }

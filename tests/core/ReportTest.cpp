@@ -168,19 +168,22 @@ TEST(Report, ACreateInAFolderThatRefusesNewFilesKeepsTheOldReport)
     EXPECT_EQ(readBytes("TOD_Report.txt"), QByteArray("old"));
 }
 
-// A block is added whole or not at all, and the error row learns the real reason.
+// A block is added whole or not at all, and the error row learns the real reason: with room
+// for part of the block, and with not even room for the folder's lock.
 TEST(Report, AnAddOnAFullDiskLeavesTheReportAsItWas)
 {
-    WorkingDirectory dir;
-    writeBytes("TOD_Report.txt", WorkedExampleBlock);
-    const qsizetype roomForPartOfABlock = WorkedExampleBlock.size() + 200;
-    EXPECT_TRUE(runWithFileSizeLimit(roomForPartOfABlock, [] {
-        const ReportOutcome outcome =
-            WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix Two"));
-        return !outcome.Saved && outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
-               outcome.Reason == QStringLiteral("File too large");
-    }));
-    EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock);
+    for (const qsizetype limit : {WorkedExampleBlock.size() + 200, qsizetype(10)}) {
+        WorkingDirectory dir;
+        writeBytes("TOD_Report.txt", WorkedExampleBlock);
+        EXPECT_TRUE(runWithFileSizeLimit(limit, [] {
+            const ReportOutcome outcome =
+                WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix Two"));
+            return !outcome.Saved && outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
+                   outcome.Reason == QStringLiteral("File too large");
+        })) << limit;
+        EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock) << limit;
+        EXPECT_FALSE(QFile::exists("Varelo.lock"));
+    }
 }
 
 TEST(Report, AFullDiskDuringCreateKeepsTheOldReport)

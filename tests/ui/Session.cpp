@@ -76,7 +76,15 @@ bool Session::waitActive(QWidget* window)
 
 void Session::type(const QString& text)
 {
-    QTest::keyClicks(QApplication::focusWidget(), text);
+    // Qt Test's key clicks take Latin-1 only; other characters come as a keyboard layout sends
+    // them, with a key that carries the text.
+    for (const QChar c : text) {
+        if (c.unicode() < 0x100)
+            QTest::keyClick(QApplication::focusWidget(), c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, QApplication::focusWidget(), Qt::Key_unknown,
+                                QString(c), Qt::NoModifier);
+    }
 }
 
 void Session::pressEnter()

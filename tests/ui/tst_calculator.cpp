@@ -5,6 +5,7 @@
 #include "LabelSet.h"
 #include "SavedValues.h"
 #include "Setup.h"
+#include "TestSupport.h"
 #include "WindowTest.h"
 
 #include <QApplication>
@@ -496,6 +497,87 @@ private slots:
         QVERIFY(!s->form()->Edit8->isVisible());
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("5"));
         QCOMPARE(s->bytes("AltToLoseLabel24.txt"), QByteArray());
+    }
+
+    void pastedTextIsTakenUpToItsFirstLineBreak_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<int>("cursor");
+        QTest::addColumn<QString>("pasted");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("CR LF") << "" << 0 << "123\r\n456" << "123";
+        QTest::newRow("LF") << "" << 0 << "123\n456\n789" << "123";
+        QTest::newRow("lone CR") << "" << 0 << "12\r34" << "12";
+        QTest::newRow("break first") << "" << 0 << "\n456" << "";
+        QTest::newRow("into the middle") << "1290" << 2 << "34\r\n56" << "123490";
+        QTest::newRow("one line") << "12" << 2 << "345" << "12345";
+    }
+
+    void pastedTextIsTakenUpToItsFirstLineBreak()
+    {
+        QFETCH(QString, before);
+        QFETCH(int, cursor);
+        QFETCH(QString, pasted);
+        QFETCH(QString, after);
+        TForm4* f = s->form();
+        f->Edit1->setText(before);
+        f->Edit1->setCursorPosition(cursor);
+        QApplication::clipboard()->setText(pasted);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(f->Edit1->text(), after);
+        QVERIFY(press(f->Exit1));
+        QCOMPARE(s->bytes("HeadingEdit1.txt"), after.toLatin1());
+    }
+
+    // A first line longer than the field holds would come back cut short, and the field's
+    // text then saved over the whole of it.
+    void entriesThatCouldNotBeLoadedAreNotSavedOver()
+    {
+        const QByteArray tooLong(40000, '7');
+        s->stop();
+        s->write("HeadingEdit1.txt", tooLong);
+        s->write("WindDirectionEdit2.txt", "25");
+        QFile::remove(s->path("IASEdit4.txt"));
+        s->start();
+        TForm4* f = s->form();
+        QCOMPARE(f->Edit1->text(), QString());
+        QCOMPARE(f->Edit2->text(), QStringLiteral("25"));
+        f->Edit2->setText(QStringLiteral("250"));
+        QVERIFY(press(f->Exit1));
+        QCOMPARE(s->bytes("HeadingEdit1.txt"), tooLong);
+        QCOMPARE(s->bytes("WindDirectionEdit2.txt"), QByteArray("25"));
+        QCOMPARE(s->bytes("IASEdit4.txt"), QByteArray("<missing>"));
+        QCOMPARE(s->bytes("WhenToStartLabel17.txt"), QByteArray()); // results are written
+        QCOMPARE(f->Edit8->text(),
+                 QStringLiteral("Entries not saved: HeadingEdit1.txt could not be loaded (its "
+                                "first line holds more than 32767 characters)"));
+    }
+
+    // A FIFO would block the start in open(), and a replace would put a file in its place.
+    void oddFilesUnderTheNamesNeitherBlockNorGetReplaced()
+    {
+        s->stop(); // which saves the entries
+        for (const SavedValue& v : SavedValues)
+            QFile::remove(s->path(v.FileName));
+        QVERIFY(testing_support::makeNode(testing_support::NodeKind::Fifo, s->path("Title.txt")));
+        QVERIFY(testing_support::makeNode(testing_support::NodeKind::Fifo,
+                                          s->path("HeadingEdit1.txt")));
+        QVERIFY(
+            testing_support::makeNode(testing_support::NodeKind::Socket, s->path("IASEdit4.txt")));
+        s->write("WindSpeedEdit3.txt", "10");
+        s->start();
+        TForm4* f = s->form();
+        QCOMPARE(f->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
+        QCOMPARE(f->Edit1->text(), QString());
+        QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
+        f->Edit1->setText(QStringLiteral("300"));
+        f->Edit4->setText(QStringLiteral("110"));
+        QVERIFY(press(f->Exit1));
+        QCOMPARE(f->Edit8->text(), QStringLiteral("Could Not Find IASEdit4.txt"));
+        QCOMPARE(testing_support::nodeKindOf(s->path("HeadingEdit1.txt")), QStringLiteral("fifo"));
+        QCOMPARE(testing_support::nodeKindOf(s->path("IASEdit4.txt")), QStringLiteral("socket"));
+        QCOMPARE(testing_support::nodeKindOf(s->path("Title.txt")), QStringLiteral("fifo"));
+        QCOMPARE(s->bytes("WindSpeedEdit3.txt"), QByteArray("10"));
     }
 
     void theReportTitleAndFullStopRule()

@@ -1,9 +1,13 @@
 #include "Report.h"
+#include "TestSupport.h"
 #include "WindowTest.h"
 #include "WriteHelpPage.h"
 #include "write.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -198,6 +202,63 @@ private slots:
         QVERIFY(press(window()->Button1));
         QVERIFY(!field->isVisible());
         QCOMPARE(window()->centralWidget()->height(), 578);
+    }
+
+    // A pasted title with line breaks would forge lines inside the block.
+    void aPastedTitleKeepsItsFirstLine()
+    {
+        openFromCalculator();
+        QCOMPARE(QApplication::focusWidget(), window()->NameTOD);
+        QApplication::clipboard()->setText(
+            QStringLiteral("Fix One\r\nHeading............ 999 Deg\nmore"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(window()->NameTOD->text(), QStringLiteral("Fix One"));
+        QVERIFY(press(window()->Button2));
+        QCOMPARE(s->bytes("TOD_Report.txt"),
+                 block("Fix One", workedExample(), {"25.42", "1000", "10000", "10.00"}));
+    }
+
+    // Another copy's save in the same folder is not overtaken: this one writes nothing and says
+    // why, and a later save goes through.
+    void aSaveWhileAnotherCopySavesIsShownAndCanBeRetried()
+    {
+        s->write("TOD_Report.txt", "old content\r\n");
+        openFromCalculator();
+        {
+            const testing_support::LockHeldElsewhere otherCopy;
+            QVERIFY(press(window()->Button1));
+            QCOMPARE(state(), QStringLiteral("+++-+++--++"));
+            QCOMPARE(window()->Edit2->text(),
+                     QStringLiteral("Could Not Find Write.txt (%1: Varelo.lock is held by another "
+                                    "copy of Varelo (process %2))")
+                         .arg(s->path("TOD_Report.txt"))
+                         .arg(otherCopy.pid()));
+            QCOMPARE(s->bytes("TOD_Report.txt"), QByteArray("old content\r\n"));
+        }
+        QVERIFY(press(window()->Button1));
+        QCOMPARE(state(), QStringLiteral("---+--+++--"));
+        QVERIFY(s->bytes("TOD_Report.txt").startsWith("old content\r\n   \r\n"));
+        QVERIFY(!QFile::exists(s->path("Varelo.lock")));
+    }
+
+    // Without a program to open the report, the window stays and names the file.
+    void anOpenerThatCannotStartIsShownWithTheReportsPath()
+    {
+        s->openerStarts = false;
+        openFromCalculator();
+        QVERIFY(press(window()->Button2));
+        QVERIFY(press(window()->Button4));
+        QVERIFY(window()->isVisible());
+        QCOMPARE(state(), QStringLiteral("---+--+++++"));
+        QCOMPARE(window()->Edit2->text(),
+                 QStringLiteral("Could Not Open TOD File (%1: no program to open it could be "
+                                "started; open it by hand)")
+                     .arg(s->path("TOD_Report.txt")));
+
+        s->openerStarts = true;
+        QVERIFY(press(window()->Button4));
+        QVERIFY(!window()->isVisible());
+        QCOMPARE(s->opened.size(), 2);
     }
 
     void openHandsTheWorkingDirectorysReportToTheDesktop()

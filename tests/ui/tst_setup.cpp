@@ -3,9 +3,13 @@
 
 #include "Controls.h"
 #include "Setup.h"
+#include "TestSupport.h"
 #include "WindowTest.h"
 
+#include <QApplication>
+#include <QClipboard>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -130,6 +134,74 @@ private slots:
         QVERIFY(!setup()->Label24->isVisibleTo(setup()));
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(QFile::exists(s->path(e.FileName)), e.Number == 19);
+    }
+
+    // Translating the captions is why they are files: what is typed comes back, in whatever
+    // script, and captions that Windows-1252 holds keep its bytes.
+    void captionsInAnyLanguageComeBack()
+    {
+        const QString greek = QStringLiteral("\u039a\u03bb\u03af\u03c3\u03b7:");
+        const QString cyrillic = QStringLiteral("\u041a\u0443\u0440\u0441:");
+        const QString japanese = QStringLiteral("\u964d\u4e0b\u7387:");
+        restoreAndWrite();
+        QVERIFY(Session::waitActive(setup()));
+        for (const auto& [number, text] :
+             {std::pair{2, greek}, std::pair{3, cyrillic}, std::pair{8, japanese}}) {
+            setup()->edit(number)->setFocus();
+            setup()->edit(number)->selectAll();
+            s->type(text);
+        }
+        QVERIFY(press(setup()->Button1));
+        QCOMPARE(s->bytes("Heading.txt"), "\xef\xbb\xbf" + greek.toUtf8());
+        QCOMPARE(s->bytes("WindSpeed.txt"), "\xef\xbb\xbf" + cyrillic.toUtf8());
+        QCOMPARE(s->bytes("DescentRate.txt"), "\xef\xbb\xbf" + japanese.toUtf8());
+        QCOMPARE(s->bytes("WindDir.txt"), QByteArray("Wind Direction:"));
+
+        s->restart();
+        QCOMPARE(s->form()->Label3->text(), greek);
+        QCOMPARE(s->form()->Label6->text(), cyrillic);
+        QCOMPARE(s->form()->Label29->text(), japanese);
+        QCOMPARE(setup()->edit(2)->text(), greek);
+    }
+
+    // Two copies writing their captions at once would leave a mix of both.
+    void aWriteWhileAnotherCopySavesWritesNothing()
+    {
+        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(press(setup()->Button2));
+        {
+            const testing_support::LockHeldElsewhere otherCopy;
+            QVERIFY(press(setup()->Button1));
+            QCOMPARE(setup()->Edit25->text(),
+                     QStringLiteral("Could Not Write Labels: Varelo.lock is held by another copy "
+                                    "of Varelo (process %1)")
+                         .arg(otherCopy.pid()));
+            QVERIFY(!setup()->Label24->isVisible());
+            for (const LabelEntry& e : LabelSet)
+                QVERIFY(!QFile::exists(s->path(e.FileName)));
+        }
+        QVERIFY(press(setup()->Button1));
+        QVERIFY(setup()->Label24->isVisible());
+        QCOMPARE(s->bytes("Title.txt"), QByteArray("     When to Varelo "));
+    }
+
+    void pastedCaptionsKeepTheirFirstLine()
+    {
+        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(Session::waitActive(setup()));
+        QTest::mouseClick(setup()->edit(2), Qt::LeftButton);
+        QApplication::clipboard()->setText(QStringLiteral("Kurs:\nSecond line"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(setup()->edit(2)->text(), QStringLiteral("Kurs:"));
+
+        QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
+        TLabelChange* dialog = s->windows().LabelChange;
+        QVERIFY(Session::waitActive(dialog));
+        QTest::mouseClick(dialog->Edit1, Qt::LeftButton);
+        dialog->Edit1->selectAll();
+        QApplication::clipboard()->setText(QStringLiteral("Richtung\r\nSecond line"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(dialog->Edit1->text(), QStringLiteral("Richtung"));
     }
 
     void theLabelChangeDialogRenamesTheHeadingCaption()

@@ -2,6 +2,7 @@
 #include "Controls.h"
 #include "Error.h"
 #include "LabelEnteryPage.h"
+#include "Look.h"
 #include "ProfilePage.h"
 #include "SamplePage.h"
 #include "SampleReport.h"
@@ -15,6 +16,9 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAction>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QRawFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -227,6 +231,25 @@ private slots:
         const QAccessibleInterface* distance =
             QAccessible::queryAccessibleInterface(s->form()->Label17);
         QCOMPARE(distance->text(QAccessible::Description), QStringLiteral("Miles From Target"));
+    }
+
+    // Captions are translated into other scripts: the program's own fonts draw Greek and
+    // Cyrillic, not some fallback font picked letter by letter.
+    void theProgramsFontsDrawGreekAndCyrillic()
+    {
+        const QString text = QStringLiteral(
+            "\u039a\u03bb\u03af\u03c3\u03b7\u03c9\u0416\u041a\u0443\u0440\u0441\u044f");
+        for (const QFont& font :
+             {Tahoma(16), Tahoma(32, FontStyle::BoldItalic), TimesNewRoman(37, FontStyle::BoldItalic)}) {
+            const QString family = QFontInfo(font).family();
+            const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+            QVERIFY2(systems.contains(QFontDatabase::Greek), qPrintable(family));
+            QVERIFY2(systems.contains(QFontDatabase::Cyrillic), qPrintable(family));
+            const QRawFont raw = QRawFont::fromFont(font);
+            QCOMPARE(raw.familyName(), family);
+            for (const QChar c : text)
+                QVERIFY2(raw.supportsCharacter(c), qPrintable(family + QLatin1Char(' ') + c));
+        }
     }
 };
 
