@@ -11,7 +11,7 @@ packages=(
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick xclip poppler-utils
   dbus at-spi2-core python3-pyatspi
-  desktop-file-utils dpkg-dev file
+  desktop-file-utils dpkg-dev file xdg-utils
 )
 
 missing=()
