@@ -190,9 +190,8 @@ bool writeAll(QIODevice& device, const QByteArray& bytes)
 // Opens a regular file to add to it, creating it when missing; -1 otherwise, with the reason.
 int openForAppending(const QByteArray& path, QString& reason)
 {
-    const int fd =
-        ::open(path.constData(), O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC,
-               0666);
+    const int fd = ::open(path.constData(),
+                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd < 0) {
         reason = systemReason(errno);
         return -1;
@@ -287,7 +286,7 @@ bool TextOutFile::append(const QString& text)
     // back to, so that no part of a block is ever left behind. An empty file starts as a new
     // one; otherwise the block follows the file's encoding, so no file mixes two.
     const qint64 end = file->size();
-    const QByteArray bytes = end == 0                   ? newFileBytes(text)
+    const QByteArray bytes = end == 0                     ? newFileBytes(text)
                              : startsWithMark(m_fileName) ? text.toUtf8()
                                                           : CodePage::Encode(text);
     if (!writeAll(*file, withCrLf(bytes))) {

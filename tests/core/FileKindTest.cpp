@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile,
                                          KindCase{"LinkToFifo", NodeKind::Fifo, "fifo", true},
                                          KindCase{"LinkToSocket", NodeKind::Socket, "socket", true},
                                          KindCase{"LinkToDevice", NodeKind::Device, "device", true},
-                                         KindCase{"LinkToFolder", NodeKind::Folder, "folder", true}),
+                                         KindCase{"LinkToFolder", NodeKind::Folder, "folder",
+                                                  true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Users may keep a file elsewhere on purpose: a link to a regular file is read and written
@@ -104,7 +105,8 @@ TEST(LinkToAFile, IsReadAndWrittenThrough)
     QDir().mkdir("elsewhere");
     writeBytes("elsewhere/heading.txt", "240");
     writeBytes("elsewhere/report.txt", "old\r\n");
-    ASSERT_TRUE(QFile::link(QDir(dir.path()).filePath("elsewhere/heading.txt"), "HeadingEdit1.txt"));
+    ASSERT_TRUE(
+        QFile::link(QDir(dir.path()).filePath("elsewhere/heading.txt"), "HeadingEdit1.txt"));
     ASSERT_TRUE(QFile::link(QDir(dir.path()).filePath("elsewhere/report.txt"), "TOD_Report.txt"));
 
     EXPECT_EQ(ValueFile("HeadingEdit1.txt").ReadLine(32767).Text, QStringLiteral("240"));

@@ -83,8 +83,8 @@ TEST(SaveLeftovers, OnlyTemporaryFilesOfTheProgramsOwnFilesGo)
     const QStringList leftovers = {"Title.txt.Ab3xYz", "HeadingEdit1.txt.QwErTy",
                                    "TOD_Report.txt.abcdef", "RestoreAllLabels.txt.ZZZZZZ",
                                    "TimeOfDescentLabel32.txt.a1b2c3"};
-    const QStringList kept = {"Title.txt",           "Title.txt.Ab3xY", "Title.txt.Ab3xYzz",
-                              "Notes.txt.Ab3xYz",    "Title.txt.Ab-xYz", "Xtitle.txt.Ab3xYz",
+    const QStringList kept = {"Title.txt",          "Title.txt.Ab3xY",  "Title.txt.Ab3xYzz",
+                              "Notes.txt.Ab3xYz",   "Title.txt.Ab-xYz", "Xtitle.txt.Ab3xYz",
                               "TOD_Report.txt.bak1"};
     for (const QString& name : leftovers + kept)
         writeBytes(name, "x");

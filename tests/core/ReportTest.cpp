@@ -111,7 +111,8 @@ TEST_P(ReportEncoding, OneFileNeverMixesTwoEncodings)
     if (GetParam().before != Missing)
         writeBytes("TOD_Report.txt", GetParam().before);
     ASSERT_TRUE(
-        WriteReportBlock(GetParam().mode, workedExample(QString::fromUtf8(GetParam().title))).Saved);
+        WriteReportBlock(GetParam().mode, workedExample(QString::fromUtf8(GetParam().title)))
+            .Saved);
     EXPECT_EQ(readBytes("TOD_Report.txt"), GetParam().after);
 }
 
@@ -124,8 +125,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         EncodingCase{"CreateThatFits", Missing, ReportMode::CreateOverwrite, "Z\xc3\xbcrich",
                      Old1252},
-        EncodingCase{"CreateThatNeedsUtf8", Old1252, ReportMode::CreateOverwrite, Greek,
-                     OldUtf8},
+        EncodingCase{"CreateThatNeedsUtf8", Old1252, ReportMode::CreateOverwrite, Greek, OldUtf8},
         EncodingCase{"AddToMissingIsACreate", Missing, ReportMode::AddToExisting, Greek, OldUtf8},
         EncodingCase{"AddToEmptyIsACreate", "", ReportMode::AddToExisting, Greek, OldUtf8},
         EncodingCase{"AddToUtf8", OldUtf8, ReportMode::AddToExisting, "Z\xc3\xbcrich",
@@ -178,7 +178,8 @@ TEST(Report, AnAddOnAFullDiskLeavesTheReportAsItWas)
         EXPECT_TRUE(runWithFileSizeLimit(limit, [] {
             const ReportOutcome outcome =
                 WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix Two"));
-            return !outcome.Saved && outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
+            return !outcome.Saved &&
+                   outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
                    outcome.Reason == QStringLiteral("File too large");
         })) << limit;
         EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock) << limit;

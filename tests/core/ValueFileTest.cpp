@@ -112,19 +112,27 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"CrDoesNotCount", QByteArray("1\r2\r3\r4\r5\r\n"), 5, Outcome::Read, "12345"},
         LineCase{"OnlyTheFirstLineCounts", QByteArray("123\r\n") + QByteArray(100000, 'x'), 5,
                  Outcome::Read, "123"},
-        LineCase{"ZeroByteEndsIt", QByteArray("12\0" "34567890", 10), 5, Outcome::Read, "12"},
+        LineCase{"ZeroByteEndsIt",
+                 QByteArray("12\0"
+                            "34567890",
+                            10),
+                 5, Outcome::Read, "12"},
         LineCase{"Empty", QByteArray(), 5, Outcome::Read, ""},
         LineCase{"Utf8CountsCharacters",
                  QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"), 5,
                  Outcome::Read, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
         LineCase{"Utf8OneOver",
-                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6"),
-                 5, Outcome::TooLong, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6"), 5,
+                 Outcome::TooLong, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
         // A character beyond the 16-bit range counts two, as a text field counts it.
-        LineCase{"PairAtTheBoundIsNotCut", QByteArray("\xef\xbb\xbf" "abcd\xf0\x9f\x98\x80"), 5,
-                 Outcome::TooLong, "abcd"},
-        LineCase{"PairWithinTheBound", QByteArray("\xef\xbb\xbf" "abc\xf0\x9f\x98\x80"), 5,
-                 Outcome::Read, "abc\xf0\x9f\x98\x80"},
+        LineCase{"PairAtTheBoundIsNotCut",
+                 QByteArray("\xef\xbb\xbf"
+                            "abcd\xf0\x9f\x98\x80"),
+                 5, Outcome::TooLong, "abcd"},
+        LineCase{"PairWithinTheBound",
+                 QByteArray("\xef\xbb\xbf"
+                            "abc\xf0\x9f\x98\x80"),
+                 5, Outcome::Read, "abc\xf0\x9f\x98\x80"},
         LineCase{"MarkAlone", QByteArray("\xef\xbb\xbf"), 5, Outcome::Read, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -53,7 +53,7 @@ public:
 
     QStringList errors; // messages of the error report, as shown
     QStringList errorTitles;
-    QStringList opened;        // documents handed to the desktop
+    QStringList opened;       // documents handed to the desktop
     bool openerStarts = true; // false: as on a desktop without a program to open them
     QStringList dialogs;       // file and print dialogs asked for and cancelled
 

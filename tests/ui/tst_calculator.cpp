@@ -505,12 +505,18 @@ private slots:
         QTest::addColumn<int>("cursor");
         QTest::addColumn<QString>("pasted");
         QTest::addColumn<QString>("after");
-        QTest::newRow("CR LF") << "" << 0 << "123\r\n456" << "123";
-        QTest::newRow("LF") << "" << 0 << "123\n456\n789" << "123";
-        QTest::newRow("lone CR") << "" << 0 << "12\r34" << "12";
-        QTest::newRow("break first") << "" << 0 << "\n456" << "";
-        QTest::newRow("into the middle") << "1290" << 2 << "34\r\n56" << "123490";
-        QTest::newRow("one line") << "12" << 2 << "345" << "12345";
+        QTest::newRow("CR LF") << "" << 0 << "123\r\n456"
+                               << "123";
+        QTest::newRow("LF") << "" << 0 << "123\n456\n789"
+                            << "123";
+        QTest::newRow("lone CR") << "" << 0 << "12\r34"
+                                 << "12";
+        QTest::newRow("break first") << "" << 0 << "\n456"
+                                     << "";
+        QTest::newRow("into the middle") << "1290" << 2 << "34\r\n56"
+                                         << "123490";
+        QTest::newRow("one line") << "12" << 2 << "345"
+                                  << "12345";
     }
 
     void pastedTextIsTakenUpToItsFirstLineBreak()

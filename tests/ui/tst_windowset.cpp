@@ -18,13 +18,13 @@
 #include <QAction>
 #include <QFontDatabase>
 #include <QFontInfo>
-#include <QRawFont>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRawFont>
 #include <QScrollBar>
 #include <QTableView>
 #include <QTest>
@@ -239,10 +239,11 @@ private slots:
     {
         const QString text = QStringLiteral(
             "\u039a\u03bb\u03af\u03c3\u03b7\u03c9\u0416\u041a\u0443\u0440\u0441\u044f");
-        for (const QFont& font :
-             {Tahoma(16), Tahoma(32, FontStyle::BoldItalic), TimesNewRoman(37, FontStyle::BoldItalic)}) {
+        for (const QFont& font : {Tahoma(16), Tahoma(32, FontStyle::BoldItalic),
+                                  TimesNewRoman(37, FontStyle::BoldItalic)}) {
             const QString family = QFontInfo(font).family();
-            const QList<QFontDatabase::WritingSystem> systems = QFontDatabase::writingSystems(family);
+            const QList<QFontDatabase::WritingSystem> systems =
+                QFontDatabase::writingSystems(family);
             QVERIFY2(systems.contains(QFontDatabase::Greek), qPrintable(family));
             QVERIFY2(systems.contains(QFontDatabase::Cyrillic), qPrintable(family));
             const QRawFont raw = QRawFont::fromFont(font);
