@@ -10,6 +10,7 @@
 #include <QRegularExpression>
 #include <QTextDocument>
 #include <QValidator>
+#include <algorithm>
 #include <cmath>
 
 namespace varelo::ui {
