@@ -55,7 +55,7 @@ public:
     QStringList errorTitles;
     QStringList opened;       // documents handed to the desktop
     bool openerStarts = true; // false: as on a desktop without a program to open them
-    QStringList dialogs;       // file and print dialogs asked for and cancelled
+    QStringList dialogs;      // file and print dialogs asked for and cancelled
 
 private:
     QTemporaryDir m_dir;
