@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <sys/resource.h>
 
@@ -32,7 +33,10 @@ protected:
             std::printf("%lld %ld\n",
                         static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                         usage.ru_maxrss);
-            QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
+            // Ends here, so that an instruction count of the whole run (callgrind) is the cost up
+            // to the first paint too; what the program does after it is not part of the wait.
+            std::fflush(stdout);
+            std::_Exit(0);
         }
         return false;
     }

@@ -6,40 +6,61 @@
 #include "SavedValues.h"
 
 #include <QDir>
-#include <QRegularExpression>
+#include <QSet>
 #include <QStringList>
 
 namespace varelo {
 
 namespace {
 
-// A temporary file of a save: the file's own name, a dot and six letters or digits.
-QRegularExpression leftoverName()
+constexpr qsizetype SuffixLength = 7; // a dot and six letters or digits
+
+bool isLetterOrDigit(QChar c)
 {
-    QStringList names;
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+}
+
+QSet<QString> ownFileNames()
+{
+    QSet<QString> names;
     for (const SavedValue& value : SavedValues)
-        names << QRegularExpression::escape(QString::fromLatin1(value.FileName));
+        names.insert(QString::fromLatin1(value.FileName));
     for (const LabelEntry& entry : LabelSet)
-        names << QRegularExpression::escape(QString::fromLatin1(entry.FileName));
-    names << QRegularExpression::escape(QString::fromLatin1(ReportFileName));
-    return QRegularExpression(QStringLiteral("^(%1)\\.[A-Za-z0-9]{6}$").arg(names.join(u'|')));
+        names.insert(QString::fromLatin1(entry.FileName));
+    names.insert(QString::fromLatin1(ReportFileName));
+    return names;
+}
+
+// A temporary file of a save: the file's own name, a dot and six letters or digits.
+bool isLeftover(const QString& name, const QSet<QString>& ownNames)
+{
+    const qsizetype stem = name.size() - SuffixLength;
+    if (stem <= 0 || name[stem] != u'.')
+        return false;
+    for (qsizetype i = stem + 1; i < name.size(); ++i) {
+        if (!isLetterOrDigit(name[i]))
+            return false;
+    }
+    return ownNames.contains(name.left(stem));
 }
 
 } // namespace
 
 void RemoveSaveLeftovers()
 {
+    static const QSet<QString> ownNames = ownFileNames();
+    QDir folder;
+    QStringList leftovers =
+        folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
+    leftovers.removeIf([](const QString& name) { return !isLeftover(name, ownNames); });
+    // Most starts find none, and then need not touch the lock.
+    if (leftovers.isEmpty())
+        return;
     FolderLock lock;
     if (!lock.Take(std::chrono::milliseconds(0)))
         return;
-    static const QRegularExpression leftover = leftoverName();
-    QDir folder;
-    const QStringList files =
-        folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
-    for (const QString& name : files) {
-        if (leftover.match(name).hasMatch())
-            folder.remove(name);
-    }
+    for (const QString& name : leftovers)
+        folder.remove(name);
 }
 
 } // namespace varelo

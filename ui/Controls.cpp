@@ -7,7 +7,6 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
@@ -97,9 +96,10 @@ public:
 
     State validate(QString& input, int& pos) const override
     {
-        static const QRegularExpression lineBreak(QStringLiteral("[\r\n]"));
-        const qsizetype breakAt = input.indexOf(lineBreak);
-        if (breakAt >= 0) {
+        const auto found = std::find_if(input.cbegin(), input.cend(),
+                                        [](QChar c) { return c == u'\r' || c == u'\n'; });
+        const qsizetype breakAt = found - input.cbegin();
+        if (found != input.cend()) {
             input.remove(breakAt, (pos > breakAt ? pos : input.size()) - breakAt);
             pos = int(std::min<qsizetype>(pos, breakAt));
         }

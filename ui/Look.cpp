@@ -22,12 +22,14 @@ namespace {
 // Where the Windows font is missing, its metric-compatible or closest free relative stands in;
 // each of them draws Latin, Greek and Cyrillic text (other scripts come from whatever fonts the
 // system has for them).
-// The choice is made once: asking the font system for a missing family costs a substitution
-// for every font made from it.
+// The choice is made once, against the list of installed families: asking the font system for
+// a missing family by name makes it look for a substitute through its whole configuration, at
+// start-up and again for every font made from that family.
 QString firstInstalled(const QStringList& families)
 {
+    static const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (QFontDatabase::hasFamily(family))
+        if (installed.contains(family, Qt::CaseInsensitive))
             return family;
     }
     return families.front();

@@ -6,8 +6,6 @@
 #include "decent.h"
 
 #include <QApplication>
-#include <QIcon>
-#include <QPixmap>
 #include <csignal>
 
 namespace varelo::ui {
@@ -19,8 +17,6 @@ std::unique_ptr<WindowSet> StartWindows()
     std::signal(SIGXFSZ, SIG_IGN);
     // Before any window reads a file.
     RemoveSaveLeftovers();
-    // Named as PNG, the image is read without probing every image format plug-in first.
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/varelo-64.png"), "PNG")));
     std::unique_ptr<WindowSet> windows;
     ErrorReport::Run([&] { windows = std::make_unique<WindowSet>(); });
     if (windows)

@@ -17,6 +17,10 @@ class TProfilePage;
 /// The program's eleven windows, one of each, created hidden in their fixed order; the names are
 /// those by which the windows reach one another. The calculator is created first and owns the
 /// others, which open above it and have no task-bar button of their own.
+///
+/// So that the calculator is on screen as early as it can be, the others are created right after
+/// its first paint, and at the latest when the first key or click arrives: before any handler
+/// can ask for one of them.
 class WindowSet
 {
 public:
@@ -24,6 +28,10 @@ public:
     ~WindowSet();
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
+
+    /// Creates the windows after the calculator, in their order, unless that is done already.
+    void CreateTheOthers();
+    bool AllCreated() const { return m_othersCreated; }
 
     TForm4* Form4 = nullptr;
     TAbout* About = nullptr;
@@ -36,6 +44,11 @@ public:
     TSample* Sample = nullptr;
     THelpSetupPage* HelpSetupPage = nullptr;
     TProfilePage* ProfilePage = nullptr;
+
+private:
+    class Trigger;
+    Trigger* m_trigger = nullptr;
+    bool m_othersCreated = false;
 };
 
 } // namespace varelo::ui

@@ -215,10 +215,11 @@ void TForm4::buildControls()
                                     Tahoma(RowTextPx), {}, Qt::AlignRight | Qt::AlignVCenter);
         this->*row.Caption = caption;
 
-        auto* edit = new DigitEdit(QString::fromLatin1(row.DesignText), client);
+        auto* edit = new DigitEdit(client);
         edit->setObjectName(QLatin1String(row.EditName));
         edit->setAccessibleName(QLatin1String(row.AccessibleName));
-        edit->setFont(Tahoma(RowTextPx));
+        edit->setFont(Tahoma(RowTextPx)); // before the text, which is then laid out once
+        edit->setText(QString::fromLatin1(row.DesignText));
         edit->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
         SetFieldColour(edit, Colour::ButtonFace());
         this->*row.Edit = edit;

@@ -45,11 +45,19 @@ Session::~Session()
     QDir::setCurrent(m_previousDir);
 }
 
-void Session::start()
+void Session::launch()
 {
     m_windows = std::make_unique<WindowSet>();
     m_windows->Form4->show();
+}
+
+void Session::start()
+{
+    launch();
     activate(m_windows->Form4);
+    // The other windows come right after the calculator's first paint.
+    if (!QTest::qWaitFor([this] { return m_windows->AllCreated(); }))
+        qFatal("the windows after the calculator were not created");
 }
 
 void Session::stop()

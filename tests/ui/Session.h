@@ -21,6 +21,9 @@ public:
 
     /// Creates the windows and shows the calculator, active, as start-up does.
     void start();
+    /// Creates the calculator and shows it, as start-up does, and returns at once: the other
+    /// windows are not there yet, and no event has been handled.
+    void launch();
     /// Closes the calculator (which saves) and destroys every window.
     void stop();
     void restart()

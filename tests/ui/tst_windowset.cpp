@@ -252,6 +252,58 @@ private slots:
                 QVERIFY2(raw.supportsCharacter(c), qPrintable(family + QLatin1Char(' ') + c));
         }
     }
+
+    // Only the calculator is there before its first paint; whatever the user does first finds
+    // every other window made and loaded as if it had been made at once.
+    void everyWindowIsThereForTheFirstCommand()
+    {
+        s.reset();
+        s = std::make_unique<Session>();
+        s->write("Title.txt", "Mein Titel");
+        s->launch();
+        WindowSet& w = s->windows();
+        QVERIFY(!w.AllCreated());
+        QVERIFY(press(w.Form4->Calculate1)); // the first input, before any paint
+        QVERIFY(w.AllCreated());
+        QVERIFY(w.SetupPage->isVisible());
+        QCOMPARE(w.SetupPage->edit(1)->text(), QStringLiteral("Mein Titel"));
+        QVERIFY(press(w.SetupPage->Help1));
+        QVERIFY(w.HelpSetupPage->isVisible());
+        QVERIFY(press(w.Form4->Help1));
+        QVERIFY(w.HelpForm->isVisible());
+        QVERIFY(press(w.Form4->About2));
+        QVERIFY(w.About->isVisible());
+        QVERIFY(press(w.Form4->Profile1));
+        QVERIFY(w.ProfilePage->isVisible());
+        const QList<QWidget*> created = {w.About,         w.ErrorPage,  w.HelpForm,  w.SetupPage,
+                                         w.LabelChange,   w.PrintTOD,   w.WriteHelp, w.Sample,
+                                         w.HelpSetupPage, w.ProfilePage};
+        QVERIFY(!created.contains(nullptr));
+    }
+
+    void aKeyTypedAtOnceReachesTheCalculator()
+    {
+        s.reset();
+        s = std::make_unique<Session>();
+        s->launch();
+        TForm4* f = s->form();
+        f->activateWindow();
+        f->Edit1->setFocus();
+        QTest::keyClicks(f->Edit1, QStringLiteral("275"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
+        QVERIFY(s->windows().AllCreated());
+        QVERIFY(Session::activate(f));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
+    }
+
+    void theOthersFollowTheFirstPaintWithoutInput()
+    {
+        s.reset();
+        s = std::make_unique<Session>();
+        s->launch();
+        QVERIFY(!s->windows().AllCreated());
+        QTRY_VERIFY(s->windows().AllCreated());
+    }
 };
 
 QTEST_MAIN(TestWindowSet)
