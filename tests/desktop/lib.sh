@@ -47,11 +47,29 @@ ui() { /usr/bin/python3 "$desktop_dir/ui.py" "$@"; }
 calculator_title="Varelo v3.0.1.5"
 
 # Starts the program in the test's working folder and waits for the calculator to be active.
+# Words given come before the program on its command line (a limit: prlimit --fsize=2 --).
 start() {
-  (cd "$work" && exec "$binary" 2>/dev/null) &
+  (cd "$work" && exec "$@" "$binary" 2>/dev/null) &
   app=$!
-  calculator=$(xdotool search --sync --onlyvisible --name "^${calculator_title//./\\.}\$" | head -1)
+  calculator=$(timeout 20 xdotool search --sync --onlyvisible \
+    --name "^${calculator_title//./\\.}\$" | head -1) || true
+  [ -n "$calculator" ] || fail "no calculator window within 20 s: the start blocked"
   xdotool windowactivate --sync "$calculator"
+}
+entry_files=(HeadingEdit1.txt WindDirectionEdit2.txt WindSpeedEdit3.txt IASEdit4.txt
+  VareloEdit5.txt TargetEdit6.txt DescentRateEdit7.txt)
+# Keeps the seven entries in the working folder as the program keeps them between runs.
+keep_entries() {
+  local i
+  for i in "${!entry_files[@]}"; do printf '%s' "${@:i+1:1}" >"$work/${entry_files[i]}"; done
+}
+# Fails unless the seven entry files hold these entries.
+expect_entries() {
+  local i held
+  for i in "${!entry_files[@]}"; do
+    held=$(cat "$work/${entry_files[i]}")
+    [ "$held" = "${@:i+1:1}" ] || fail "${entry_files[i]} holds '$held'"
+  done
 }
 # True once the program has ended (its process gone or waiting to be reaped).
 ended() {

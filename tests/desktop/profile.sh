@@ -7,10 +7,7 @@ set -euo pipefail
 command -v xclip >/dev/null || { echo "SKIP: xclip is not installed"; exit 77; }
 source "$(dirname "$0")/lib.sh" "$@"
 
-# The worked example's entries, kept as the program keeps them: one line each, CR LF.
-entries=(HeadingEdit1.txt=300 WindDirectionEdit2.txt=25 WindSpeedEdit3.txt=10 IASEdit4.txt=110
-         VareloEdit5.txt=20000 TargetEdit6.txt=10000 DescentRateEdit7.txt=1000)
-for entry in "${entries[@]}"; do printf '%s\r\n' "${entry#*=}" >"$work/${entry%%=*}"; done
+keep_entries 300 25 10 110 20000 10000 1000 # the worked example
 
 start
 xdotool key F9
