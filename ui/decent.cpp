@@ -178,8 +178,9 @@ TForm4::TForm4(const WindowSet& windows) : m_windows(windows)
     buildControls();
     buildMenu();
     connectHandlers();
-    Edit1->setFocus();
     ErrorReport::Run([this] { FormCreate(); });
+    // The heading kept from the last run is selected, so the first figure typed replaces it.
+    EnterField(Edit1);
     // Laid out once its captions are known; later changes of a text lay it out anew.
     layOut();
     CentreOnScreen(this);

@@ -458,6 +458,10 @@ private slots:
         QCOMPARE(results(), QStringList({"", "", "", ""}));
         QCOMPARE(s->bytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("300"));
+        // The kept heading is selected: the first figure typed replaces it.
+        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        s->type(QStringLiteral("275"));
+        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
     }
 
     void exitDontSaveLeavesElevenEmptyFiles()
