@@ -21,8 +21,11 @@ AxisTicks ChooseTicks(double low, double high, int maxTicks)
 {
     if (!std::isfinite(low) || !std::isfinite(high))
         return AxisTicks{0, 1, 2, 0};
-    if (!(high > low))
-        high = low + 1;
+    // An empty range, or one too narrow for a step a double can hold next to its ends (a pasted
+    // 5e-321, or two equal figures beyond 2^53), is widened until one fits.
+    const double narrowest = std::max(1.0, std::fabs(low) * 1e-9);
+    if (!(high - low >= narrowest * 1e-9))
+        high = low + narrowest;
     maxTicks = std::max(maxTicks, 2);
     // Start a decade below the step that would just fit, so that the finest fitting step wins.
     int power = int(std::floor(std::log10((high - low) / maxTicks))) - 1;

@@ -291,7 +291,10 @@ bool TextOutFile::append(const QString& text)
                                                           : CodePage::Encode(text);
     if (!writeAll(*file, withCrLf(bytes))) {
         fail();
-        file->resize(end);
+        // Said, not hidden: the report then holds part of a block.
+        if (!file->resize(end))
+            m_errorString +=
+                QStringLiteral(" (the report could not be cut back: %1)").arg(file->errorString());
         file->close();
         return false;
     }

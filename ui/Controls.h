@@ -51,7 +51,7 @@ QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString
 
 /// A single-line edit: text pasted, dropped or set into it is taken up to its first line break,
 /// as single-line fields on Windows take it, so the field never holds a CR or LF. Every field
-/// the user types into is one.
+/// whose text is kept or saved is one.
 class LineEdit : public QLineEdit
 {
 public:

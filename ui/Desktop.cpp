@@ -11,7 +11,7 @@
 #include <QUrl>
 #include <QWindow>
 
-#if QT_CONFIG(xcb)
+#ifdef VARELO_X11
 #include <xcb/xcb.h>
 #endif
 
@@ -108,7 +108,7 @@ namespace {
 // window would otherwise get one.
 void skipTaskBar([[maybe_unused]] QWidget* window)
 {
-#if QT_CONFIG(xcb)
+#ifdef VARELO_X11
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
     xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
     if (!connection || QGuiApplication::platformName() != QLatin1String("xcb"))

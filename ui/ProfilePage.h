@@ -24,20 +24,20 @@ class TProfilePage : public QWidget
 public:
     TProfilePage(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Message; // shown instead of the plan when there is none
-    QWidget* PlanArea;
-    QLabel* Headline;
-    ProfilePicture* Picture;
-    QTableWidget* Card;
-    QTableWidget* WhatIf;
-    QLabel* DistanceCaption;
-    QLineEdit* DistanceNow;
-    QLabel* LateAnswer;
-    QLabel* KeepStatus; // what became of the last copy, save or print
-    QPushButton* CopyButton;
-    QPushButton* SaveButton;
-    QPushButton* PrintButton;
-    QPushButton* CloseButton;
+    QLabel* Message = nullptr; // shown instead of the plan when there is none
+    QWidget* PlanArea = nullptr;
+    QLabel* Headline = nullptr;
+    ProfilePicture* Picture = nullptr;
+    QTableWidget* Card = nullptr;
+    QTableWidget* WhatIf = nullptr;
+    QLabel* DistanceCaption = nullptr;
+    QLineEdit* DistanceNow = nullptr;
+    QLabel* LateAnswer = nullptr;
+    QLabel* KeepStatus = nullptr; // what became of the last copy, save or print
+    QPushButton* CopyButton = nullptr;
+    QPushButton* SaveButton = nullptr;
+    QPushButton* PrintButton = nullptr;
+    QPushButton* CloseButton = nullptr;
 
     /// Plans for the calculator's current entries and shows the window.
     void ShowPlan();
@@ -61,7 +61,7 @@ private:
     void showLateAnswer();
 
     const WindowSet& m_windows;
-    QRegularExpressionValidator* m_distanceValidator;
+    QRegularExpressionValidator* m_distanceValidator = nullptr;
     DescentPlan m_plan;
 };
 

@@ -88,7 +88,6 @@ void WindowSet::CreateTheOthers()
     // Not watched any more; deleted later, as this may run inside its own event filter.
     qApp->removeEventFilter(m_trigger);
     m_trigger->deleteLater();
-    m_trigger = nullptr;
     // The icon reaches the calculator's frame a moment after its first paint. Named as PNG, the
     // image is read without probing every image format plug-in first.
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/varelo-64.png"), "PNG")));
@@ -106,8 +105,8 @@ void WindowSet::CreateTheOthers()
 
 WindowSet::~WindowSet()
 {
-    delete m_trigger;
-    delete Form4; // and with it every other window
+    delete m_trigger.data(); // with it any call it still has queued
+    delete Form4;            // and with it every other window
 }
 
 } // namespace varelo::ui

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <QPointer>
+
 namespace varelo::ui {
 
 class TForm4;
@@ -16,7 +18,8 @@ class TProfilePage;
 
 /// The program's eleven windows, one of each, created hidden in their fixed order; the names are
 /// those by which the windows reach one another. The calculator is created first and owns the
-/// others, which open above it and have no task-bar button of their own.
+/// others, which have no task-bar button of their own; all but the save window open above it
+/// (the save window and the calculator come in front of each other as the user activates them).
 ///
 /// So that the calculator is on screen as early as it can be, the others are created right after
 /// its first paint, and at the latest when the first key or click arrives: before any handler
@@ -47,7 +50,7 @@ public:
 
 private:
     class Trigger;
-    Trigger* m_trigger = nullptr;
+    QPointer<Trigger> m_trigger; // also the context of the call queued at the first paint
     bool m_othersCreated = false;
 };
 

@@ -393,13 +393,13 @@ void TForm4::loadEntries()
 {
     // Entries come back whole: a cut-off entry would silently change the user's figures. Each is
     // read up to what its field holds, and all seven before any field is set.
-    struct Entry
+    struct KeptEntry
     {
         QLineEdit* Field;
         QString FileName;
         LineRead Line;
     };
-    std::vector<Entry> entries;
+    std::vector<KeptEntry> entries;
     for (const SavedValue& value : SavedValues) {
         if (!value.ReadBack)
             continue;
@@ -408,7 +408,7 @@ void TForm4::loadEntries()
         entries.push_back({field, fileName, ValueFile(fileName).ReadLine(field->maxLength())});
     }
     QString failure;
-    for (const Entry& entry : entries) {
+    for (const KeptEntry& entry : entries) {
         const bool loaded = entry.Line.Result == LineRead::Outcome::Read ||
                             entry.Line.Result == LineRead::Outcome::Missing;
         entry.Field->setText(loaded ? entry.Line.Text : QString());
@@ -517,9 +517,14 @@ QColor colourOf(EntryMark mark)
 
 } // namespace
 
+void TForm4::markField(QLineEdit* field, Entry entry, double value)
+{
+    SetFieldColour(field, colourOf(MarkFor(entry, value)));
+}
+
 void TForm4::checkField(QLineEdit* field, Entry entry)
 {
-    SetFieldColour(field, colourOf(MarkFor(entry, valueOf(field))));
+    markField(field, entry, valueOf(field));
 }
 
 void TForm4::Edit1Exit()
@@ -540,9 +545,10 @@ void TForm4::Edit3Exit()
 void TForm4::Edit4Exit()
 {
     // The error window comes before the colour, and not at all for a text that is no number.
-    if (valueOf(Edit4) > RocketAirSpeed && m_windows.ErrorPage)
+    const double airSpeed = valueOf(Edit4);
+    if (airSpeed > RocketAirSpeed && m_windows.ErrorPage)
         m_windows.ErrorPage->Show(RocketMessage);
-    checkField(Edit4, Entry::AirSpeed);
+    markField(Edit4, Entry::AirSpeed, airSpeed);
 }
 
 void TForm4::Edit5Exit()

@@ -109,6 +109,7 @@ private:
     void runExitCheck(const QWidget* field);
     QWidget* control(const char* objectName) const;
     void checkField(QLineEdit* field, Entry entry);
+    void markField(QLineEdit* field, Entry entry, double value);
 
     const WindowSet& m_windows;
     QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <set>
+#include <utility>
 
 using namespace varelo;
 
@@ -132,6 +133,21 @@ TEST(ChooseTicks, NonsenseRangesStillGiveTwoMarks)
     EXPECT_EQ(ChooseTicks(NAN, 1, 10).Count, 2);
     EXPECT_EQ(ChooseTicks(0, INFINITY, 10).Count, 2);
     EXPECT_GE(ChooseTicks(0, 100, 0).Count, 2);
+}
+
+// A range narrower than any step a double can hold beside its ends (a pasted 5e-321, or equal
+// figures beyond 2^53) once took the logarithm of zero.
+TEST(ChooseTicks, RangesTooNarrowForAStepAreWidened)
+{
+    for (const auto& [low, high] :
+         {std::pair{0.0, 5e-321}, std::pair{1e17, 1e17}, std::pair{-1e300, -1e300}}) {
+        const AxisTicks ticks = ChooseTicks(low, high, 10);
+        EXPECT_TRUE(std::isfinite(ticks.First) && std::isfinite(ticks.Step)) << low;
+        EXPECT_GT(ticks.Step, 0) << low;
+        EXPECT_LE(ticks.First, low) << low;
+        EXPECT_GE(ticks.Count, 2) << low;
+        EXPECT_LE(ticks.Count, 10) << low;
+    }
 }
 
 } // namespace
