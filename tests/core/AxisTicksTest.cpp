@@ -7,10 +7,11 @@
 #include <utility>
 
 using namespace varelo;
+using testing_support::Comma;
+using testing_support::Dot;
+using testing_support::inputs;
 
 namespace {
-
-const QChar Dot = QLatin1Char('.');
 
 struct ExactCase
 {

@@ -5,16 +5,11 @@
 #include <gtest/gtest.h>
 
 using namespace varelo;
+using testing_support::Comma;
+using testing_support::Dot;
+using testing_support::inputs;
 
 namespace {
-const QChar Dot = QLatin1Char('.');
-const QChar Comma = QLatin1Char(',');
-DescentInputs inputs(double heading, double windDir, double windSpeed, double airSpeed,
-                     double start, double target, double rate)
-{
-    return {heading, windDir, windSpeed, airSpeed, start, target, rate};
-}
-
 struct DescentCase
 {
     const char* name;

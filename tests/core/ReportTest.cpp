@@ -157,8 +157,7 @@ TEST(Report, ACreateInAFolderThatRefusesNewFilesKeepsTheOldReport)
     WorkingDirectory dir;
     writeBytes("TOD_Report.txt", "old");
     QFile::setPermissions("TOD_Report.txt", QFile::Permissions(0x6666));
-    QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                          QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    refuseNewFiles(dir.path());
     const auto saved = runUnprivileged(
         [] { return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).Saved; });
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7700));

@@ -26,6 +26,12 @@ WorkingDirectory::~WorkingDirectory()
     QDir::setCurrent(m_previous);
 }
 
+void refuseNewFiles(const QString& folder)
+{
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                      QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther);
+}
+
 QByteArray readBytes(const QString& fileName)
 {
     QFile file(fileName);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Descent.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QTemporaryDir>
@@ -28,6 +30,21 @@ private:
     QTemporaryDir m_dir;
     QString m_previous;
 };
+
+/// The decimal separators the tests pin, so that no result depends on the machine's settings.
+inline const QChar Dot = QLatin1Char('.');
+inline const QChar Comma = QLatin1Char(',');
+
+/// The seven entries of a calculation, in the calculator's order.
+inline varelo::DescentInputs inputs(double heading, double windDir, double windSpeed,
+                                    double airSpeed, double start, double target, double rate)
+{
+    return {heading, windDir, windSpeed, airSpeed, start, target, rate};
+}
+
+/// Takes away the right to make or remove files in the folder; what is in it stays writable
+/// as it was. Only a user without root's override then sees the refusal (runUnprivileged).
+void refuseNewFiles(const QString& folder);
 
 QByteArray readBytes(const QString& fileName);
 void writeBytes(const QString& fileName, const QByteArray& bytes);

@@ -283,8 +283,7 @@ TEST(ValueFileWrite, AFolderThatRefusesNewFilesFailsTheWrite)
     WorkingDirectory dir;
     QDir().mkdir("locked");
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
-    QFile::setPermissions("locked", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    refuseNewFiles("locked");
     const auto written = runUnprivileged([] { return ValueFile("locked/New.txt").Write("x"); });
     if (!written)
         GTEST_SKIP() << "no unprivileged user to prove the refusal";
@@ -300,8 +299,7 @@ TEST(ValueFileWrite, AFolderThatRefusesNewFilesKeepsItsWritableFiles)
     writeBytes("locked/VareloEdit5.txt", "20000");
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
     QFile::setPermissions("locked/VareloEdit5.txt", QFile::Permissions(0x6666));
-    QFile::setPermissions("locked", QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther |
-                                        QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup);
+    refuseNewFiles("locked");
     const auto written =
         runUnprivileged([] { return ValueFile("locked/VareloEdit5.txt").Write("30000"); });
     if (!written)
