@@ -1,9 +1,9 @@
 #include "Startup.h"
 
+#include "CalculatorWindow.h"
 #include "ErrorReport.h"
 #include "Leftovers.h"
 #include "WindowSet.h"
-#include "decent.h"
 
 #include <QApplication>
 #include <csignal>
@@ -22,7 +22,7 @@ std::unique_ptr<WindowSet> StartWindows()
     std::unique_ptr<WindowSet> windows;
     ErrorReport::Run([&] { windows = std::make_unique<WindowSet>(); });
     if (windows)
-        windows->Form4->show();
+        windows->calculator->show();
     return windows;
 }
 

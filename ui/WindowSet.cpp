@@ -1,18 +1,18 @@
 #include "WindowSet.h"
 
-#include "AboutPage.h"
+#include "AboutWindow.h"
+#include "CalculatorHelpWindow.h"
+#include "CalculatorWindow.h"
+#include "CaptionSetupWindow.h"
 #include "Controls.h"
-#include "Error.h"
+#include "DescentPlannerWindow.h"
+#include "EntryWarningWindow.h"
 #include "ErrorReport.h"
-#include "LabelEnteryPage.h"
-#include "ProfilePage.h"
-#include "SamplePage.h"
-#include "Setup.h"
-#include "SetupHelp.h"
-#include "WriteHelpPage.h"
-#include "decent.h"
-#include "help.h"
-#include "write.h"
+#include "HeadingCaptionDialog.h"
+#include "SampleReportWindow.h"
+#include "SaveHelpWindow.h"
+#include "SaveReportWindow.h"
+#include "SetupHelpWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -57,7 +57,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == m_windows.Form4 && !m_queued) {
+        if (event->type() == QEvent::Paint && watched == m_windows.calculator && !m_queued) {
             m_queued = true;
             QMetaObject::invokeMethod(
                 this, [this] { m_windows.CreateTheOthers(); }, Qt::QueuedConnection);
@@ -75,7 +75,7 @@ private:
 WindowSet::WindowSet()
 {
     InstallEnterPressesButtons();
-    Form4 = new TForm4(*this);
+    calculator = new CalculatorWindow(*this);
     m_trigger = new Trigger(*this);
     qApp->installEventFilter(m_trigger);
 }
@@ -91,22 +91,22 @@ void WindowSet::CreateTheOthers()
     // The icon reaches the calculator's frame a moment after its first paint. Named as PNG, the
     // image is read without probing every image format plug-in first.
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/varelo-64.png"), "PNG")));
-    create(About, *this, Form4);
-    create(ErrorPage, *this, Form4);
-    create(HelpForm, *this, Form4);
-    create(SetupPage, *this, Form4);
-    create(LabelChange, *this, Form4);
-    create(PrintTOD, *this, Form4);
-    create(WriteHelp, *this, Form4);
-    create(Sample, *this, Form4);
-    create(HelpSetupPage, *this, Form4);
-    create(ProfilePage, *this, Form4);
+    create(about, *this, calculator);
+    create(entryWarning, *this, calculator);
+    create(calculatorHelp, *this, calculator);
+    create(captionSetup, *this, calculator);
+    create(headingCaption, *this, calculator);
+    create(saveReport, *this, calculator);
+    create(saveHelp, *this, calculator);
+    create(sampleReport, *this, calculator);
+    create(setupHelp, *this, calculator);
+    create(descentPlanner, *this, calculator);
 }
 
 WindowSet::~WindowSet()
 {
     delete m_trigger.data(); // with it any call it still has queued
-    delete Form4;            // and with it every other window
+    delete calculator;       // and with it every other window
 }
 
 } // namespace varelo::ui

@@ -4,17 +4,17 @@
 
 namespace varelo::ui {
 
-class TForm4;
-class TAbout;
-class TErrorPage;
-class THelpForm;
-class TSetupPage;
-class TLabelChange;
-class TPrintTOD;
-class TWriteHelp;
-class TSample;
-class THelpSetupPage;
-class TProfilePage;
+class CalculatorWindow;
+class AboutWindow;
+class EntryWarningWindow;
+class CalculatorHelpWindow;
+class CaptionSetupWindow;
+class HeadingCaptionDialog;
+class SaveReportWindow;
+class SaveHelpWindow;
+class SampleReportWindow;
+class SetupHelpWindow;
+class DescentPlannerWindow;
 
 /// The program's eleven windows, one of each, created hidden in their fixed order; the names are
 /// those by which the windows reach one another. The calculator is created first and owns the
@@ -36,17 +36,17 @@ public:
     void CreateTheOthers();
     bool AllCreated() const { return m_othersCreated; }
 
-    TForm4* Form4 = nullptr;
-    TAbout* About = nullptr;
-    TErrorPage* ErrorPage = nullptr;
-    THelpForm* HelpForm = nullptr;
-    TSetupPage* SetupPage = nullptr;
-    TLabelChange* LabelChange = nullptr;
-    TPrintTOD* PrintTOD = nullptr;
-    TWriteHelp* WriteHelp = nullptr;
-    TSample* Sample = nullptr;
-    THelpSetupPage* HelpSetupPage = nullptr;
-    TProfilePage* ProfilePage = nullptr;
+    CalculatorWindow* calculator = nullptr;
+    AboutWindow* about = nullptr;
+    EntryWarningWindow* entryWarning = nullptr;
+    CalculatorHelpWindow* calculatorHelp = nullptr;
+    CaptionSetupWindow* captionSetup = nullptr;
+    HeadingCaptionDialog* headingCaption = nullptr;
+    SaveReportWindow* saveReport = nullptr;
+    SaveHelpWindow* saveHelp = nullptr;
+    SampleReportWindow* sampleReport = nullptr;
+    SetupHelpWindow* setupHelp = nullptr;
+    DescentPlannerWindow* descentPlanner = nullptr;
 
 private:
     class Trigger;

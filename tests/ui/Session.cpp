@@ -48,13 +48,13 @@ Session::~Session()
 void Session::launch()
 {
     m_windows = std::make_unique<WindowSet>();
-    m_windows->Form4->show();
+    m_windows->calculator->show();
 }
 
 void Session::start()
 {
     launch();
-    activate(m_windows->Form4);
+    activate(m_windows->calculator);
     // The other windows come right after the calculator's first paint.
     if (!QTest::qWaitFor([this] { return m_windows->AllCreated(); }))
         qFatal("the windows after the calculator were not created");
@@ -64,7 +64,7 @@ void Session::stop()
 {
     if (!m_windows)
         return;
-    m_windows->Form4->close();
+    m_windows->calculator->close();
     m_windows.reset();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "CalculatorWindow.h"
 #include "WindowSet.h"
-#include "decent.h"
 
 #include <QByteArray>
 #include <QKeyCombination>
@@ -33,7 +33,7 @@ public:
     }
 
     varelo::ui::WindowSet& windows() { return *m_windows; }
-    varelo::ui::TForm4* form() { return m_windows->Form4; }
+    varelo::ui::CalculatorWindow* form() { return m_windows->calculator; }
 
     /// Makes `window` the active window and waits until it is.
     static bool activate(QWidget* window);

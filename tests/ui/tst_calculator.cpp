@@ -1,10 +1,10 @@
+#include "CaptionSetupWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
-#include "Error.h"
+#include "EntryWarningWindow.h"
 #include "ErrorReport.h"
 #include "LabelSet.h"
 #include "SavedValues.h"
-#include "Setup.h"
 #include "TestSupport.h"
 #include "WindowTest.h"
 
@@ -29,7 +29,7 @@ class TestCalculator : public WindowTest
 private:
     QStringList results()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         return {f->Label17->text(), f->Label18->text(), f->Label24->text(), f->Label32->text()};
     }
 
@@ -79,7 +79,7 @@ private:
     // its screen.
     void checkLayout()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         const QWidget* client = f->centralWidget();
         for (const QLabel* label : client->findChildren<QLabel*>()) {
             if (label == f->Label9)
@@ -128,7 +128,7 @@ private:
 private slots:
     void firstStartInAnEmptyFolder()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         for (const SavedValue& v : SavedValues)
             QCOMPARE(TextOf(f->findChild<QWidget*>(v.Control)), QString());
         QCOMPARE(f->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
@@ -143,7 +143,7 @@ private slots:
 
     void enterMovesThroughTheFieldsThenCalculates()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         const QStringList entries = workedExample();
         for (int i = 0; i < 7; ++i) {
             s->type(entries[i]);
@@ -165,7 +165,7 @@ private slots:
 
     void tabFromCalculateReachesSaveOnlyAfterACalculation()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         fillEntries(workedExample());
         f->Button1->setFocus();
         s->pressTab();
@@ -221,9 +221,9 @@ private slots:
         s->type(text);
         s->pressEnter();
         QCOMPARE(FieldColour(edit), colour);
-        QCOMPARE(s->windows().ErrorPage->isVisible(), errorWindow);
+        QCOMPARE(s->windows().entryWarning->isVisible(), errorWindow);
         if (errorWindow) {
-            QCOMPARE(s->windows().ErrorPage->Label2->text(),
+            QCOMPARE(s->windows().entryWarning->Label2->text(),
                      QStringLiteral("             Is this a Rocket!!"));
         }
         QVERIFY(s->errors.isEmpty());
@@ -231,7 +231,7 @@ private slots:
 
     void leavingAnEmptyFieldIsReportedAndKeepsItsColour()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         fillEntries(workedExample());
         f->Edit1->setText(QStringLiteral("400"));
         s->pressEnter();
@@ -265,7 +265,7 @@ private slots:
         QFETCH(QStringList, entries);
         writeCaptions(captions);
         s->restart();
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         fillEntries(entries);
         QVERIFY(press(f->Button1));
         QVERIFY(!f->Label17->text().isEmpty());
@@ -287,7 +287,7 @@ private slots:
     {
         writeCaptions(QStringLiteral("defaults"));
         s->restart();
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         s->calculate(workedExample());
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f->centralWidget()->size(), QSize(436, 578));
@@ -303,12 +303,12 @@ private slots:
     {
         writeCaptions(QStringLiteral("W"));
         s->restart();
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         QVERIFY(f->centralWidget()->width() > 436);
 
         QVERIFY(press(f->Calculate1)); // Setup's restore puts the design captions back at once
-        QVERIFY(Session::waitActive(s->windows().SetupPage));
-        QVERIFY(press(s->windows().SetupPage->Button2));
+        QVERIFY(Session::waitActive(s->windows().captionSetup));
+        QVERIFY(press(s->windows().captionSetup->Button2));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f->centralWidget()->width(), 436);
         checkLayout();
@@ -353,7 +353,7 @@ private slots:
         QFETCH(bool, clickFile);
         QFETCH(QKeySequence, keys);
         QFETCH(bool, menuOpens);
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         auto* edit = f->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(field));
         if (field != 1) {
             fillEntries(workedExample());
@@ -373,7 +373,7 @@ private slots:
             s->pressKey(keys[i]);
             menuOpened = menuOpened || file->isVisible();
             QVERIFY2(s->errors.isEmpty(), qPrintable(s->errors.join(QLatin1Char('\n'))));
-            QVERIFY(!s->windows().ErrorPage->isVisible());
+            QVERIFY(!s->windows().entryWarning->isVisible());
         }
         QCOMPARE(menuOpened, menuOpens);
         QVERIFY(!file->isVisible());
@@ -383,12 +383,12 @@ private slots:
         if (text.isEmpty())
             QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
         else
-            QVERIFY(s->windows().ErrorPage->isVisible());
+            QVERIFY(s->windows().entryWarning->isVisible());
     }
 
     void goingOnFromTheMenuBarToAnotherControlLeavesTheField()
     {
-        TForm4* f = s->form(); // first run: the heading is empty
+        CalculatorWindow* f = s->form(); // first run: the heading is empty
         s->pressKey(Qt::Key_Alt);
         QVERIFY(s->errors.isEmpty());
         QTest::mouseClick(f->Edit3, Qt::LeftButton);
@@ -398,8 +398,8 @@ private slots:
 
     void theErrorWindowStartsFromItsDefaultMessage()
     {
-        TForm4* f = s->form();
-        TErrorPage* error = s->windows().ErrorPage;
+        CalculatorWindow* f = s->form();
+        EntryWarningWindow* error = s->windows().entryWarning;
         f->Edit4->setFocus();
         s->type(QStringLiteral("1001"));
         s->pressEnter();
@@ -423,7 +423,7 @@ private slots:
 
     void aFailedCalculationLeavesTheResults()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         s->calculate(workedExample());
         const QStringList before = results();
 
@@ -451,7 +451,7 @@ private slots:
         s->form()->Edit5->setText(QStringLiteral("100000"));
         s->form()->Edit6->setText(QStringLiteral("12000.5"));
         s->restart();
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         QCOMPARE(f->Edit1->text(), QStringLiteral("300"));
         QCOMPARE(f->Edit5->text(), QStringLiteral("100000"));
         QCOMPARE(f->Edit6->text(), QStringLiteral("12000.5"));
@@ -477,7 +477,7 @@ private slots:
 
     void clearAllKeepsColoursPromptAndSaveButton()
     {
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         s->calculate({"400", "25", "10", "110", "20000", "10000", "1000"});
         f->Edit7->setFocus();
         s->pressEnter(); // leaves Edit7: the prompt shows
@@ -529,7 +529,7 @@ private slots:
         QFETCH(int, cursor);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         f->Edit1->setText(before);
         f->Edit1->setCursorPosition(cursor);
         QApplication::clipboard()->setText(pasted);
@@ -549,7 +549,7 @@ private slots:
         s->write("WindDirectionEdit2.txt", "25");
         QFile::remove(s->path("IASEdit4.txt"));
         s->start();
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         QCOMPARE(f->Edit1->text(), QString());
         QCOMPARE(f->Edit2->text(), QStringLiteral("25"));
         f->Edit2->setText(QStringLiteral("250"));
@@ -576,7 +576,7 @@ private slots:
             testing_support::makeNode(testing_support::NodeKind::Socket, s->path("IASEdit4.txt")));
         s->write("WindSpeedEdit3.txt", "10");
         s->start();
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         QCOMPARE(f->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
         QCOMPARE(f->Edit1->text(), QString());
         QCOMPARE(f->Edit3->text(), QStringLiteral("10"));

@@ -1,6 +1,6 @@
+#include "DescentPlannerWindow.h"
 #include "Dialogs.h"
 #include "ProfileDrawing.h"
-#include "ProfilePage.h"
 #include "WindowTest.h"
 
 #include <QAccessible>
@@ -53,7 +53,7 @@ class TestProfile : public WindowTest
     Q_OBJECT
 
 private:
-    TProfilePage* page() { return s->windows().ProfilePage; }
+    DescentPlannerWindow* page() { return s->windows().descentPlanner; }
 
     void pressF9InTheCalculator()
     {

@@ -1,8 +1,8 @@
 #include "Report.h"
+#include "SaveHelpWindow.h"
+#include "SaveReportWindow.h"
 #include "TestSupport.h"
 #include "WindowTest.h"
-#include "WriteHelpPage.h"
-#include "write.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -24,7 +24,7 @@ class TestSaveToDisk : public WindowTest
     Q_OBJECT
 
 private:
-    TPrintTOD* window() { return s->windows().PrintTOD; }
+    SaveReportWindow* window() { return s->windows().saveReport; }
 
     // "Save to Disk" shows only after a calculation, and hides once pressed.
     void openFromCalculator()
@@ -45,7 +45,7 @@ private:
     // Button4 Label15 Label13 Edit2.
     QString state()
     {
-        TPrintTOD* w = window();
+        SaveReportWindow* w = window();
         QString out;
         for (QWidget* c : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->NameTOD),
                            static_cast<QWidget*>(w->Label16), static_cast<QWidget*>(w->Label17),
@@ -274,13 +274,13 @@ private slots:
         openFromCalculator();
         QVERIFY(press(window()->Button2));
         QVERIFY(press(window()->Help2));
-        QVERIFY(Session::waitActive(s->windows().WriteHelp));
-        s->windows().WriteHelp->close();
+        QVERIFY(Session::waitActive(s->windows().saveHelp));
+        s->windows().saveHelp->close();
 
         QVERIFY(Session::activate(window()));
         QCOMPARE(state(), QStringLiteral("+++-+++++--")); // coming back activates it
         QTest::mouseClick(window()->centralWidget(), Qt::LeftButton, {}, QPoint(5, 300));
-        QVERIFY(s->windows().WriteHelp->isVisible());
+        QVERIFY(s->windows().saveHelp->isVisible());
     }
 
     void theExitMenuClosesAsItOpens()

@@ -1,8 +1,8 @@
-#include "LabelEnteryPage.h"
+#include "HeadingCaptionDialog.h"
 #include "LabelSet.h"
 
+#include "CaptionSetupWindow.h"
 #include "Controls.h"
-#include "Setup.h"
 #include "TestSupport.h"
 #include "WindowTest.h"
 
@@ -23,7 +23,7 @@ class TestSetup : public WindowTest
     Q_OBJECT
 
 private:
-    TSetupPage* setup() { return s->windows().SetupPage; }
+    CaptionSetupWindow* setup() { return s->windows().captionSetup; }
 
     void restoreAndWrite()
     {
@@ -121,7 +121,7 @@ private slots:
         s->restart();
         QVERIFY(press(s->form()->Calculate1));
         QVERIFY(press(setup()->Button2));
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         QCOMPARE(f->Label9->text(), QStringLiteral("When to Varelo "));
         QCOMPARE(f->Label1->text(), QStringLiteral("Hit Enter Again to Calculate:"));
         QCOMPARE(f->Button1->text(), QStringLiteral("Calculate"));
@@ -195,7 +195,7 @@ private slots:
         QCOMPARE(setup()->edit(2)->text(), QStringLiteral("Kurs:"));
 
         QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
-        TLabelChange* dialog = s->windows().LabelChange;
+        HeadingCaptionDialog* dialog = s->windows().headingCaption;
         QVERIFY(Session::waitActive(dialog));
         QTest::mouseClick(dialog->Edit1, Qt::LeftButton);
         dialog->Edit1->selectAll();
@@ -208,7 +208,7 @@ private slots:
     {
         QVERIFY(press(s->form()->Calculate1));
         QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
-        TLabelChange* dialog = s->windows().LabelChange;
+        HeadingCaptionDialog* dialog = s->windows().headingCaption;
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Lable Change "));
         QCOMPARE(dialog->Label5->text(), QStringLiteral("Descent Heading:"));

@@ -1,17 +1,17 @@
-#include "AboutPage.h"
+#include "AboutWindow.h"
+#include "CalculatorHelpWindow.h"
+#include "CaptionSetupWindow.h"
 #include "Controls.h"
-#include "Error.h"
-#include "LabelEnteryPage.h"
+#include "DescentPlannerWindow.h"
+#include "EntryWarningWindow.h"
+#include "HeadingCaptionDialog.h"
 #include "Look.h"
-#include "ProfilePage.h"
-#include "SamplePage.h"
 #include "SampleReport.h"
-#include "Setup.h"
-#include "SetupHelp.h"
+#include "SampleReportWindow.h"
+#include "SaveHelpWindow.h"
+#include "SaveReportWindow.h"
+#include "SetupHelpWindow.h"
 #include "WindowTest.h"
-#include "WriteHelpPage.h"
-#include "help.h"
-#include "write.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -51,9 +51,10 @@ private slots:
                 QCOMPARE(widget->windowType(), Qt::Dialog); // above the calculator, no task bar
             }
         }
-        QCOMPARE(names,
-                 QStringList({"About", "ErrorPage", "HelpForm", "SetupPage", "LabelChange",
-                              "PrintTOD", "WriteHelp", "Sample", "HelpSetupPage", "ProfilePage"}));
+        QCOMPARE(names, QStringList({"AboutWindow", "EntryWarningWindow", "CalculatorHelpWindow",
+                                     "CaptionSetupWindow", "HeadingCaptionDialog",
+                                     "SaveReportWindow", "SaveHelpWindow", "SampleReportWindow",
+                                     "SetupHelpWindow", "DescentPlannerWindow"}));
         QVERIFY(s->form()->isVisible());
         const QStringList titles = {
             "About",           "Error",          "Descent Help",       "Varelo v3.0.1.5 Setup",
@@ -74,46 +75,46 @@ private slots:
         };
         // Each command from a shown window: the owner is opened as a user opens it.
         auto setup = [&] {
-            if (!w.SetupPage->isVisible())
-                QVERIFY(press(w.Form4->Calculate1));
+            if (!w.captionSetup->isVisible())
+                QVERIFY(press(w.calculator->Calculate1));
         };
         auto saveToDisk = [&] {
-            if (!w.PrintTOD->isVisible()) {
-                QVERIFY(press(w.Form4->Button1));
-                QVERIFY(press(w.Form4->Button2));
+            if (!w.saveReport->isVisible()) {
+                QVERIFY(press(w.calculator->Button1));
+                QVERIFY(press(w.calculator->Button2));
             }
         };
         auto saveHelp = [&] {
             saveToDisk();
-            QVERIFY(press(w.PrintTOD->Help2));
+            QVERIFY(press(w.saveReport->Help2));
         };
         const Case cases[] = {
-            {[&] { QVERIFY(press(w.Form4->Help1)); }, w.HelpForm,
-             [&] { QVERIFY(press(w.HelpForm->Exit1)); }},
-            {[&] { QVERIFY(press(w.Form4->About2)); }, w.About,
-             [&] { QVERIFY(press(w.About->Button1)); }},
-            {[&] { QVERIFY(press(w.Form4->Calculate1)); }, w.SetupPage,
-             [&] { QVERIFY(press(w.SetupPage->File1)); }},
+            {[&] { QVERIFY(press(w.calculator->Help1)); }, w.calculatorHelp,
+             [&] { QVERIFY(press(w.calculatorHelp->Exit1)); }},
+            {[&] { QVERIFY(press(w.calculator->About2)); }, w.about,
+             [&] { QVERIFY(press(w.about->Button1)); }},
+            {[&] { QVERIFY(press(w.calculator->Calculate1)); }, w.captionSetup,
+             [&] { QVERIFY(press(w.captionSetup->File1)); }},
             {[&] {
                  setup();
-                 QVERIFY(press(w.SetupPage->Help1));
+                 QVERIFY(press(w.captionSetup->Help1));
              },
-             w.HelpSetupPage, [&] { QVERIFY(press(w.HelpSetupPage->Button1)); }},
+             w.setupHelp, [&] { QVERIFY(press(w.setupHelp->Button1)); }},
             {[&] {
                  setup();
-                 QVERIFY(press(w.SetupPage->Help1));
+                 QVERIFY(press(w.captionSetup->Help1));
              },
-             w.HelpSetupPage, [&] { QVERIFY(press(w.HelpSetupPage->ReturntoSetup1)); }},
-            {saveHelp, w.WriteHelp, [&] { QVERIFY(press(w.WriteHelp->Button2)); }},
-            {saveHelp, w.WriteHelp, [&] { QVERIFY(press(w.WriteHelp->File1)); }},
+             w.setupHelp, [&] { QVERIFY(press(w.setupHelp->ReturntoSetup1)); }},
+            {saveHelp, w.saveHelp, [&] { QVERIFY(press(w.saveHelp->Button2)); }},
+            {saveHelp, w.saveHelp, [&] { QVERIFY(press(w.saveHelp->File1)); }},
             {[&] {
-                 if (!w.WriteHelp->isVisible())
+                 if (!w.saveHelp->isVisible())
                      saveHelp();
-                 QVERIFY(press(w.WriteHelp->Button1));
+                 QVERIFY(press(w.saveHelp->Button1));
              },
-             w.Sample, [&] { QVERIFY(press(w.Sample->Exit1)); }},
-            {[&] { QVERIFY(press(w.Form4->Profile1)); }, w.ProfilePage,
-             [&] { QVERIFY(press(w.ProfilePage->CloseButton)); }},
+             w.sampleReport, [&] { QVERIFY(press(w.sampleReport->Exit1)); }},
+            {[&] { QVERIFY(press(w.calculator->Profile1)); }, w.descentPlanner,
+             [&] { QVERIFY(press(w.descentPlanner->CloseButton)); }},
         };
         const int windowsBefore = QApplication::topLevelWidgets().size();
         for (const Case& c : cases) {
@@ -133,26 +134,27 @@ private slots:
     void onlyTheSaveWindowStacksAgainstTheCalculator()
     {
         WindowSet& w = s->windows();
-        QVERIFY(press(w.Form4->Button1));
-        QVERIFY(press(w.Form4->Button2));
-        QVERIFY(Session::waitActive(w.PrintTOD));
-        QCOMPARE(w.PrintTOD->windowHandle()->transientParent(), nullptr);
-        QVERIFY(w.PrintTOD->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!w.PrintTOD->testAttribute(Qt::WA_QuitOnClose));
+        QVERIFY(press(w.calculator->Button1));
+        QVERIFY(press(w.calculator->Button2));
+        QVERIFY(Session::waitActive(w.saveReport));
+        QCOMPARE(w.saveReport->windowHandle()->transientParent(), nullptr);
+        QVERIFY(w.saveReport->windowFlags() & Qt::WindowStaysOnTopHint);
+        QVERIFY(!w.saveReport->testAttribute(Qt::WA_QuitOnClose));
 
-        QVERIFY(press(w.PrintTOD->Help2));
-        QVERIFY(Session::waitActive(w.WriteHelp));
-        QVERIFY(press(w.Form4->About2));
-        QVERIFY(Session::waitActive(w.About));
+        QVERIFY(press(w.saveReport->Help2));
+        QVERIFY(Session::waitActive(w.saveHelp));
+        QVERIFY(press(w.calculator->About2));
+        QVERIFY(Session::waitActive(w.about));
         for (const QWidget* other :
-             {static_cast<QWidget*>(w.WriteHelp), static_cast<QWidget*>(w.About)})
-            QCOMPARE(other->windowHandle()->transientParent(), w.Form4->windowHandle());
+             {static_cast<QWidget*>(w.saveHelp), static_cast<QWidget*>(w.about)})
+            QCOMPARE(other->windowHandle()->transientParent(), w.calculator->windowHandle());
 
-        QVERIFY(press(w.PrintTOD->Button3)); // Return; opened again, it is again transient for none
-        QVERIFY(press(w.Form4->Button1));
-        QVERIFY(press(w.Form4->Button2));
-        QVERIFY(Session::waitActive(w.PrintTOD));
-        QCOMPARE(w.PrintTOD->windowHandle()->transientParent(), nullptr);
+        QVERIFY(
+            press(w.saveReport->Button3)); // Return; opened again, it is again transient for none
+        QVERIFY(press(w.calculator->Button1));
+        QVERIFY(press(w.calculator->Button2));
+        QVERIFY(Session::waitActive(w.saveReport));
+        QCOMPARE(w.saveReport->windowHandle()->transientParent(), nullptr);
     }
 
     void theCalculatorsHelpActsOnAClick()
@@ -163,7 +165,7 @@ private slots:
 
     void aWindowKeepsItsScrollPositionWhenShownAgain()
     {
-        THelpForm* help = s->windows().HelpForm;
+        CalculatorHelpWindow* help = s->windows().calculatorHelp;
         QVERIFY(press(s->form()->Help1));
         QScrollBar* bar = help->Memo1->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
@@ -175,7 +177,7 @@ private slots:
 
     void theSampleIsWrittenByTheReportFormatter()
     {
-        const QString text = s->windows().Sample->Memo1->toPlainText();
+        const QString text = s->windows().sampleReport->Memo1->toPlainText();
         QCOMPARE(text, SampleReport(QLatin1Char('.')));
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3 * 17 + 1);
@@ -187,19 +189,19 @@ private slots:
 
     void theHelpTextsCarryTheirParts()
     {
-        const QString help = s->windows().HelpForm->Memo1->toPlainText();
+        const QString help = s->windows().calculatorHelp->Memo1->toPlainText();
         QVERIFY(help.startsWith(QStringLiteral("Varelo v3.0.1.5\n")));
         for (const char* part : {"How to use:", "HEADINGS:", "Clear All", "Exit Don't Save",
                                  "File->Clear All", "File->Exit"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
-        const QString write = s->windows().WriteHelp->Memo1->toPlainText();
+        const QString write = s->windows().saveHelp->Memo1->toPlainText();
         for (const char* part :
              {"TOD_Report", "Create/Overwrite TOD File", "Add to Existing TOD File", "text editor"})
             QVERIFY2(write.contains(QLatin1String(part)), part);
-        QVERIFY(s->windows().HelpSetupPage->Memo1->toPlainText().contains(
+        QVERIFY(s->windows().setupHelp->Memo1->toPlainText().contains(
             QStringLiteral("Click This Button to Create Labels")));
-        QCOMPARE(s->windows().About->Label2->text(), QStringLiteral("Version 3.0.1.5"));
-        QCOMPARE(s->windows().About->Label3->text(), QStringLiteral("Date: January 2022"));
+        QCOMPARE(s->windows().about->Label2->text(), QStringLiteral("Version 3.0.1.5"));
+        QCOMPARE(s->windows().about->Label3->text(), QStringLiteral("Date: January 2022"));
     }
 
     // A screen reader announces each field and button by name: its caption, the label beside
@@ -207,7 +209,7 @@ private slots:
     void everyFieldAndButtonHasAnAccessibleName()
     {
         QVERIFY(press(s->form()->Calculate1));
-        QVERIFY(press(s->windows().SetupPage->Button2)); // the default captions
+        QVERIFY(press(s->windows().captionSetup->Button2)); // the default captions
         QStringList unnamed;
         for (QWidget* control : s->form()->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control))
@@ -263,21 +265,21 @@ private slots:
         s->launch();
         WindowSet& w = s->windows();
         QVERIFY(!w.AllCreated());
-        QVERIFY(press(w.Form4->Calculate1)); // the first input, before any paint
+        QVERIFY(press(w.calculator->Calculate1)); // the first input, before any paint
         QVERIFY(w.AllCreated());
-        QVERIFY(w.SetupPage->isVisible());
-        QCOMPARE(w.SetupPage->edit(1)->text(), QStringLiteral("Mein Titel"));
-        QVERIFY(press(w.SetupPage->Help1));
-        QVERIFY(w.HelpSetupPage->isVisible());
-        QVERIFY(press(w.Form4->Help1));
-        QVERIFY(w.HelpForm->isVisible());
-        QVERIFY(press(w.Form4->About2));
-        QVERIFY(w.About->isVisible());
-        QVERIFY(press(w.Form4->Profile1));
-        QVERIFY(w.ProfilePage->isVisible());
-        const QList<QWidget*> created = {w.About,         w.ErrorPage,  w.HelpForm,  w.SetupPage,
-                                         w.LabelChange,   w.PrintTOD,   w.WriteHelp, w.Sample,
-                                         w.HelpSetupPage, w.ProfilePage};
+        QVERIFY(w.captionSetup->isVisible());
+        QCOMPARE(w.captionSetup->edit(1)->text(), QStringLiteral("Mein Titel"));
+        QVERIFY(press(w.captionSetup->Help1));
+        QVERIFY(w.setupHelp->isVisible());
+        QVERIFY(press(w.calculator->Help1));
+        QVERIFY(w.calculatorHelp->isVisible());
+        QVERIFY(press(w.calculator->About2));
+        QVERIFY(w.about->isVisible());
+        QVERIFY(press(w.calculator->Profile1));
+        QVERIFY(w.descentPlanner->isVisible());
+        const QList<QWidget*> created = {
+            w.about,      w.entryWarning, w.calculatorHelp, w.captionSetup, w.headingCaption,
+            w.saveReport, w.saveHelp,     w.sampleReport,   w.setupHelp,    w.descentPlanner};
         QVERIFY(!created.contains(nullptr));
     }
 
@@ -286,7 +288,7 @@ private slots:
         s.reset();
         s = std::make_unique<Session>();
         s->launch();
-        TForm4* f = s->form();
+        CalculatorWindow* f = s->form();
         f->activateWindow();
         f->Edit1->setFocus();
         QTest::keyClicks(f->Edit1, QStringLiteral("275"));

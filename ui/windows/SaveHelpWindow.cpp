@@ -1,10 +1,10 @@
-#include "WriteHelpPage.h"
+#include "SaveHelpWindow.h"
 
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "InfoWindow.h"
-#include "SamplePage.h"
+#include "SampleReportWindow.h"
 #include "WindowSet.h"
 
 #include <QPlainTextEdit>
@@ -30,10 +30,10 @@ The many small files in Varelo's folder hold the captions and the other values V
 
 } // namespace
 
-TWriteHelp::TWriteHelp(const WindowSet& windows, QWidget* owner)
+SaveHelpWindow::SaveHelpWindow(const WindowSet& windows, QWidget* owner)
     : QMainWindow(owner, SecondaryWindow), m_windows(windows)
 {
-    setObjectName(QStringLiteral("WriteHelp"));
+    setObjectName(QStringLiteral("SaveHelpWindow"));
     setWindowTitle(QStringLiteral("Write to Disk Help"));
     Wri = MakeLabel(this, "Wri", QStringLiteral("Write to Disk Help  "),
                     Tahoma(35, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
@@ -47,23 +47,23 @@ TWriteHelp::TWriteHelp(const WindowSet& windows, QWidget* owner)
     SetClientSize(this, 617, 578);
     CentreOnScreen(this);
 
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TWriteHelp::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &TWriteHelp::Button2Click));
-    connect(File1, &QAction::triggered, this, Handler(this, &TWriteHelp::File1Click));
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &SaveHelpWindow::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &SaveHelpWindow::Button2Click));
+    connect(File1, &QAction::triggered, this, Handler(this, &SaveHelpWindow::File1Click));
 }
 
-void TWriteHelp::Button1Click()
+void SaveHelpWindow::Button1Click()
 {
-    if (m_windows.Sample)
-        ShowWindow(m_windows.Sample);
+    if (m_windows.sampleReport)
+        ShowWindow(m_windows.sampleReport);
 }
 
-void TWriteHelp::Button2Click()
+void SaveHelpWindow::Button2Click()
 {
     close();
 }
 
-void TWriteHelp::File1Click()
+void SaveHelpWindow::File1Click()
 {
     close();
 }

@@ -11,11 +11,11 @@ namespace varelo::ui {
 class WindowSet;
 
 /// Renames the Setup window's descent-heading caption for the rest of the run; no file changes.
-class TLabelChange : public QWidget
+class HeadingCaptionDialog : public QWidget
 {
     Q_OBJECT
 public:
-    TLabelChange(const WindowSet& windows, QWidget* owner);
+    HeadingCaptionDialog(const WindowSet& windows, QWidget* owner);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr;

@@ -18,11 +18,11 @@ class WindowSet;
 /// The descent planner: for the calculator's entries, the profile picture, the descent card,
 /// what a late descent needs and how the answer moves with the wind and the rate; the card can
 /// be copied, the picture saved and both printed.
-class TProfilePage : public QWidget
+class DescentPlannerWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TProfilePage(const WindowSet& windows, QWidget* owner);
+    DescentPlannerWindow(const WindowSet& windows, QWidget* owner);
 
     QLabel* Message = nullptr; // shown instead of the plan when there is none
     QWidget* PlanArea = nullptr;

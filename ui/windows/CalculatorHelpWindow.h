@@ -10,11 +10,11 @@ namespace varelo::ui {
 class WindowSet;
 
 /// How to use the calculator, opened from its Help menu.
-class THelpForm : public QMainWindow
+class CalculatorHelpWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    THelpForm(const WindowSet& windows, QWidget* owner);
+    CalculatorHelpWindow(const WindowSet& windows, QWidget* owner);
 
     QPlainTextEdit* Memo1 = nullptr;
     QAction* Exit1 = nullptr;

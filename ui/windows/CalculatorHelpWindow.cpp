@@ -1,4 +1,4 @@
-#include "help.h"
+#include "CalculatorHelpWindow.h"
 
 #include "Controls.h"
 #include "Desktop.h"
@@ -47,24 +47,25 @@ File->Exit, or the close box of the calculator window: closes Varelo and keeps t
 
 } // namespace
 
-THelpForm::THelpForm(const WindowSet&, QWidget* owner) : QMainWindow(owner, SecondaryWindow)
+CalculatorHelpWindow::CalculatorHelpWindow(const WindowSet&, QWidget* owner)
+    : QMainWindow(owner, SecondaryWindow)
 {
-    setObjectName(QStringLiteral("HelpForm"));
+    setObjectName(QStringLiteral("CalculatorHelpWindow"));
     setWindowTitle(QStringLiteral("Descent Help"));
     Memo1 = MakeMemo(this, QLatin1String(ProgramTitle) + QString::fromUtf8(HelpText), Tahoma(16),
                      true, Qt::ScrollBarAlwaysOn, Colour::ButtonFace());
     setCentralWidget(Memo1); // follows the window's size
     Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));
     SetClientSize(this, 741, 729);
-    connect(Exit1, &QAction::triggered, this, Handler(this, &THelpForm::Exit1Click));
+    connect(Exit1, &QAction::triggered, this, Handler(this, &CalculatorHelpWindow::Exit1Click));
 }
 
-void THelpForm::Exit1Click()
+void CalculatorHelpWindow::Exit1Click()
 {
     close();
 }
 
-void THelpForm::showEvent(QShowEvent* event)
+void CalculatorHelpWindow::showEvent(QShowEvent* event)
 {
     CentreOverOwnerWhenShown(this, event);
     QMainWindow::showEvent(event);

@@ -12,11 +12,11 @@ namespace varelo::ui {
 class WindowSet;
 
 /// How to save calculations into the TOD report; leads on to the sample report.
-class TWriteHelp : public QMainWindow
+class SaveHelpWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    TWriteHelp(const WindowSet& windows, QWidget* owner);
+    SaveHelpWindow(const WindowSet& windows, QWidget* owner);
 
     QLabel* Wri = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

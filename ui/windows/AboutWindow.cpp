@@ -1,4 +1,4 @@
-#include "AboutPage.h"
+#include "AboutWindow.h"
 
 #include "Controls.h"
 #include "Desktop.h"
@@ -10,9 +10,9 @@
 
 namespace varelo::ui {
 
-TAbout::TAbout(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindow)
+AboutWindow::AboutWindow(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindow)
 {
-    setObjectName(QStringLiteral("About"));
+    setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(431, 283);
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Varelo"),
@@ -26,15 +26,15 @@ TAbout::TAbout(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindo
     Label2->setGeometry(0, 150, 431, 24);
     Button1 = MakeButton(this, "Button1", QStringLiteral("Close"), Tahoma(16));
     Button1->setGeometry(165, 215, 100, 34);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TAbout::Button1Click));
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &AboutWindow::Button1Click));
 }
 
-void TAbout::Button1Click()
+void AboutWindow::Button1Click()
 {
     close();
 }
 
-void TAbout::showEvent(QShowEvent* event)
+void AboutWindow::showEvent(QShowEvent* event)
 {
     CentreOverOwnerWhenShown(this, event);
     QWidget::showEvent(event);

@@ -20,12 +20,12 @@ class WindowSet;
 
 /// The calculator, the program's main window: seven entries, Calculate, the four results, and
 /// the entries kept in files from one run to the next.
-class TForm4 : public QMainWindow
+class CalculatorWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    explicit TForm4(const WindowSet& windows);
-    ~TForm4() override;
+    explicit CalculatorWindow(const WindowSet& windows);
+    ~CalculatorWindow() override;
 
     DigitEdit* Edit1 = nullptr;
     DigitEdit* Edit2 = nullptr;

@@ -17,11 +17,11 @@ class WindowSet;
 
 /// Where the user re-words the calculator's captions: one edit per caption file, a write button
 /// that stores them all and a restore button that fills in and applies the defaults.
-class TSetupPage : public QMainWindow
+class CaptionSetupWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    TSetupPage(const WindowSet& windows, QWidget* owner);
+    CaptionSetupWindow(const WindowSet& windows, QWidget* owner);
 
     QLabel* Label10 = nullptr;      // heading
     QLabel* Label24 = nullptr;      // restart notice

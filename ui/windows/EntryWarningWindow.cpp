@@ -1,10 +1,10 @@
-#include "Error.h"
+#include "EntryWarningWindow.h"
 
+#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "WindowSet.h"
-#include "decent.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -15,10 +15,10 @@ namespace {
 const QString DefaultMessage = QStringLiteral("Check Your Entry, Somethings Wrong!!");
 }
 
-TErrorPage::TErrorPage(const WindowSet& windows, QWidget* owner)
+EntryWarningWindow::EntryWarningWindow(const WindowSet& windows, QWidget* owner)
     : QWidget(owner, SecondaryWindow), m_windows(windows)
 {
-    setObjectName(QStringLiteral("ErrorPage"));
+    setObjectName(QStringLiteral("EntryWarningWindow"));
     setWindowTitle(QStringLiteral("Error"));
     setFixedSize(289, 128);
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Oop's"), Tahoma(32), Colour::Red,
@@ -29,28 +29,28 @@ TErrorPage::TErrorPage(const WindowSet& windows, QWidget* owner)
     Button1 = MakeButton(this, "Button1", QStringLiteral("Close"), font());
     Button1->setGeometry(94, 88, 100, 30);
     CentreOnScreen(this);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TErrorPage::Button1Click));
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &EntryWarningWindow::Button1Click));
 }
 
-void TErrorPage::Show(const QString& message)
+void EntryWarningWindow::Show(const QString& message)
 {
     Label2->setText(message.isEmpty() ? DefaultMessage : message);
     ShowWindow(this);
 }
 
-void TErrorPage::Button1Click()
+void EntryWarningWindow::Button1Click()
 {
     close();
 }
 
-void TErrorPage::FormClose()
+void EntryWarningWindow::FormClose()
 {
-    TForm4* calculator = m_windows.Form4;
+    CalculatorWindow* calculator = m_windows.calculator;
     calculator->activateWindow();
     EnterField(calculator->Edit1);
 }
 
-void TErrorPage::closeEvent(QCloseEvent* event)
+void EntryWarningWindow::closeEvent(QCloseEvent* event)
 {
     ErrorReport::Run([this] { FormClose(); });
     event->accept();

@@ -12,11 +12,11 @@ namespace varelo::ui {
 class WindowSet;
 
 /// How to re-word the captions, opened from the Setup window's Help menu.
-class THelpSetupPage : public QMainWindow
+class SetupHelpWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    THelpSetupPage(const WindowSet& windows, QWidget* owner);
+    SetupHelpWindow(const WindowSet& windows, QWidget* owner);
 
     QLabel* Set = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

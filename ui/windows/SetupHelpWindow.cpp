@@ -1,4 +1,4 @@
-#include "SetupHelp.h"
+#include "SetupHelpWindow.h"
 
 #include "Controls.h"
 #include "Desktop.h"
@@ -28,10 +28,10 @@ The restore button ("Restore Labels to Default") puts all default captions back.
 
 } // namespace
 
-THelpSetupPage::THelpSetupPage(const WindowSet&, QWidget* owner)
+SetupHelpWindow::SetupHelpWindow(const WindowSet&, QWidget* owner)
     : QMainWindow(owner, SecondaryWindow)
 {
-    setObjectName(QStringLiteral("HelpSetupPage"));
+    setObjectName(QStringLiteral("SetupHelpWindow"));
     setWindowTitle(QStringLiteral("Help Setup Page"));
     Set = MakeLabel(this, "Set", QStringLiteral("Varelo Setup Help "),
                     Tahoma(32, FontStyle::Italic), Colour::Blue, Qt::AlignCenter);
@@ -43,17 +43,17 @@ THelpSetupPage::THelpSetupPage(const WindowSet&, QWidget* owner)
     SetClientSize(this, 587, 562);
     CentreOnScreen(this);
 
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &THelpSetupPage::Button1Click));
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &SetupHelpWindow::Button1Click));
     connect(ReturntoSetup1, &QAction::triggered, this,
-            Handler(this, &THelpSetupPage::ReturntoSetup1Click));
+            Handler(this, &SetupHelpWindow::ReturntoSetup1Click));
 }
 
-void THelpSetupPage::Button1Click()
+void SetupHelpWindow::Button1Click()
 {
     close();
 }
 
-void THelpSetupPage::ReturntoSetup1Click()
+void SetupHelpWindow::ReturntoSetup1Click()
 {
     close();
 }

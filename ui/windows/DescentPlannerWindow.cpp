@@ -1,5 +1,6 @@
-#include "ProfilePage.h"
+#include "DescentPlannerWindow.h"
 
+#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "Dialogs.h"
@@ -8,7 +9,6 @@
 #include "NumberText.h"
 #include "ProfileDrawing.h"
 #include "WindowSet.h"
-#include "decent.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -153,10 +153,10 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-TProfilePage::TProfilePage(const WindowSet& windows, QWidget* owner)
+DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* owner)
     : QWidget(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint), m_windows(windows)
 {
-    setObjectName(QStringLiteral("ProfilePage"));
+    setObjectName(QStringLiteral("DescentPlannerWindow"));
     setWindowTitle(QStringLiteral("Descent Profile"));
     setFont(Tahoma(TextPx));
     buildControls();
@@ -164,7 +164,7 @@ TProfilePage::TProfilePage(const WindowSet& windows, QWidget* owner)
     resize(StartSize);
 }
 
-void TProfilePage::buildControls()
+void DescentPlannerWindow::buildControls()
 {
     Message = MakeLabel(this, "Message", QString(), Tahoma(20), {}, Qt::AlignCenter);
     Message->setWordWrap(true);
@@ -249,36 +249,38 @@ void TProfilePage::buildControls()
     SetTabOrder({DistanceNow, CopyButton, SaveButton, PrintButton, CloseButton, Card, WhatIf});
 }
 
-void TProfilePage::connectHandlers()
+void DescentPlannerWindow::connectHandlers()
 {
     connect(DistanceNow, &QLineEdit::textChanged, this,
-            Handler(this, &TProfilePage::DistanceNowChange));
-    connect(CopyButton, &QPushButton::clicked, this, Handler(this, &TProfilePage::CopyButtonClick));
-    connect(SaveButton, &QPushButton::clicked, this, Handler(this, &TProfilePage::SaveButtonClick));
+            Handler(this, &DescentPlannerWindow::DistanceNowChange));
+    connect(CopyButton, &QPushButton::clicked, this,
+            Handler(this, &DescentPlannerWindow::CopyButtonClick));
+    connect(SaveButton, &QPushButton::clicked, this,
+            Handler(this, &DescentPlannerWindow::SaveButtonClick));
     connect(PrintButton, &QPushButton::clicked, this,
-            Handler(this, &TProfilePage::PrintButtonClick));
+            Handler(this, &DescentPlannerWindow::PrintButtonClick));
     connect(CloseButton, &QPushButton::clicked, this,
-            Handler(this, &TProfilePage::CloseButtonClick));
+            Handler(this, &DescentPlannerWindow::CloseButtonClick));
 }
 
-void TProfilePage::ShowPlan()
+void DescentPlannerWindow::ShowPlan()
 {
     replan();
     ShowWindow(this);
     DistanceNow->setFocus();
 }
 
-void TProfilePage::Follow()
+void DescentPlannerWindow::Follow()
 {
     if (isVisible())
         replan();
 }
 
-void TProfilePage::replan()
+void DescentPlannerWindow::replan()
 {
     const QChar separator = DecimalSeparator();
-    m_plan =
-        m_windows.Form4 ? PlanEntries(m_windows.Form4->EntryTexts(), separator) : DescentPlan{};
+    m_plan = m_windows.calculator ? PlanEntries(m_windows.calculator->EntryTexts(), separator)
+                                  : DescentPlan{};
     const bool ready = m_plan.State == PlanState::Ready;
     Message->setText(m_plan.Message);
     Message->setVisible(!ready);
@@ -298,7 +300,7 @@ void TProfilePage::replan()
     showLateAnswer();
 }
 
-void TProfilePage::showLateAnswer()
+void DescentPlannerWindow::showLateAnswer()
 {
     double miles = 0; // an empty field asks for a distance
     try {
@@ -310,18 +312,18 @@ void TProfilePage::showLateAnswer()
     setTextColour(LateAnswer, answer.ExtraRateFpm > 0 ? Warning : QColor());
 }
 
-void TProfilePage::DistanceNowChange()
+void DescentPlannerWindow::DistanceNowChange()
 {
     showLateAnswer();
 }
 
-void TProfilePage::CopyButtonClick()
+void DescentPlannerWindow::CopyButtonClick()
 {
     QApplication::clipboard()->setText(PlanText(m_plan));
     KeepStatus->setText(QStringLiteral("The card and the what-ifs are on the clipboard."));
 }
 
-void TProfilePage::SaveButtonClick()
+void DescentPlannerWindow::SaveButtonClick()
 {
     const QString path =
         SaveFileDialog::Ask(this, QStringLiteral("Save Picture"),
@@ -338,7 +340,7 @@ void TProfilePage::SaveButtonClick()
             : QStringLiteral("The picture was not saved to %1: %2").arg(shownPath, failure));
 }
 
-void TProfilePage::PrintButtonClick()
+void DescentPlannerWindow::PrintButtonClick()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Descent Profile"));
@@ -358,12 +360,12 @@ void TProfilePage::PrintButtonClick()
                                 : QStringLiteral("Printing to %1 failed.").arg(where));
 }
 
-void TProfilePage::CloseButtonClick()
+void DescentPlannerWindow::CloseButtonClick()
 {
     close();
 }
 
-void TProfilePage::showEvent(QShowEvent* event)
+void DescentPlannerWindow::showEvent(QShowEvent* event)
 {
     // Never larger than the screen, which a large text scale can make it.
     if (const QScreen* screen = this->screen(); screen && !event->spontaneous())

@@ -11,11 +11,11 @@ class WindowSet;
 
 /// The shared error window the calculator shows when an entry makes no sense. Closing it, by
 /// any way, puts the keyboard focus back into the calculator's first entry.
-class TErrorPage : public QWidget
+class EntryWarningWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TErrorPage(const WindowSet& windows, QWidget* owner);
+    EntryWarningWindow(const WindowSet& windows, QWidget* owner);
 
     QLabel* Label1 = nullptr;
     QLabel* Label2 = nullptr; // the message line

@@ -1,9 +1,9 @@
-#include "LabelEnteryPage.h"
+#include "HeadingCaptionDialog.h"
 
+#include "CaptionSetupWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
-#include "Setup.h"
 #include "WindowSet.h"
 
 #include <QLineEdit>
@@ -11,10 +11,10 @@
 
 namespace varelo::ui {
 
-TLabelChange::TLabelChange(const WindowSet& windows, QWidget* owner)
+HeadingCaptionDialog::HeadingCaptionDialog(const WindowSet& windows, QWidget* owner)
     : QWidget(owner, SecondaryWindow), m_windows(windows)
 {
-    setObjectName(QStringLiteral("LabelChange"));
+    setObjectName(QStringLiteral("HeadingCaptionDialog"));
     setWindowTitle(QStringLiteral("Lable Change "));
     setFont(Tahoma(11));
     resize(447, 189);
@@ -39,13 +39,14 @@ TLabelChange::TLabelChange(const WindowSet& windows, QWidget* owner)
     SetTabOrder({Edit1, Button1});
     CentreOnScreen(this);
 
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TLabelChange::Button1Click));
+    connect(Button1, &QPushButton::clicked, this,
+            Handler(this, &HeadingCaptionDialog::Button1Click));
 }
 
-void TLabelChange::Button1Click()
+void HeadingCaptionDialog::Button1Click()
 {
-    if (m_windows.SetupPage)
-        m_windows.SetupPage->Label3->setText(Edit1->text());
+    if (m_windows.captionSetup)
+        m_windows.captionSetup->Label3->setText(Edit1->text());
 }
 
 } // namespace varelo::ui

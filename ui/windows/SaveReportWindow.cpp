@@ -1,11 +1,11 @@
-#include "write.h"
+#include "SaveReportWindow.h"
 
+#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
+#include "SaveHelpWindow.h"
 #include "WindowSet.h"
-#include "WriteHelpPage.h"
-#include "decent.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -28,7 +28,7 @@ constexpr int BottomMargin = 13;
 // The summary lines in the order SummaryLines gives them, with their captions before a save.
 struct SummaryLabel
 {
-    QLabel* TPrintTOD::*Label;
+    QLabel* SaveReportWindow::*Label;
     const char* Name;
     const char* PlainCaption;
     int Top;
@@ -36,17 +36,17 @@ struct SummaryLabel
 
 // clang-format off
 constexpr std::array<SummaryLabel, SummaryLineCount> SummaryLabels = {{
-    {&TPrintTOD::Label2,  "Label2",  "Heading",           260},
-    {&TPrintTOD::Label3,  "Label3",  "Wind Direction",    280},
-    {&TPrintTOD::Label4,  "Label4",  "Wind Speed",        300},
-    {&TPrintTOD::Label5,  "Label5",  "IAS",               320},
-    {&TPrintTOD::Label6,  "Label6",  "TOD",               340},
-    {&TPrintTOD::Label7,  "Label7",  "Target Altitude",   360},
-    {&TPrintTOD::Label8,  "Label8",  "Descent Rate",      380},
-    {&TPrintTOD::Label9,  "Label9",  "Varelo",            437},
-    {&TPrintTOD::Label10, "Label10", "Rate of Descent",   458},
-    {&TPrintTOD::Label11, "Label11", "Altitude to Loose", 479},
-    {&TPrintTOD::Label12, "Label12", "Time of Descent",   500},
+    {&SaveReportWindow::Label2,  "Label2",  "Heading",           260},
+    {&SaveReportWindow::Label3,  "Label3",  "Wind Direction",    280},
+    {&SaveReportWindow::Label4,  "Label4",  "Wind Speed",        300},
+    {&SaveReportWindow::Label5,  "Label5",  "IAS",               320},
+    {&SaveReportWindow::Label6,  "Label6",  "TOD",               340},
+    {&SaveReportWindow::Label7,  "Label7",  "Target Altitude",   360},
+    {&SaveReportWindow::Label8,  "Label8",  "Descent Rate",      380},
+    {&SaveReportWindow::Label9,  "Label9",  "Varelo",            437},
+    {&SaveReportWindow::Label10, "Label10", "Rate of Descent",   458},
+    {&SaveReportWindow::Label11, "Label11", "Altitude to Loose", 479},
+    {&SaveReportWindow::Label12, "Label12", "Time of Descent",   500},
 }};
 // clang-format on
 
@@ -71,10 +71,10 @@ QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, 
 
 } // namespace
 
-TPrintTOD::TPrintTOD(const WindowSet& windows, QWidget* owner)
+SaveReportWindow::SaveReportWindow(const WindowSet& windows, QWidget* owner)
     : QMainWindow(owner, SecondaryWindow | Qt::WindowStaysOnTopHint), m_windows(windows)
 {
-    setObjectName(QStringLiteral("PrintTOD"));
+    setObjectName(QStringLiteral("SaveReportWindow"));
     setWindowTitle(QStringLiteral("Save to Disk"));
     // Transient for no window, it would otherwise keep the program running once the calculator
     // has closed.
@@ -83,24 +83,25 @@ TPrintTOD::TPrintTOD(const WindowSet& windows, QWidget* owner)
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this, &TPrintTOD::onFocusWindowChanged);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button3Click));
-    connect(Button4, &QPushButton::clicked, this, Handler(this, &TPrintTOD::Button4Click));
-    connect(Help1, &QMenu::aboutToShow, this, Handler(this, &TPrintTOD::Help1Click));
-    connect(Close1, &QAction::triggered, this, Handler(this, &TPrintTOD::Close1Click));
-    connect(Help2, &QAction::triggered, this, Handler(this, &TPrintTOD::Help2Click));
-    connect(Edit2, &QTextEdit::textChanged, this, &TPrintTOD::fitErrorRow);
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            &SaveReportWindow::onFocusWindowChanged);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button2Click));
+    connect(Button3, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button3Click));
+    connect(Button4, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button4Click));
+    connect(Help1, &QMenu::aboutToShow, this, Handler(this, &SaveReportWindow::Help1Click));
+    connect(Close1, &QAction::triggered, this, Handler(this, &SaveReportWindow::Close1Click));
+    connect(Help2, &QAction::triggered, this, Handler(this, &SaveReportWindow::Help2Click));
+    connect(Edit2, &QTextEdit::textChanged, this, &SaveReportWindow::fitErrorRow);
     ErrorReport::Run([this] { FormCreate(); });
 }
 
-TPrintTOD::~TPrintTOD()
+SaveReportWindow::~SaveReportWindow()
 {
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void TPrintTOD::buildControls()
+void SaveReportWindow::buildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -175,7 +176,7 @@ void TPrintTOD::buildControls()
     Help2 = AddBarAction(this, "Help2", QStringLiteral("&Help"));
 }
 
-bool TPrintTOD::eventFilter(QObject* watched, QEvent* event)
+bool SaveReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == Edit2 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         fitErrorRow();
@@ -187,7 +188,7 @@ bool TPrintTOD::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TPrintTOD::onFocusWindowChanged(QWindow* now)
+void SaveReportWindow::onFocusWindowChanged(QWindow* now)
 {
     // Only a change between the program's own windows counts: coming back from another
     // program leaves the window as it was.
@@ -199,7 +200,7 @@ void TPrintTOD::onFocusWindowChanged(QWindow* now)
         ErrorReport::Run([this] { FormActivate(); });
 }
 
-void TPrintTOD::fitErrorRow()
+void SaveReportWindow::fitErrorRow()
 {
     // A failure names the report's path, which can be long: the error row grows downwards, and the
     // window with it, until all of it shows; the window stays on the screen.
@@ -214,12 +215,12 @@ void TPrintTOD::fitErrorRow()
         KeepOnScreen(this);
 }
 
-void TPrintTOD::FormCreate()
+void SaveReportWindow::FormCreate()
 {
     Button4->hide();
 }
 
-void TPrintTOD::FormActivate()
+void SaveReportWindow::FormActivate()
 {
     setShown({Button2, Button1, Label1, Label16, NameTOD}, true);
     Label17->hide();
@@ -227,15 +228,15 @@ void TPrintTOD::FormActivate()
     NameTOD->setFocus();
 }
 
-ReportBlock TPrintTOD::blockFromCalculator() const
+ReportBlock SaveReportWindow::blockFromCalculator() const
 {
-    const TForm4* c = m_windows.Form4;
+    const CalculatorWindow* c = m_windows.calculator;
     return {NameTOD->text(),    c->Edit1->text(),   c->Edit2->text(),   c->Edit3->text(),
             c->Edit4->text(),   c->Edit5->text(),   c->Edit6->text(),   c->Edit7->text(),
             c->Label17->text(), c->Label18->text(), c->Label24->text(), c->Label32->text()};
 }
 
-void TPrintTOD::save(ReportMode mode)
+void SaveReportWindow::save(ReportMode mode)
 {
     Edit2->clear();
     const ReportBlock block = blockFromCalculator();
@@ -250,7 +251,7 @@ void TPrintTOD::save(ReportMode mode)
     showSummary(block);
 }
 
-void TPrintTOD::showSummary(const ReportBlock& block)
+void SaveReportWindow::showSummary(const ReportBlock& block)
 {
     const auto lines = SummaryLines(block);
     for (std::size_t i = 0; i < lines.size(); ++i)
@@ -258,28 +259,28 @@ void TPrintTOD::showSummary(const ReportBlock& block)
     Label15->setText(QStringLiteral("Latest Entries Made:"));
 }
 
-void TPrintTOD::showFailure(const QString& message, const QString& reason)
+void SaveReportWindow::showFailure(const QString& message, const QString& reason)
 {
     Edit2->setText(QStringLiteral("%1 (%2: %3)").arg(message, reportPath(), reason));
     setShown({Label13, Edit2}, true);
 }
 
-void TPrintTOD::Button1Click()
+void SaveReportWindow::Button1Click()
 {
     save(ReportMode::AddToExisting);
 }
 
-void TPrintTOD::Button2Click()
+void SaveReportWindow::Button2Click()
 {
     save(ReportMode::CreateOverwrite);
 }
 
-void TPrintTOD::Button3Click()
+void SaveReportWindow::Button3Click()
 {
     close();
 }
 
-void TPrintTOD::Button4Click()
+void SaveReportWindow::Button4Click()
 {
     // Without a program to open it, the window stays and names the report, so that the user
     // can open it by hand.
@@ -292,43 +293,43 @@ void TPrintTOD::Button4Click()
     close();
 }
 
-void TPrintTOD::Help1Click()
+void SaveReportWindow::Help1Click()
 {
     // The menu is about to open; it closes with the window instead.
     QTimer::singleShot(0, Help1, &QMenu::close);
     close();
 }
 
-void TPrintTOD::Close1Click()
+void SaveReportWindow::Close1Click()
 {
     close();
 }
 
-void TPrintTOD::Help2Click()
+void SaveReportWindow::Help2Click()
 {
     FormClick();
 }
 
-void TPrintTOD::FormClick()
+void SaveReportWindow::FormClick()
 {
-    if (m_windows.WriteHelp)
-        ShowWindow(m_windows.WriteHelp);
+    if (m_windows.saveHelp)
+        ShowWindow(m_windows.saveHelp);
 }
 
-void TPrintTOD::FormClose()
+void SaveReportWindow::FormClose()
 {
     Button1->show();
     Button2->show();
     Label15->hide();
 }
 
-void TPrintTOD::closeEvent(QCloseEvent* event)
+void SaveReportWindow::closeEvent(QCloseEvent* event)
 {
     ErrorReport::Run([this] { FormClose(); });
     event->accept();
 }
 
-void TPrintTOD::showEvent(QShowEvent* event)
+void SaveReportWindow::showEvent(QShowEvent* event)
 {
     // The route back to a new entry is "click the calculator, then this window": the calculator
     // must be able to come in front of it.
@@ -336,7 +337,7 @@ void TPrintTOD::showEvent(QShowEvent* event)
     QMainWindow::showEvent(event);
 }
 
-void TPrintTOD::hideEvent(QHideEvent* event)
+void SaveReportWindow::hideEvent(QHideEvent* event)
 {
     // Shown again later, it becomes active anew, wherever the focus went meanwhile.
     m_lastActiveWindow = nullptr;

@@ -11,11 +11,11 @@ namespace varelo::ui {
 class WindowSet;
 
 /// An example report of three calculations, laid out by the report writer itself.
-class TSample : public QMainWindow
+class SampleReportWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    TSample(const WindowSet& windows, QWidget* owner);
+    SampleReportWindow(const WindowSet& windows, QWidget* owner);
 
     QLabel* Label1 = nullptr;
     QPlainTextEdit* Memo1 = nullptr;

@@ -1,16 +1,16 @@
-#include "Setup.h"
+#include "CaptionSetupWindow.h"
 
+#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "FolderLock.h"
-#include "LabelEnteryPage.h"
+#include "HeadingCaptionDialog.h"
 #include "LabelSet.h"
-#include "SetupHelp.h"
+#include "SetupHelpWindow.h"
 #include "ValueFile.h"
 #include "Version.h"
 #include "WindowSet.h"
-#include "decent.h"
 
 #include <QPushButton>
 
@@ -78,25 +78,25 @@ const QString FirstRunWrite = QStringLiteral("Then Click this Button");
 
 } // namespace
 
-TSetupPage::TSetupPage(const WindowSet& windows, QWidget* owner)
+CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
     : QMainWindow(owner, SecondaryWindow), m_windows(windows)
 {
-    setObjectName(QStringLiteral("SetupPage"));
+    setObjectName(QStringLiteral("CaptionSetupWindow"));
     setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" Setup"));
     buildControls();
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
 
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TSetupPage::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &TSetupPage::Button2Click));
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &CaptionSetupWindow::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &CaptionSetupWindow::Button2Click));
     connect(Label3, &DoubleClickLabel::doubleClicked, this,
-            Handler(this, &TSetupPage::Label3DblClick));
-    connect(File1, &QAction::triggered, this, Handler(this, &TSetupPage::File1Click));
-    connect(Help1, &QAction::triggered, this, Handler(this, &TSetupPage::Help1Click));
+            Handler(this, &CaptionSetupWindow::Label3DblClick));
+    connect(File1, &QAction::triggered, this, Handler(this, &CaptionSetupWindow::File1Click));
+    connect(Help1, &QAction::triggered, this, Handler(this, &CaptionSetupWindow::Help1Click));
     ErrorReport::Run([this] { FormCreate(); });
 }
 
-void TSetupPage::buildControls()
+void CaptionSetupWindow::buildControls()
 {
     auto* client = new QWidget(this);
     client->setFont(Tahoma(11));
@@ -165,13 +165,13 @@ void TSetupPage::buildControls()
     Help1 = AddBarAction(this, "Help1", QStringLiteral("&Help"));
 }
 
-QWidget* TSetupPage::setupControl(int labelNumber) const
+QWidget* CaptionSetupWindow::setupControl(int labelNumber) const
 {
     const char* name = Label(labelNumber).SetupControl;
     return name ? findChild<QWidget*>(QLatin1String(name)) : nullptr;
 }
 
-void TSetupPage::FormCreate()
+void CaptionSetupWindow::FormCreate()
 {
     for (int number : LabelLoadOrder) {
         const LabelEntry& entry = Label(number);
@@ -187,7 +187,7 @@ void TSetupPage::FormCreate()
     }
 }
 
-void TSetupPage::Button1Click()
+void CaptionSetupWindow::Button1Click()
 {
     // Another copy writing its captions at the same time would leave a mix of both.
     FolderLock lock;
@@ -202,9 +202,9 @@ void TSetupPage::Button1Click()
     Label24->show();
 }
 
-void TSetupPage::Button2Click()
+void CaptionSetupWindow::Button2Click()
 {
-    TForm4* calculator = m_windows.Form4;
+    CalculatorWindow* calculator = m_windows.calculator;
     for (const LabelEntry& entry : LabelSet) {
         const QString defaultText = QString::fromLatin1(entry.DefaultText);
         edit(entry.Number)->setText(defaultText);
@@ -219,23 +219,23 @@ void TSetupPage::Button2Click()
         SetTextOf(setupControl(number), QString::fromLatin1(Label(number).DefaultText));
 }
 
-void TSetupPage::Label3DblClick()
+void CaptionSetupWindow::Label3DblClick()
 {
-    if (TLabelChange* dialog = m_windows.LabelChange) {
+    if (HeadingCaptionDialog* dialog = m_windows.headingCaption) {
         ShowWindow(dialog);
         dialog->Label5->setText(Label3->text());
     }
 }
 
-void TSetupPage::File1Click()
+void CaptionSetupWindow::File1Click()
 {
     close();
 }
 
-void TSetupPage::Help1Click()
+void CaptionSetupWindow::Help1Click()
 {
-    if (m_windows.HelpSetupPage)
-        ShowWindow(m_windows.HelpSetupPage);
+    if (m_windows.setupHelp)
+        ShowWindow(m_windows.setupHelp);
 }
 
 } // namespace varelo::ui

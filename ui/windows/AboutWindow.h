@@ -10,11 +10,11 @@ namespace varelo::ui {
 class WindowSet;
 
 /// The product's name, date and version.
-class TAbout : public QWidget
+class AboutWindow : public QWidget
 {
     Q_OBJECT
 public:
-    TAbout(const WindowSet& windows, QWidget* owner);
+    AboutWindow(const WindowSet& windows, QWidget* owner);
 
     QLabel* Label1 = nullptr;
     QLabel* Label3 = nullptr;

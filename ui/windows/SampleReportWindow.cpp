@@ -1,4 +1,4 @@
-#include "SamplePage.h"
+#include "SampleReportWindow.h"
 
 #include "Controls.h"
 #include "Desktop.h"
@@ -10,9 +10,10 @@
 
 namespace varelo::ui {
 
-TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, SecondaryWindow)
+SampleReportWindow::SampleReportWindow(const WindowSet&, QWidget* owner)
+    : QMainWindow(owner, SecondaryWindow)
 {
-    setObjectName(QStringLiteral("Sample"));
+    setObjectName(QStringLiteral("SampleReportWindow"));
     setWindowTitle(QStringLiteral("Sample"));
     Label1 = MakeLabel(this, "Label1", QStringLiteral("Sample TOD Report  "),
                        Tahoma(32, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
@@ -25,10 +26,10 @@ TSample::TSample(const WindowSet&, QWidget* owner) : QMainWindow(owner, Secondar
     Exit1 = AddBarAction(this, "Exit1", QStringLiteral("&Exit"));
     SetClientSize(this, 635, 711);
     CentreOnScreen(this);
-    connect(Exit1, &QAction::triggered, this, Handler(this, &TSample::Exit1Click));
+    connect(Exit1, &QAction::triggered, this, Handler(this, &SampleReportWindow::Exit1Click));
 }
 
-void TSample::Exit1Click()
+void SampleReportWindow::Exit1Click()
 {
     close();
 }

@@ -1,23 +1,23 @@
-#include "decent.h"
+#include "CalculatorWindow.h"
 
-#include "AboutPage.h"
+#include "AboutWindow.h"
+#include "CalculatorHelpWindow.h"
+#include "CaptionSetupWindow.h"
 #include "Controls.h"
 #include "Descent.h"
+#include "DescentPlannerWindow.h"
 #include "Desktop.h"
 #include "EntryCheck.h"
-#include "Error.h"
+#include "EntryWarningWindow.h"
 #include "ErrorReport.h"
 #include "FolderLock.h"
 #include "LabelSet.h"
 #include "NumberText.h"
-#include "ProfilePage.h"
+#include "SaveReportWindow.h"
 #include "SavedValues.h"
-#include "Setup.h"
 #include "ValueFile.h"
 #include "Version.h"
 #include "WindowSet.h"
-#include "help.h"
-#include "write.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -58,9 +58,9 @@ const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
 
 struct EntryRow
 {
-    DigitEdit* TForm4::*Edit;
+    DigitEdit* CalculatorWindow::*Edit;
     const char* EditName;
-    QLabel* TForm4::*Caption;
+    QLabel* CalculatorWindow::*Caption;
     const char* CaptionName;
     const char* DesignCaption;
     const char* DesignText;
@@ -70,34 +70,34 @@ struct EntryRow
 
 // clang-format off
 constexpr EntryRow EntryRows[] = {
-    {&TForm4::Edit1, "Edit1", &TForm4::Label3,  "Label3",  "Descent Heading:",      "240",   "Descent Heading",      81},
-    {&TForm4::Edit2, "Edit2", &TForm4::Label4,  "Label4",  "Wind direction:",       "211",   "Wind Direction",       115},
-    {&TForm4::Edit3, "Edit3", &TForm4::Label6,  "Label6",  "Wind Speed:",           "15",    "Wind Speed",           149},
-    {&TForm4::Edit4, "Edit4", &TForm4::Label5,  "Label5",  "Indicated Air Speed:",  "250",   "Indicated Air Speed",  183},
-    {&TForm4::Edit5, "Edit5", &TForm4::Label8,  "Label8",  "Varelo Altitude:",      "10000", "Start Altitude",       217},
-    {&TForm4::Edit6, "Edit6", &TForm4::Label7,  "Label7",  "Target Altitude:",      "5000",  "Target Altitude",      251},
-    {&TForm4::Edit7, "Edit7", &TForm4::Label29, "Label29", "Desired Descent Rate:", "1200",  "Desired Descent Rate", 285},
+    {&CalculatorWindow::Edit1, "Edit1", &CalculatorWindow::Label3,  "Label3",  "Descent Heading:",      "240",   "Descent Heading",      81},
+    {&CalculatorWindow::Edit2, "Edit2", &CalculatorWindow::Label4,  "Label4",  "Wind direction:",       "211",   "Wind Direction",       115},
+    {&CalculatorWindow::Edit3, "Edit3", &CalculatorWindow::Label6,  "Label6",  "Wind Speed:",           "15",    "Wind Speed",           149},
+    {&CalculatorWindow::Edit4, "Edit4", &CalculatorWindow::Label5,  "Label5",  "Indicated Air Speed:",  "250",   "Indicated Air Speed",  183},
+    {&CalculatorWindow::Edit5, "Edit5", &CalculatorWindow::Label8,  "Label8",  "Varelo Altitude:",      "10000", "Start Altitude",       217},
+    {&CalculatorWindow::Edit6, "Edit6", &CalculatorWindow::Label7,  "Label7",  "Target Altitude:",      "5000",  "Target Altitude",      251},
+    {&CalculatorWindow::Edit7, "Edit7", &CalculatorWindow::Label29, "Label29", "Desired Descent Rate:", "1200",  "Desired Descent Rate", 285},
 };
 
 struct ResultRow
 {
-    QLabel* TForm4::* Caption;
+    QLabel* CalculatorWindow::* Caption;
     const char* CaptionName;
     const char* CaptionText;
-    QLabel* TForm4::* Result;
+    QLabel* CalculatorWindow::* Result;
     const char* ResultName;
     const char* AccessibleDescription;
-    QLabel* TForm4::* Unit;
+    QLabel* CalculatorWindow::* Unit;
     const char* UnitName;
     const char* UnitText;
     int Top;
 };
 
 constexpr ResultRow ResultRows[] = {
-    {&TForm4::Label13, "Label13", "Varelo:",           &TForm4::Label17, "Label17", "Miles From Target", &TForm4::Label20, "Label20", "Miles From Target", 422},
-    {&TForm4::Label14, "Label14", "Vertical Speed:",   &TForm4::Label18, "Label18", "Vertical Speed",    &TForm4::Label19, "Label19", "FPM",               446},
-    {&TForm4::Label21, "Label21", "Altitude to Lose:", &TForm4::Label24, "Label24", "Altitude to Lose",  &TForm4::Label28, "Label28", "Feet",              469},
-    {&TForm4::Label33, "Label33", "Time of Descent:",  &TForm4::Label32, "Label32", "Time of Descent",   &TForm4::Label34, "Label34", "Minutes",           491},
+    {&CalculatorWindow::Label13, "Label13", "Varelo:",           &CalculatorWindow::Label17, "Label17", "Miles From Target", &CalculatorWindow::Label20, "Label20", "Miles From Target", 422},
+    {&CalculatorWindow::Label14, "Label14", "Vertical Speed:",   &CalculatorWindow::Label18, "Label18", "Vertical Speed",    &CalculatorWindow::Label19, "Label19", "FPM",               446},
+    {&CalculatorWindow::Label21, "Label21", "Altitude to Lose:", &CalculatorWindow::Label24, "Label24", "Altitude to Lose",  &CalculatorWindow::Label28, "Label28", "Feet",              469},
+    {&CalculatorWindow::Label33, "Label33", "Time of Descent:",  &CalculatorWindow::Label32, "Label32", "Time of Descent",   &CalculatorWindow::Label34, "Label34", "Minutes",           491},
 };
 // clang-format on
 
@@ -170,9 +170,9 @@ bool isEnter(const QKeyEvent* key)
 
 } // namespace
 
-TForm4::TForm4(const WindowSet& windows) : m_windows(windows)
+CalculatorWindow::CalculatorWindow(const WindowSet& windows) : m_windows(windows)
 {
-    setObjectName(QStringLiteral("Form4"));
+    setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QLatin1String(ProgramTitle));
     setWindowFlag(Qt::WindowStaysOnTopHint);
     buildControls();
@@ -186,14 +186,14 @@ TForm4::TForm4(const WindowSet& windows) : m_windows(windows)
     CentreOnScreen(this);
 }
 
-TForm4::~TForm4()
+CalculatorWindow::~CalculatorWindow()
 {
     // Destroying a visible window still moves the focus; no handler may run on a half-built one.
     qApp->removeEventFilter(this);
     disconnect(qApp, nullptr, this, nullptr);
 }
 
-void TForm4::buildControls()
+void CalculatorWindow::buildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("client"));
@@ -255,7 +255,7 @@ void TForm4::buildControls()
     SetTabOrder({Edit1, Edit2, Edit3, Edit4, Edit5, Edit6, Edit7, Button1, Button2});
 }
 
-void TForm4::buildMenu()
+void CalculatorWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
     bar->setNativeMenuBar(false);
@@ -279,7 +279,7 @@ void TForm4::buildMenu()
     ExitDontSave2 = AddBarAction(this, "ExitDontSave2", QStringLiteral("&Exit Don't Save"));
 }
 
-void TForm4::layOut()
+void CalculatorWindow::layOut()
 {
     QList<const QLabel*> entryCaptions, resultCaptions, results, units;
     for (const EntryRow& row : EntryRows)
@@ -353,30 +353,33 @@ void TForm4::layOut()
         KeepOnScreen(this);
 }
 
-void TForm4::connectHandlers()
+void CalculatorWindow::connectHandlers()
 {
     qApp->installEventFilter(this); // key preview
-    connect(qApp, &QApplication::focusChanged, this, &TForm4::onFocusChanged);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &TForm4::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &TForm4::Button2Click));
-    connect(Calculate1, &QAction::triggered, this, Handler(this, &TForm4::Calculate1Click));
-    connect(ClearAll1, &QAction::triggered, this, Handler(this, &TForm4::ClearAll1Click));
-    connect(ExitDontSave1, &QAction::triggered, this, Handler(this, &TForm4::ExitDontSave1Click));
-    connect(Exit1, &QAction::triggered, this, Handler(this, &TForm4::Exit1Click));
-    connect(Help1, &QAction::triggered, this, Handler(this, &TForm4::Help1Click));
-    connect(About2, &QAction::triggered, this, Handler(this, &TForm4::About2Click));
-    connect(Profile1, &QAction::triggered, this, Handler(this, &TForm4::Profile1Click));
+    connect(qApp, &QApplication::focusChanged, this, &CalculatorWindow::onFocusChanged);
+    connect(Button1, &QPushButton::clicked, this, Handler(this, &CalculatorWindow::Button1Click));
+    connect(Button2, &QPushButton::clicked, this, Handler(this, &CalculatorWindow::Button2Click));
+    connect(Calculate1, &QAction::triggered, this,
+            Handler(this, &CalculatorWindow::Calculate1Click));
+    connect(ClearAll1, &QAction::triggered, this, Handler(this, &CalculatorWindow::ClearAll1Click));
+    connect(ExitDontSave1, &QAction::triggered, this,
+            Handler(this, &CalculatorWindow::ExitDontSave1Click));
+    connect(Exit1, &QAction::triggered, this, Handler(this, &CalculatorWindow::Exit1Click));
+    connect(Help1, &QAction::triggered, this, Handler(this, &CalculatorWindow::Help1Click));
+    connect(About2, &QAction::triggered, this, Handler(this, &CalculatorWindow::About2Click));
+    connect(Profile1, &QAction::triggered, this, Handler(this, &CalculatorWindow::Profile1Click));
     connect(ClearAllEntries1, &QAction::triggered, this,
-            Handler(this, &TForm4::ClearAllEntries1Click));
-    connect(ExitDontSave2, &QAction::triggered, this, Handler(this, &TForm4::ExitDontSave2Click));
+            Handler(this, &CalculatorWindow::ClearAllEntries1Click));
+    connect(ExitDontSave2, &QAction::triggered, this,
+            Handler(this, &CalculatorWindow::ExitDontSave2Click));
 }
 
-QWidget* TForm4::control(const char* objectName) const
+QWidget* CalculatorWindow::control(const char* objectName) const
 {
     return findChild<QWidget*>(QLatin1String(objectName));
 }
 
-void TForm4::FormCreate()
+void CalculatorWindow::FormCreate()
 {
     for (int number : LabelLoadOrder) {
         const LabelEntry& entry = Label(number);
@@ -389,7 +392,7 @@ void TForm4::FormCreate()
         Label9->setText(QString::fromLatin1(NoLabelsTitle));
 }
 
-void TForm4::loadEntries()
+void CalculatorWindow::loadEntries()
 {
     // Entries come back whole: a cut-off entry would silently change the user's figures. Each is
     // read up to what its field holds, and all seven before any field is set.
@@ -419,7 +422,7 @@ void TForm4::loadEntries()
     m_entriesNotLoaded = failure;
 }
 
-void TForm4::FormClose()
+void CalculatorWindow::FormClose()
 {
     // Held so that a copy starting meanwhile leaves this one's temporary files alone. The
     // entries are the user's: they are written also when another copy keeps the lock.
@@ -437,13 +440,13 @@ void TForm4::FormClose()
     }
 }
 
-void TForm4::closeEvent(QCloseEvent* event)
+void CalculatorWindow::closeEvent(QCloseEvent* event)
 {
     ErrorReport::Run([this] { FormClose(); });
     event->accept();
 }
 
-bool TForm4::eventFilter(QObject* watched, QEvent* event)
+bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
     // A caption or result whose width changed asks its window for a new layout.
     if (event->type() == QEvent::LayoutRequest && watched == centralWidget())
@@ -459,12 +462,12 @@ bool TForm4::eventFilter(QObject* watched, QEvent* event)
     return QMainWindow::eventFilter(watched, event);
 }
 
-void TForm4::FormKeyPress()
+void CalculatorWindow::FormKeyPress()
 {
     focusNextChild();
 }
 
-void TForm4::onFocusChanged(QWidget* old, QWidget* now)
+void CalculatorWindow::onFocusChanged(QWidget* old, QWidget* now)
 {
     // Only a move to another control of this window counts as leaving a field.
     if (!old || !now || old->window() != this || now->window() != this)
@@ -484,11 +487,12 @@ void TForm4::onFocusChanged(QWidget* old, QWidget* now)
     runExitCheck(old);
 }
 
-void TForm4::runExitCheck(const QWidget* field)
+void CalculatorWindow::runExitCheck(const QWidget* field)
 {
-    const std::pair<QLineEdit*, void (TForm4::*)()> exits[] = {
-        {Edit1, &TForm4::Edit1Exit}, {Edit2, &TForm4::Edit2Exit}, {Edit3, &TForm4::Edit3Exit},
-        {Edit4, &TForm4::Edit4Exit}, {Edit5, &TForm4::Edit5Exit}, {Edit7, &TForm4::Edit7Exit}};
+    const std::pair<QLineEdit*, void (CalculatorWindow::*)()> exits[] = {
+        {Edit1, &CalculatorWindow::Edit1Exit}, {Edit2, &CalculatorWindow::Edit2Exit},
+        {Edit3, &CalculatorWindow::Edit3Exit}, {Edit4, &CalculatorWindow::Edit4Exit},
+        {Edit5, &CalculatorWindow::Edit5Exit}, {Edit7, &CalculatorWindow::Edit7Exit}};
     for (const auto& [edit, handler] : exits) {
         if (field == edit)
             ErrorReport::Run([this, handler = handler] { (this->*handler)(); });
@@ -517,51 +521,51 @@ QColor colourOf(EntryMark mark)
 
 } // namespace
 
-void TForm4::markField(QLineEdit* field, Entry entry, double value)
+void CalculatorWindow::markField(QLineEdit* field, Entry entry, double value)
 {
     SetFieldColour(field, colourOf(MarkFor(entry, value)));
 }
 
-void TForm4::checkField(QLineEdit* field, Entry entry)
+void CalculatorWindow::checkField(QLineEdit* field, Entry entry)
 {
     markField(field, entry, valueOf(field));
 }
 
-void TForm4::Edit1Exit()
+void CalculatorWindow::Edit1Exit()
 {
     checkField(Edit1, Entry::Heading);
 }
 
-void TForm4::Edit2Exit()
+void CalculatorWindow::Edit2Exit()
 {
     checkField(Edit2, Entry::WindDirection);
 }
 
-void TForm4::Edit3Exit()
+void CalculatorWindow::Edit3Exit()
 {
     checkField(Edit3, Entry::WindSpeed);
 }
 
-void TForm4::Edit4Exit()
+void CalculatorWindow::Edit4Exit()
 {
     // The error window comes before the colour, and not at all for a text that is no number.
     const double airSpeed = valueOf(Edit4);
-    if (airSpeed > RocketAirSpeed && m_windows.ErrorPage)
-        m_windows.ErrorPage->Show(RocketMessage);
+    if (airSpeed > RocketAirSpeed && m_windows.entryWarning)
+        m_windows.entryWarning->Show(RocketMessage);
     markField(Edit4, Entry::AirSpeed, airSpeed);
 }
 
-void TForm4::Edit5Exit()
+void CalculatorWindow::Edit5Exit()
 {
     checkField(Edit5, Entry::StartAltitude);
 }
 
-void TForm4::Edit7Exit()
+void CalculatorWindow::Edit7Exit()
 {
     Label1->show();
 }
 
-QStringList TForm4::EntryTexts() const
+QStringList CalculatorWindow::EntryTexts() const
 {
     static_assert(std::size(EntryRows) == std::size(InputFields));
     QStringList texts;
@@ -570,7 +574,7 @@ QStringList TForm4::EntryTexts() const
     return texts;
 }
 
-void TForm4::CalculateDescent()
+void CalculatorWindow::CalculateDescent()
 {
     const QStringList texts = EntryTexts();
     DescentInputs inputs;
@@ -578,8 +582,8 @@ void TForm4::CalculateDescent()
         inputs.*InputFields[i].Value = ParseNumber(texts[i], DecimalSeparator());
 
     const DescentResult result = ComputeDescent(inputs, DecimalSeparator(), [this] {
-        if (m_windows.ErrorPage)
-            m_windows.ErrorPage->Show();
+        if (m_windows.entryWarning)
+            m_windows.entryWarning->Show();
     });
     Label17->setText(result.MilesFromTargetText);
     Label18->setText(result.VerticalSpeedText);
@@ -588,71 +592,71 @@ void TForm4::CalculateDescent()
     Label1->hide();
 }
 
-void TForm4::Button1Click()
+void CalculatorWindow::Button1Click()
 {
     Button2->show();
     // The planner converts the entries itself, so it follows a calculation that stops at a bad
     // entry too.
-    if (m_windows.ProfilePage)
-        m_windows.ProfilePage->Follow();
+    if (m_windows.descentPlanner)
+        m_windows.descentPlanner->Follow();
     CalculateDescent();
     EnterField(Edit1);
 }
 
-void TForm4::Button2Click()
+void CalculatorWindow::Button2Click()
 {
-    if (m_windows.PrintTOD)
-        ShowWindow(m_windows.PrintTOD);
+    if (m_windows.saveReport)
+        ShowWindow(m_windows.saveReport);
     Button2->hide();
 }
 
-void TForm4::Calculate1Click()
+void CalculatorWindow::Calculate1Click()
 {
-    if (m_windows.SetupPage)
-        ShowWindow(m_windows.SetupPage);
+    if (m_windows.captionSetup)
+        ShowWindow(m_windows.captionSetup);
 }
 
-void TForm4::ClearAll1Click()
+void CalculatorWindow::ClearAll1Click()
 {
     for (const SavedValue& value : SavedValues)
         SetTextOf(control(value.Control), QString());
 }
 
-void TForm4::ExitDontSave1Click()
+void CalculatorWindow::ExitDontSave1Click()
 {
     ClearAll1Click();
     close();
 }
 
-void TForm4::Exit1Click()
+void CalculatorWindow::Exit1Click()
 {
     close();
 }
 
-void TForm4::Help1Click()
+void CalculatorWindow::Help1Click()
 {
-    if (m_windows.HelpForm)
-        ShowWindow(m_windows.HelpForm);
+    if (m_windows.calculatorHelp)
+        ShowWindow(m_windows.calculatorHelp);
 }
 
-void TForm4::About2Click()
+void CalculatorWindow::About2Click()
 {
-    if (m_windows.About)
-        ShowWindow(m_windows.About);
+    if (m_windows.about)
+        ShowWindow(m_windows.about);
 }
 
-void TForm4::Profile1Click()
+void CalculatorWindow::Profile1Click()
 {
-    if (m_windows.ProfilePage)
-        m_windows.ProfilePage->ShowPlan();
+    if (m_windows.descentPlanner)
+        m_windows.descentPlanner->ShowPlan();
 }
 
-void TForm4::ClearAllEntries1Click()
+void CalculatorWindow::ClearAllEntries1Click()
 {
     ClearAll1Click();
 }
 
-void TForm4::ExitDontSave2Click()
+void CalculatorWindow::ExitDontSave2Click()
 {
     ExitDontSave1Click();
 }

@@ -19,12 +19,12 @@ class WindowSet;
 
 /// Saves the calculator's current calculation as one block of the TOD report, replacing the
 /// report or adding to it, shows what was written and opens the report in a text editor.
-class TPrintTOD : public QMainWindow
+class SaveReportWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    TPrintTOD(const WindowSet& windows, QWidget* owner);
-    ~TPrintTOD() override;
+    SaveReportWindow(const WindowSet& windows, QWidget* owner);
+    ~SaveReportWindow() override;
 
     QLabel* Label14 = nullptr;
     QLabel* Label1 = nullptr;
