@@ -54,9 +54,14 @@ package: deps
 	cpack --preset package
 	@ls build-package/varelo_*.deb
 
-# The tracked sources as clang-format would write them.
+# The tracked sources as clang-format would write them, the scripts as shellcheck wants them and
+# the program's own code free of clang-tidy's findings (.clang-tidy says which checks).
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+	git ls-files '*.sh' | xargs shellcheck -x
+	cmake --preset default $(CONFIGURE) >/dev/null
+	run-clang-tidy -quiet -p build -j $$(nproc) '$(CURDIR)/(core|link|ui)/.*\.cpp$$' >build/clang-tidy.log 2>&1 || \
+	  { grep -E 'warning:|error:' -A3 build/clang-tidy.log; exit 1; }
 
 clean:
 	rm -rf build build-package build-fuzz build-sanitize

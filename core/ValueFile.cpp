@@ -17,7 +17,7 @@ namespace {
 
 constexpr char CtrlZ = 26;
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
-constexpr qsizetype BlockBytes = 16 * 1024;
+constexpr qsizetype BlockBytes = qsizetype{16} * 1024;
 
 QString systemReason(int error)
 {

@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by every script that needs a private X display (make run without a display, the
 # desktop tests, the start-up benchmark): the one place Xvfb is started.
 #

@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build g++ make pkg-config
   qt6-base-dev libgl-dev libxcb1-dev
   googletest libgtest-dev libbenchmark-dev
-  clang clang-format libclang-rt-14-dev
+  clang clang-format clang-tidy libclang-rt-14-dev shellcheck
   fonts-dejavu-core fonts-liberation
   xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick xclip poppler-utils
   dbus at-spi2-core python3-pyatspi

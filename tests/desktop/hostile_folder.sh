@@ -18,14 +18,16 @@ done
 
 # Files may not grow beyond 2 bytes: each entry of more than two digits fails to be written.
 start prlimit --fsize=2 --
-[ ! -e "$work/HeadingEdit1.txt.Ab3xYz" ] && [ ! -e "$work/TOD_Report.txt.QwErTy" ] ||
+if [ -e "$work/HeadingEdit1.txt.Ab3xYz" ] || [ -e "$work/TOD_Report.txt.QwErTy" ]; then
   fail "the leftovers of cut-short saves are still there"
+fi
 [ -e "$work/Notes.txt.Ab3xYz" ] || fail "a file that is not the program's own was removed"
 
 stop # exit code 0: the writes beyond the limit did not end the program
 
 expect_entries "${entries[@]}"
 [ -p "$work/Title.txt" ] || fail "Title.txt is no longer the FIFO it was"
-leftovers=$(cd "$work" && ls | grep -E '\.[A-Za-z0-9]{6}$|^Varelo\.lock$' | grep -v '^Notes' || true)
+leftovers=$(find "$work" -mindepth 1 -maxdepth 1 -printf '%f\n' |
+  grep -E '\.[A-Za-z0-9]{6}$|^Varelo\.lock$' | grep -v '^Notes' || true)
 [ -z "$leftovers" ] || fail "files left behind: $leftovers"
 echo "PASS: a FIFO, leftovers and a file-size limit on display $DISPLAY"

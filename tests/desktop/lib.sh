@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Sourced by the desktop tests: the real program on a private X display with a window manager,
 # reached as a user reaches it. Controls are found by their accessible names through the
 # desktop's accessibility bus (tests/desktop/ui.py), never by pixel positions; keys go where the
@@ -65,10 +66,11 @@ keep_entries() {
 }
 # Fails unless the seven entry files hold these entries.
 expect_entries() {
-  local i held
+  local i held expected
   for i in "${!entry_files[@]}"; do
     held=$(cat "$work/${entry_files[i]}")
-    [ "$held" = "${@:i+1:1}" ] || fail "${entry_files[i]} holds '$held'"
+    expected=${*:i+1:1}
+    [ "$held" = "$expected" ] || fail "${entry_files[i]} holds '$held'"
   done
 }
 # True once the program has ended (its process gone or waiting to be reaped).

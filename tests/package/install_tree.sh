@@ -5,6 +5,7 @@ set -euo pipefail
 
 build=$1
 configured_prefix=$2
+hardened=${3:-OFF}
 command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate missing"; exit 77; }
 
 prefix=$(mktemp -d)
@@ -38,4 +39,14 @@ for size in 16 32 48 64 128 256; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/varelo.png" | grep -q "$size x $size" ||
     fail "icon ${size}x${size} has another size"
 done
-echo "PASS: installed tree, desktop entry and icons"
+if [ "$hardened" = ON ]; then
+  program=$prefix/bin/varelo
+  readelf -h "$program" | grep -q 'Type:.*DYN' || fail "the program is not position independent"
+  readelf -lW "$program" | grep -q GNU_RELRO || fail "the program has no RELRO segment"
+  readelf -dW "$program" | grep -qE 'FLAGS.*\bNOW\b' || fail "the program binds lazily"
+  symbols=$(readelf --dyn-syms -W "$program")
+  grep -q __stack_chk_fail <<<"$symbols" || fail "the program has no stack protector"
+  grep -qE '__[a-z_]+_chk@' <<<"$symbols" || fail "the program calls no fortified function"
+fi
+[ "$hardened" = ON ] && hardening=", hardened" || hardening=""
+echo "PASS: installed tree, desktop entry and icons$hardening"
