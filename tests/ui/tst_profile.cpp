@@ -64,7 +64,7 @@ private:
 
     void openAfterTheWorkedExample()
     {
-        s->calculate(workedExample());
+        s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
     }
 
@@ -78,7 +78,7 @@ private:
     void calculate()
     {
         QVERIFY(Session::activate(s->form()));
-        QVERIFY(press(s->form()->Button1));
+        QVERIFY(press(reach::described<QPushButton>(s->form(), QStringLiteral("Calculate"))));
     }
 
 private slots:
@@ -89,13 +89,14 @@ private slots:
             captions << a->text();
         QCOMPARE(captions, QStringList({"&File", "&Help", "&About", "&Profile", "&Clear All",
                                         "&Exit Don't Save"}));
-        QCOMPARE(s->form()->Profile1->shortcut(), QKeySequence(Qt::Key_F9));
+        QCOMPARE(reach::barCommand(s->form(), QStringLiteral("Profile"))->shortcut(),
+                 QKeySequence(Qt::Key_F9));
     }
 
     void opensFromTheMenuAndWithF9AfterACalculation()
     {
-        s->calculate(workedExample());
-        QVERIFY(press(s->form()->Profile1));
+        s->calculate(testing_support::WorkedExampleEntries);
+        QVERIFY(press(reach::barCommand(s->form(), QStringLiteral("Profile"))));
         QVERIFY(Session::waitActive(page()));
         QCOMPARE(page()->windowTitle(), QStringLiteral("Descent Profile"));
         QCOMPARE(page()->windowType(), Qt::Dialog);
@@ -118,7 +119,8 @@ private slots:
         QCOMPARE(rowTexts(card, 0), QStringList({"Top of descent", "20000", "25.42", "10:00"}));
         QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00"}));
         QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00"}));
-        QCOMPARE(card->item(0, 2)->text(), s->form()->Label17->text());
+        QCOMPARE(card->item(0, 2)->text(),
+                 reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target"))->text());
         QCOMPARE(page()->Headline->text(),
                  QStringLiteral("Top of descent 25.42 miles before the fix, 10:00 minutes to go"));
         QCOMPARE(page()->WhatIf->rowCount(), 5);
@@ -220,7 +222,8 @@ private slots:
         openAfterTheWorkedExample();
         setEntry(3, QStringLiteral("40"));
         calculate();
-        const QString stronger = s->form()->Label17->text();
+        const QString stronger =
+            reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target"))->text();
         QVERIFY(stronger != QStringLiteral("25.42"));
         QCOMPARE(page()->Card->item(0, 2)->text(), stronger);
         QVERIFY(page()->isVisible());
@@ -270,7 +273,7 @@ private slots:
         QCOMPARE(page()->Message->text(), message);
         QCOMPARE(int(s->errors.size()), calculatorErrors);
 
-        setEntry(entry, workedExample()[entry - 1]);
+        setEntry(entry, testing_support::WorkedExampleEntries[entry - 1]);
         calculate();
         QVERIFY(page()->PlanArea->isVisible());
         QVERIFY(!page()->Message->isVisible());
@@ -409,7 +412,7 @@ private slots:
     void planUsesTheUsersDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        s->calculate({"300", "25", "10", "110", "20000", "10000", "1000"});
+        s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
         QCOMPARE(page()->Card->item(0, 2)->text(), QStringLiteral("25,42"));
         Session::type(QStringLiteral("20,5"));

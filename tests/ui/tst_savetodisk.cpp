@@ -29,9 +29,9 @@ private:
     // "Save to Disk" shows only after a calculation, and hides once pressed.
     void openFromCalculator()
     {
-        if (!s->form()->Button2->isVisible())
-            QVERIFY(press(s->form()->Button1));
-        QVERIFY(press(s->form()->Button2));
+        if (!reach::named<QPushButton>(s->form(), QStringLiteral("Save to Disk"))->isVisible())
+            QVERIFY(press(reach::described<QPushButton>(s->form(), QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(s->form(), QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(window()));
     }
 
@@ -68,14 +68,14 @@ private slots:
     void init()
     {
         WindowTest::init();
-        s->calculate(workedExample());
+        s->calculate(testing_support::WorkedExampleEntries);
     }
 
     void theWindowFollowsItsStateTable()
     {
         QVERIFY(!window()->isVisible());
         openFromCalculator();
-        QVERIFY(!s->form()->Button2->isVisible());
+        QVERIFY(!reach::named<QPushButton>(s->form(), QStringLiteral("Save to Disk"))->isVisible());
         QCOMPARE(state(), QStringLiteral("+++-+++----"));
         QCOMPARE(window()->Label15->text(), QStringLiteral("Latest Entries Written to Disk"));
         QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
@@ -111,14 +111,14 @@ private slots:
         openFromCalculator();
         window()->NameTOD->setText(QStringLiteral("Fix One"));
         QVERIFY(press(window()->Button2));
-        const QByteArray first = block("Fix One", workedExample(), results);
+        const QByteArray first = block("Fix One", testing_support::WorkedExampleEntries, results);
         QCOMPARE(s->bytes("TOD_Report.txt"), first);
 
         activateAgain();
         QCOMPARE(window()->NameTOD->text(), QStringLiteral("Fix One"));
         window()->NameTOD->clear();
         QVERIFY(press(window()->Button1));
-        const QByteArray second = block({}, workedExample(), results);
+        const QByteArray second = block({}, testing_support::WorkedExampleEntries, results);
         QCOMPARE(s->bytes("TOD_Report.txt"), first + second);
         QVERIFY(second.startsWith("   \r\n\r\nHeading"));
     }
@@ -145,7 +145,8 @@ private slots:
 
     void aSaveAfterClearAllWritesEmptyResults()
     {
-        QVERIFY(press(s->form()->ClearAll1));
+        QVERIFY(press(
+            reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Clear All"))));
         openFromCalculator();
         QVERIFY(press(window()->Button2));
         QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........    Miles From Target"));
@@ -215,7 +216,7 @@ private slots:
         QCOMPARE(window()->NameTOD->text(), QStringLiteral("Fix One"));
         QVERIFY(press(window()->Button2));
         QCOMPARE(s->bytes("TOD_Report.txt"),
-                 block("Fix One", workedExample(), {"25.42", "1000", "10000", "10.00"}));
+                 block("Fix One", testing_support::WorkedExampleEntries, {"25.42", "1000", "10000", "10.00"}));
     }
 
     // Another copy's save in the same folder is not overtaken: this one writes nothing and says

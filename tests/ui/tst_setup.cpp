@@ -28,7 +28,8 @@ private:
     void restoreAndWrite()
     {
         if (!setup()->isVisible())
-            QVERIFY(press(s->form()->Calculate1));
+            QVERIFY(press(
+                reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(setup()->Button2));
         QVERIFY(press(setup()->Button1));
     }
@@ -36,7 +37,8 @@ private:
 private slots:
     void theFirstRunCreatesTheDefaultCaptions()
     {
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(
+            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(setup()->isVisible());
         for (int n = 1; n <= LabelCount; ++n)
             QCOMPARE(setup()->edit(n)->text(), QString());
@@ -54,10 +56,15 @@ private slots:
         QCOMPARE(setup()->Edit25->text(), QString());
 
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QStringLiteral("     When to Varelo "));
-        QCOMPARE(s->form()->Label1->text(), QStringLiteral("Hit Enter Again to Calculate"));
-        QCOMPARE(s->form()->Label4->text(), QStringLiteral("Wind Direction:"));
-        QCOMPARE(s->form()->Button1->text(), QStringLiteral("Calculate"));
+        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+                 QStringLiteral("     When to Varelo "));
+        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Calculate prompt"))->text(),
+                 QStringLiteral("Hit Enter Again to Calculate"));
+        QCOMPARE(
+            reach::described<QLabel>(s->form(), QStringLiteral("Wind Direction caption"))->text(),
+            QStringLiteral("Wind Direction:"));
+        QCOMPARE(reach::described<QPushButton>(s->form(), QStringLiteral("Calculate"))->text(),
+                 QStringLiteral("Calculate"));
         QCOMPARE(setup()->Label23->text(), QStringLiteral("Errors->"));
         QCOMPARE(setup()->Button1->text(), QStringLiteral("Write Label Changes to Disk"));
     }
@@ -70,15 +77,21 @@ private slots:
         s->write("MilesFromTarget.txt", miles50 + "\r\nsecond line");
         s->write("Heading.txt", "\r\nsecond line");
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QString(title45.left(39)));
+        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+                 QString(title45.left(39)));
         QCOMPARE(setup()->edit(1)->text(), QString(title45));
-        QCOMPARE(s->form()->Label20->text(), QString(miles50.left(44)));
+        QCOMPARE(
+            reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target unit"))->text(),
+            QString(miles50.left(44)));
         QCOMPARE(setup()->edit(12)->text(), QString(miles50.left(34)));
-        QCOMPARE(s->form()->Label3->text(), QString());
+        QCOMPARE(
+            reach::described<QLabel>(s->form(), QStringLiteral("Descent Heading caption"))->text(),
+            QString());
         // A stored title, however blank, is not replaced; the buttons show their files.
         s->write("Title.txt", "   ");
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QStringLiteral("   "));
+        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+                 QStringLiteral("   "));
         QCOMPARE(setup()->Button1->text(), QString());
     }
 
@@ -91,7 +104,8 @@ private slots:
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(s->bytes(e.FileName), QByteArray());
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
+        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+                 QStringLiteral("No Labels go to File->Setup"));
         QCOMPARE(setup()->Button2->text(), QStringLiteral("Click This Button to Create Labels"));
     }
 
@@ -119,12 +133,16 @@ private slots:
     {
         s->write("Errors.txt", "Fehler:");
         s->restart();
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(
+            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(setup()->Button2));
         CalculatorWindow* f = s->form();
-        QCOMPARE(f->Label9->text(), QStringLiteral("When to Varelo "));
-        QCOMPARE(f->Label1->text(), QStringLiteral("Hit Enter Again to Calculate:"));
-        QCOMPARE(f->Button1->text(), QStringLiteral("Calculate"));
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
+                 QStringLiteral("When to Varelo "));
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->text(),
+                 QStringLiteral("Hit Enter Again to Calculate:"));
+        QCOMPARE(reach::described<QPushButton>(f, QStringLiteral("Calculate"))->text(),
+                 QStringLiteral("Calculate"));
         QCOMPARE(setup()->edit(1)->text(), QStringLiteral("     When to Varelo "));
         QCOMPARE(setup()->caption(1)->text(), QStringLiteral("When to Varelo "));
         QCOMPARE(setup()->caption(12)->text(), QStringLiteral("Miles From Target:"));
@@ -158,16 +176,22 @@ private slots:
         QCOMPARE(s->bytes("WindDir.txt"), QByteArray("Wind Direction:"));
 
         s->restart();
-        QCOMPARE(s->form()->Label3->text(), greek);
-        QCOMPARE(s->form()->Label6->text(), cyrillic);
-        QCOMPARE(s->form()->Label29->text(), japanese);
+        QCOMPARE(
+            reach::described<QLabel>(s->form(), QStringLiteral("Descent Heading caption"))->text(),
+            greek);
+        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Wind Speed caption"))->text(),
+                 cyrillic);
+        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Desired Descent Rate caption"))
+                     ->text(),
+                 japanese);
         QCOMPARE(setup()->edit(2)->text(), greek);
     }
 
     // Two copies writing their captions at once would leave a mix of both.
     void aWriteWhileAnotherCopySavesWritesNothing()
     {
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(
+            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(setup()->Button2));
         {
             const testing_support::LockHeldElsewhere otherCopy;
@@ -187,7 +211,8 @@ private slots:
 
     void pastedCaptionsKeepTheirFirstLine()
     {
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(
+            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(Session::waitActive(setup()));
         QTest::mouseClick(setup()->edit(2), Qt::LeftButton);
         QApplication::clipboard()->setText(QStringLiteral("Kurs:\nSecond line"));
@@ -206,7 +231,8 @@ private slots:
 
     void theLabelChangeDialogRenamesTheHeadingCaption()
     {
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(
+            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
         HeadingCaptionDialog* dialog = s->windows().headingCaption;
         QVERIFY(dialog->isVisible());
@@ -220,7 +246,9 @@ private slots:
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->Label5->text(), QStringLiteral("Descent Heading:"));
         QCOMPARE(setup()->edit(2)->text(), QString());
-        QCOMPARE(s->form()->Label3->text(), QString());
+        QCOMPARE(
+            reach::described<QLabel>(s->form(), QStringLiteral("Descent Heading caption"))->text(),
+            QString());
         QVERIFY(!QFile::exists(s->path("Heading.txt")));
 
         QTest::mouseDClick(setup()->caption(4), Qt::LeftButton); // other captions do nothing

@@ -76,12 +76,15 @@ private slots:
         // Each command from a shown window: the owner is opened as a user opens it.
         auto setup = [&] {
             if (!w.captionSetup->isVisible())
-                QVERIFY(press(w.calculator->Calculate1));
+                QVERIFY(press(reach::menuCommand(w.calculator, QStringLiteral("File"),
+                                                 QStringLiteral("Set Up"))));
         };
         auto saveToDisk = [&] {
             if (!w.saveReport->isVisible()) {
-                QVERIFY(press(w.calculator->Button1));
-                QVERIFY(press(w.calculator->Button2));
+                QVERIFY(press(
+                    reach::described<QPushButton>(w.calculator, QStringLiteral("Calculate"))));
+                QVERIFY(
+                    press(reach::named<QPushButton>(w.calculator, QStringLiteral("Save to Disk"))));
             }
         };
         auto saveHelp = [&] {
@@ -89,12 +92,18 @@ private slots:
             QVERIFY(press(w.saveReport->Help2));
         };
         const Case cases[] = {
-            {[&] { QVERIFY(press(w.calculator->Help1)); }, w.calculatorHelp,
-             [&] { QVERIFY(press(w.calculatorHelp->Exit1)); }},
-            {[&] { QVERIFY(press(w.calculator->About2)); }, w.about,
-             [&] { QVERIFY(press(w.about->Button1)); }},
-            {[&] { QVERIFY(press(w.calculator->Calculate1)); }, w.captionSetup,
-             [&] { QVERIFY(press(w.captionSetup->File1)); }},
+            {[&] { QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Help")))); },
+             w.calculatorHelp, [&] { QVERIFY(press(w.calculatorHelp->Exit1)); }},
+            {[&] {
+                 QVERIFY(press(reach::menuCommand(w.calculator, QStringLiteral("About"),
+                                                  QStringLiteral("About"))));
+             },
+             w.about, [&] { QVERIFY(press(w.about->Button1)); }},
+            {[&] {
+                 QVERIFY(press(reach::menuCommand(w.calculator, QStringLiteral("File"),
+                                                  QStringLiteral("Set Up"))));
+             },
+             w.captionSetup, [&] { QVERIFY(press(w.captionSetup->File1)); }},
             {[&] {
                  setup();
                  QVERIFY(press(w.captionSetup->Help1));
@@ -113,8 +122,8 @@ private slots:
                  QVERIFY(press(w.saveHelp->Button1));
              },
              w.sampleReport, [&] { QVERIFY(press(w.sampleReport->Exit1)); }},
-            {[&] { QVERIFY(press(w.calculator->Profile1)); }, w.descentPlanner,
-             [&] { QVERIFY(press(w.descentPlanner->CloseButton)); }},
+            {[&] { QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Profile")))); },
+             w.descentPlanner, [&] { QVERIFY(press(w.descentPlanner->CloseButton)); }},
         };
         const int windowsBefore = QApplication::topLevelWidgets().size();
         for (const Case& c : cases) {
@@ -134,8 +143,8 @@ private slots:
     void onlyTheSaveWindowStacksAgainstTheCalculator()
     {
         WindowSet& w = s->windows();
-        QVERIFY(press(w.calculator->Button1));
-        QVERIFY(press(w.calculator->Button2));
+        QVERIFY(press(reach::described<QPushButton>(w.calculator, QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(w.calculator, QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(w.saveReport));
         QCOMPARE(w.saveReport->windowHandle()->transientParent(), nullptr);
         QVERIFY(w.saveReport->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -143,7 +152,8 @@ private slots:
 
         QVERIFY(press(w.saveReport->Help2));
         QVERIFY(Session::waitActive(w.saveHelp));
-        QVERIFY(press(w.calculator->About2));
+        QVERIFY(press(
+            reach::menuCommand(w.calculator, QStringLiteral("About"), QStringLiteral("About"))));
         QVERIFY(Session::waitActive(w.about));
         for (const QWidget* other :
              {static_cast<QWidget*>(w.saveHelp), static_cast<QWidget*>(w.about)})
@@ -151,27 +161,27 @@ private slots:
 
         QVERIFY(
             press(w.saveReport->Button3)); // Return; opened again, it is again transient for none
-        QVERIFY(press(w.calculator->Button1));
-        QVERIFY(press(w.calculator->Button2));
+        QVERIFY(press(reach::described<QPushButton>(w.calculator, QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(w.calculator, QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(w.saveReport));
         QCOMPARE(w.saveReport->windowHandle()->transientParent(), nullptr);
     }
 
     void theCalculatorsHelpActsOnAClick()
     {
-        QVERIFY(!s->form()->Help1->menu());
-        QVERIFY(!s->form()->ClearAllEntries1->menu());
+        QVERIFY(!reach::barCommand(s->form(), QStringLiteral("Help"))->menu());
+        QVERIFY(!reach::barCommand(s->form(), QStringLiteral("Clear All"))->menu());
     }
 
     void aWindowKeepsItsScrollPositionWhenShownAgain()
     {
         CalculatorHelpWindow* help = s->windows().calculatorHelp;
-        QVERIFY(press(s->form()->Help1));
+        QVERIFY(press(reach::barCommand(s->form(), QStringLiteral("Help"))));
         QScrollBar* bar = help->Memo1->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
         help->close();
-        QVERIFY(press(s->form()->Help1));
+        QVERIFY(press(reach::barCommand(s->form(), QStringLiteral("Help"))));
         QCOMPARE(bar->value(), bar->maximum());
     }
 
@@ -208,7 +218,8 @@ private slots:
     // it, or a name of its own where nothing visible says what it is.
     void everyFieldAndButtonHasAnAccessibleName()
     {
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(
+            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(s->windows().captionSetup->Button2)); // the default captions
         QStringList unnamed;
         for (QWidget* control : s->form()->findChildren<QWidget*>()) {
@@ -227,11 +238,11 @@ private slots:
                                control->objectName();
         }
         QCOMPARE(unnamed.join(QLatin1Char(' ')), QString());
-        const QAccessibleInterface* heading =
-            QAccessible::queryAccessibleInterface(s->form()->Edit1);
+        const QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(
+            reach::named<QLineEdit>(s->form(), QStringLiteral("Descent Heading")));
         QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Descent Heading"));
-        const QAccessibleInterface* distance =
-            QAccessible::queryAccessibleInterface(s->form()->Label17);
+        const QAccessibleInterface* distance = QAccessible::queryAccessibleInterface(
+            reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target")));
         QCOMPARE(distance->text(QAccessible::Description), QStringLiteral("Miles From Target"));
     }
 
@@ -265,17 +276,20 @@ private slots:
         s->launch();
         WindowSet& w = s->windows();
         QVERIFY(!w.AllCreated());
-        QVERIFY(press(w.calculator->Calculate1)); // the first input, before any paint
+        QVERIFY(press(
+            reach::menuCommand(w.calculator, QStringLiteral("File"),
+                               QStringLiteral("Set Up")))); // the first input, before any paint
         QVERIFY(w.AllCreated());
         QVERIFY(w.captionSetup->isVisible());
         QCOMPARE(w.captionSetup->edit(1)->text(), QStringLiteral("Mein Titel"));
         QVERIFY(press(w.captionSetup->Help1));
         QVERIFY(w.setupHelp->isVisible());
-        QVERIFY(press(w.calculator->Help1));
+        QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Help"))));
         QVERIFY(w.calculatorHelp->isVisible());
-        QVERIFY(press(w.calculator->About2));
+        QVERIFY(press(
+            reach::menuCommand(w.calculator, QStringLiteral("About"), QStringLiteral("About"))));
         QVERIFY(w.about->isVisible());
-        QVERIFY(press(w.calculator->Profile1));
+        QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Profile"))));
         QVERIFY(w.descentPlanner->isVisible());
         const QList<QWidget*> created = {
             w.about,      w.entryWarning, w.calculatorHelp, w.captionSetup, w.headingCaption,
@@ -290,12 +304,15 @@ private slots:
         s->launch();
         CalculatorWindow* f = s->form();
         f->activateWindow();
-        f->Edit1->setFocus();
-        QTest::keyClicks(f->Edit1, QStringLiteral("275"));
-        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setFocus();
+        QTest::keyClicks(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")),
+                         QStringLiteral("275"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QStringLiteral("275"));
         QVERIFY(s->windows().AllCreated());
         QVERIFY(Session::activate(f));
-        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QStringLiteral("275"));
     }
 
     void theOthersFollowTheFirstPaintWithoutInput()
