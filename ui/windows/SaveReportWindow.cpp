@@ -128,6 +128,7 @@ void SaveReportWindow::buildControls()
 
     m_summaryHeading = MakeLabel(client, QStringLiteral("Latest Entries Written to Disk"),
                                  Tahoma(16), Colour::Blue);
+    m_summaryHeading->setAccessibleDescription(QStringLiteral("Summary heading"));
     m_summaryHeading->setGeometry(110, 232, 420, 22);
     m_summaryHeading->hide();
     for (std::size_t i = 0; i < SummaryLabels.size(); ++i) {
@@ -149,6 +150,7 @@ void SaveReportWindow::buildControls()
     SetFieldColour(m_errorField, Colour::ButtonFace());
     m_errorField->hide();
     m_errorCaption->setBuddy(m_errorField);
+    m_errorField->setAccessibleName(QStringLiteral("Errors"));
 
     SetTabOrder(
         {m_addButton, m_errorField, m_createButton, m_returnButton, m_titleField, m_openButton});
