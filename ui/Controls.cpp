@@ -176,6 +176,7 @@ void InstallEnterPressesButtons()
     static EnterPressesButtons* filter = nullptr;
     if (!filter) {
         filter = new EnterPressesButtons(qApp);
+        // Application-wide, as every window's buttons answer Enter, not only Space as in Qt.
         qApp->installEventFilter(filter);
     }
 }

@@ -74,6 +74,8 @@ WindowSet::WindowSet()
     InstallEnterPressesButtons();
     calculator = new CalculatorWindow(*this);
     m_trigger = new Trigger(*this);
+    // Application-wide until the other windows exist: the first key or click anywhere must
+    // find them made.
     qApp->installEventFilter(m_trigger);
 }
 

@@ -124,7 +124,7 @@ void Session::pressKey(QKeyCombination key)
 
 void Session::calculate(const QStringList& entries)
 {
-    activate(form());
+    activate(calculator());
     field(EntryFieldNames.front())->setFocus();
     for (const QString& entry : entries) {
         static_cast<QLineEdit*>(QApplication::focusWidget())->clear();
@@ -136,7 +136,7 @@ void Session::calculate(const QStringList& entries)
 
 QLineEdit* Session::field(const QString& name)
 {
-    return reach::named<QLineEdit>(form(), name);
+    return reach::named<QLineEdit>(calculator(), name);
 }
 
 QString Session::path(const QString& fileName) const

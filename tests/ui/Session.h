@@ -36,7 +36,7 @@ public:
     }
 
     varelo::ui::WindowSet& windows() { return *m_windows; }
-    varelo::ui::CalculatorWindow* form() { return m_windows->calculator; }
+    varelo::ui::CalculatorWindow* calculator() { return m_windows->calculator; }
 
     /// Makes `window` the active window and waits until it is.
     static bool activate(QWidget* window);

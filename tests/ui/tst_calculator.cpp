@@ -31,7 +31,7 @@ class TestCalculator : public WindowTest
 private:
     QStringList results()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         return {reach::described<QLabel>(f, QStringLiteral("Miles From Target"))->text(),
                 reach::described<QLabel>(f, QStringLiteral("Vertical Speed"))->text(),
                 reach::described<QLabel>(f, QStringLiteral("Altitude to Lose"))->text(),
@@ -95,7 +95,7 @@ private:
     // its screen.
     void checkLayout()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         const QWidget* client = f->centralWidget();
         for (const QLabel* label : client->findChildren<QLabel*>()) {
             if (label == reach::described<QLabel>(f, QStringLiteral("Title")))
@@ -165,7 +165,7 @@ private:
 private slots:
     void firstStartInAnEmptyFolder()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QCOMPARE(shownTexts(), QStringList(11, QString()));
         QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
@@ -182,7 +182,7 @@ private slots:
 
     void enterMovesThroughTheFieldsThenCalculates()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         const QStringList entries = testing_support::WorkedExampleEntries;
         for (int i = 0; i < 7; ++i) {
             s->type(entries[i]);
@@ -207,7 +207,7 @@ private slots:
 
     void tabFromCalculateReachesSaveOnlyAfterACalculation()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         fillEntries(testing_support::WorkedExampleEntries);
         reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressTab();
@@ -225,13 +225,15 @@ private slots:
     void onlyDigitsCanBeTypedButPastedTextStays()
     {
         s->type(QStringLiteral("1a2.-3 "));
-        QCOMPARE(reach::named<QLineEdit>(s->form(), QStringLiteral("Descent Heading"))->text(),
-                 QStringLiteral("123"));
+        QCOMPARE(
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            QStringLiteral("123"));
         QApplication::clipboard()->setText(QStringLiteral("-4.5"));
-        QTest::keyClick(reach::named<QLineEdit>(s->form(), QStringLiteral("Descent Heading")),
+        QTest::keyClick(reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")),
                         Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(reach::named<QLineEdit>(s->form(), QStringLiteral("Descent Heading"))->text(),
-                 QStringLiteral("123-4.5"));
+        QCOMPARE(
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            QStringLiteral("123-4.5"));
     }
 
     void leavingAFieldChecksIt_data()
@@ -277,7 +279,7 @@ private slots:
 
     void leavingAnEmptyFieldIsReportedAndKeepsItsColour()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         fillEntries(testing_support::WorkedExampleEntries);
         reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))
             ->setText(QStringLiteral("400"));
@@ -314,7 +316,7 @@ private slots:
         QFETCH(QStringList, entries);
         writeCaptions(captions);
         s->restart();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         fillEntries(entries);
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QVERIFY(
@@ -343,7 +345,7 @@ private slots:
     {
         writeCaptions(QStringLiteral("defaults"));
         s->restart();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         s->calculate(testing_support::WorkedExampleEntries);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f->centralWidget()->size(), QSize(436, 578));
@@ -369,7 +371,7 @@ private slots:
     {
         writeCaptions(QStringLiteral("W"));
         s->restart();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QVERIFY(f->centralWidget()->width() > 436);
 
         QVERIFY(press(reach::menuCommand(
@@ -427,7 +429,7 @@ private slots:
         QFETCH(bool, clickFile);
         QFETCH(QKeySequence, keys);
         QFETCH(bool, menuOpens);
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QLineEdit* edit = s->field(EntryFieldNames[field - 1]);
         if (field != 1) {
             fillEntries(testing_support::WorkedExampleEntries);
@@ -462,7 +464,7 @@ private slots:
 
     void goingOnFromTheMenuBarToAnotherControlLeavesTheField()
     {
-        CalculatorWindow* f = s->form(); // first run: the heading is empty
+        CalculatorWindow* f = s->calculator(); // first run: the heading is empty
         s->pressKey(Qt::Key_Alt);
         QVERIFY(s->errors.isEmpty());
         QTest::mouseClick(reach::named<QLineEdit>(f, QStringLiteral("Wind Speed")), Qt::LeftButton);
@@ -473,7 +475,7 @@ private slots:
 
     void theErrorWindowStartsFromItsDefaultMessage()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         EntryWarningWindow* error = s->windows().entryWarning;
         reach::named<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))->setFocus();
         s->type(QStringLiteral("1001"));
@@ -501,7 +503,7 @@ private slots:
 
     void aFailedCalculationLeavesTheResults()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         s->calculate(testing_support::WorkedExampleEntries);
         const QStringList before = results();
 
@@ -519,7 +521,7 @@ private slots:
     void resultsUseTheUsersDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        reach::named<QLineEdit>(s->form(), QStringLiteral("Start Altitude"))
+        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
             ->setText(QStringLiteral("20000,0"));
         s->calculate(testing_support::WorkedExampleEntries);
         QCOMPARE(results(), QStringList({"25,42", "1000", "10000", "10,00"}));
@@ -528,12 +530,12 @@ private slots:
     void entriesComeBackWholeAfterARestart()
     {
         s->calculate(testing_support::WorkedExampleEntries);
-        reach::named<QLineEdit>(s->form(), QStringLiteral("Start Altitude"))
+        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
             ->setText(QStringLiteral("100000"));
-        reach::named<QLineEdit>(s->form(), QStringLiteral("Target Altitude"))
+        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Target Altitude"))
             ->setText(QStringLiteral("12000.5"));
         s->restart();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
                  QStringLiteral("300"));
         QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Start Altitude"))->text(),
@@ -554,18 +556,19 @@ private slots:
     void exitDontSaveLeavesElevenEmptyFiles()
     {
         s->calculate(testing_support::WorkedExampleEntries);
-        QVERIFY(press(reach::barCommand(s->form(), QStringLiteral("Exit Don't Save"))));
-        QVERIFY(!s->form()->isVisible());
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Exit Don't Save"))));
+        QVERIFY(!s->calculator()->isVisible());
         for (const SavedValue& v : SavedValues)
             QCOMPARE(s->bytes(v.FileName), QByteArray());
         s->restart();
-        QCOMPARE(reach::named<QLineEdit>(s->form(), QStringLiteral("Descent Heading"))->text(),
-                 QString());
+        QCOMPARE(
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            QString());
     }
 
     void clearAllKeepsColoursPromptAndSaveButton()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         s->calculate({"400", "25", "10", "110", "20000", "10000", "1000"});
         reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))->setFocus();
         s->pressEnter(); // leaves Edit7: the prompt shows
@@ -586,12 +589,12 @@ private slots:
         folder.mkdir(QStringLiteral("IASEdit4.txt"));
         folder.mkdir(QStringLiteral("TimeOfDescentLabel32.txt"));
         s->field(EntryFieldNames[0])->setText(QStringLiteral("5"));
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Exit"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Exit"))));
         const QString failure =
             QStringLiteral("Not saved: %1 could not be written (Not a regular file)");
         QCOMPARE(s->failedSaves, QStringList({failure.arg(s->path("IASEdit4.txt"))}));
-        QCOMPARE(s->form()->exitCode(), 1);
+        QCOMPARE(s->calculator()->exitCode(), 1);
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("5"));
         QCOMPARE(s->bytes("AltToLoseLabel24.txt"), QByteArray());
 
@@ -603,11 +606,11 @@ private slots:
                                                     : QStringLiteral("TimeOfDescentLabel32.txt"));
         };
         s->field(EntryFieldNames[3])->setText(QStringLiteral("110"));
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Exit"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->failedSaves, QStringList({failure.arg(s->path("IASEdit4.txt")),
                                               failure.arg(s->path("TimeOfDescentLabel32.txt"))}));
-        QCOMPARE(s->form()->exitCode(), 0);
+        QCOMPARE(s->calculator()->exitCode(), 0);
         QCOMPARE(s->bytes("IASEdit4.txt"), QByteArray("110"));
         QCOMPARE(s->bytes("TimeOfDescentLabel32.txt"), QByteArray());
     }
@@ -617,11 +620,11 @@ private slots:
     {
         const testing_support::LockHeldElsewhere otherCopy;
         s->field(EntryFieldNames[0])->setText(QStringLiteral("275"));
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Exit"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("275"));
         QCOMPARE(s->failedSaves, QStringList());
-        QCOMPARE(s->form()->exitCode(), 0);
+        QCOMPARE(s->calculator()->exitCode(), 0);
     }
 
     void pastedTextIsTakenUpToItsFirstLineBreak_data()
@@ -650,7 +653,7 @@ private slots:
         QFETCH(int, cursor);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setText(before);
         reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setCursorPosition(cursor);
         QApplication::clipboard()->setText(pasted);
@@ -670,7 +673,7 @@ private slots:
         s->write("WindDirectionEdit2.txt", "25");
         QFile::remove(s->path("IASEdit4.txt"));
         s->start();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());
         QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Wind Direction"))->text(),
                  QStringLiteral("25"));
@@ -700,7 +703,7 @@ private slots:
             testing_support::makeNode(testing_support::NodeKind::Socket, s->path("IASEdit4.txt")));
         s->write("WindSpeedEdit3.txt", "10");
         s->start();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
         QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());

@@ -74,7 +74,7 @@ private:
 
     void pressF9InTheCalculator()
     {
-        QVERIFY(Session::activate(s->form()));
+        QVERIFY(Session::activate(s->calculator()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QVERIFY(Session::waitActive(page()));
     }
@@ -93,30 +93,30 @@ private:
     // Calculate, pressed in the calculator while the planner stays open.
     void calculate()
     {
-        QVERIFY(Session::activate(s->form()));
-        QVERIFY(press(reach::described<QPushButton>(s->form(), QStringLiteral("Calculate"))));
+        QVERIFY(Session::activate(s->calculator()));
+        QVERIFY(press(reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))));
     }
 
 private slots:
     void theMenuGainsProfileAfterAboutAndKeepsTheRest()
     {
         QStringList captions;
-        for (QAction* a : s->form()->menuBar()->actions())
+        for (QAction* a : s->calculator()->menuBar()->actions())
             captions << a->text();
         QCOMPARE(captions, QStringList({"&File", "&Help", "&About", "&Profile", "&Clear All",
                                         "&Exit Don't Save"}));
-        QCOMPARE(reach::barCommand(s->form(), QStringLiteral("Profile"))->shortcut(),
+        QCOMPARE(reach::barCommand(s->calculator(), QStringLiteral("Profile"))->shortcut(),
                  QKeySequence(Qt::Key_F9));
     }
 
     void opensFromTheMenuAndWithF9AfterACalculation()
     {
         s->calculate(testing_support::WorkedExampleEntries);
-        QVERIFY(press(reach::barCommand(s->form(), QStringLiteral("Profile"))));
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Profile"))));
         QVERIFY(Session::waitActive(page()));
         QCOMPARE(page()->windowTitle(), QStringLiteral("Descent Profile"));
         QCOMPARE(page()->windowType(), Qt::Dialog);
-        QCOMPARE(page()->windowHandle()->transientParent(), s->form()->windowHandle());
+        QCOMPARE(page()->windowHandle()->transientParent(), s->calculator()->windowHandle());
         QCOMPARE(QApplication::focusWidget(),
                  reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now")));
 
@@ -136,8 +136,9 @@ private slots:
         QCOMPARE(rowTexts(card, 0), QStringList({"Top of descent", "20000", "25.42", "10:00"}));
         QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00"}));
         QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00"}));
-        QCOMPARE(card->item(0, 2)->text(),
-                 reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target"))->text());
+        QCOMPARE(
+            card->item(0, 2)->text(),
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text());
         QCOMPARE(describedLabel("Top of descent")->text(),
                  QStringLiteral("Top of descent 25.42 miles before the fix, 10:00 minutes to go"));
         QCOMPARE(table("What if")->rowCount(), 5);
@@ -246,7 +247,7 @@ private slots:
         setEntry(3, QStringLiteral("40"));
         calculate();
         const QString stronger =
-            reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target"))->text();
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text();
         QVERIFY(stronger != QStringLiteral("25.42"));
         QCOMPARE(table("Descent card")->item(0, 2)->text(), stronger);
         QVERIFY(page()->isVisible());

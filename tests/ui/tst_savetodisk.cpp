@@ -31,15 +31,17 @@ private:
     // "Save to Disk" shows only after a calculation, and hides once pressed.
     void openFromCalculator()
     {
-        if (!reach::named<QPushButton>(s->form(), QStringLiteral("Save to Disk"))->isVisible())
-            QVERIFY(press(reach::described<QPushButton>(s->form(), QStringLiteral("Calculate"))));
-        QVERIFY(press(reach::named<QPushButton>(s->form(), QStringLiteral("Save to Disk"))));
+        if (!reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))
+                 ->isVisible())
+            QVERIFY(
+                press(reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(window()));
     }
 
     void activateAgain()
     {
-        QVERIFY(Session::activate(s->form()));
+        QVERIFY(Session::activate(s->calculator()));
         QVERIFY(Session::activate(window()));
     }
 
@@ -92,7 +94,8 @@ private slots:
     {
         QVERIFY(!window()->isVisible());
         openFromCalculator();
-        QVERIFY(!reach::named<QPushButton>(s->form(), QStringLiteral("Save to Disk"))->isVisible());
+        QVERIFY(!reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))
+                     ->isVisible());
         QCOMPARE(state(), QStringLiteral("+++-+++----"));
         QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Summary heading"))->text(),
                  QStringLiteral("Latest Entries Written to Disk"));
@@ -155,6 +158,19 @@ private slots:
         QVERIFY(second.startsWith("   \r\n\r\nHeading"));
     }
 
+    // A save writes what the calculator shows when it is pressed, also after a change made
+    // there while the save window was open.
+    void aSaveWritesTheCalculatorAsItNowStands()
+    {
+        openFromCalculator();
+        QVERIFY(Session::activate(s->calculator()));
+        s->field(EntryFieldNames[0])->setText(QStringLiteral("275"));
+        QVERIFY(Session::activate(window()));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QVERIFY(s->bytes("TOD_Report.txt").contains("Heading............ 275 Deg"));
+    }
+
     void theSummaryShowsWhatWasWritten()
     {
         openFromCalculator();
@@ -181,8 +197,8 @@ private slots:
 
     void aSaveAfterClearAllWritesEmptyResults()
     {
-        QVERIFY(press(
-            reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Clear All"))));
+        QVERIFY(press(reach::menuCommand(s->calculator(), QStringLiteral("File"),
+                                         QStringLiteral("Clear All"))));
         openFromCalculator();
         QVERIFY(press(
             reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));

@@ -62,8 +62,8 @@ private:
     void restoreAndWrite()
     {
         if (!setup()->isVisible())
-            QVERIFY(press(
-                reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+            QVERIFY(press(reach::menuCommand(s->calculator(), QStringLiteral("File"),
+                                             QStringLiteral("Set Up"))));
         QVERIFY(press(restoreButton()));
         QVERIFY(press(writeButton()));
     }
@@ -71,8 +71,8 @@ private:
 private slots:
     void theFirstRunCreatesTheDefaultCaptions()
     {
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(setup()->isVisible());
         for (int n = 1; n <= LabelCount; ++n)
             QCOMPARE(edit(n)->text(), QString());
@@ -90,15 +90,17 @@ private slots:
         QCOMPARE(errorField()->text(), QString());
 
         s->restart();
-        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QStringLiteral("     When to Varelo "));
-        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Calculate prompt"))->text(),
-                 QStringLiteral("Hit Enter Again to Calculate"));
         QCOMPARE(
-            reach::described<QLabel>(s->form(), QStringLiteral("Wind Direction caption"))->text(),
-            QStringLiteral("Wind Direction:"));
-        QCOMPARE(reach::described<QPushButton>(s->form(), QStringLiteral("Calculate"))->text(),
-                 QStringLiteral("Calculate"));
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Calculate prompt"))->text(),
+            QStringLiteral("Hit Enter Again to Calculate"));
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Wind Direction caption"))
+                     ->text(),
+                 QStringLiteral("Wind Direction:"));
+        QCOMPARE(
+            reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))->text(),
+            QStringLiteral("Calculate"));
         QCOMPARE(errorCaption()->text(), QStringLiteral("Errors->"));
         QCOMPARE(writeButton()->text(), QStringLiteral("Write Label Changes to Disk"));
     }
@@ -111,20 +113,21 @@ private slots:
         s->write("MilesFromTarget.txt", miles50 + "\r\nsecond line");
         s->write("Heading.txt", "\r\nsecond line");
         s->restart();
-        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QString(title45.left(39)));
         QCOMPARE(edit(1)->text(), QString(title45));
-        QCOMPARE(
-            reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target unit"))->text(),
-            QString(miles50.left(44)));
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target unit"))
+                     ->text(),
+                 QString(miles50.left(44)));
         QCOMPARE(edit(12)->text(), QString(miles50.left(34)));
         QCOMPARE(
-            reach::described<QLabel>(s->form(), QStringLiteral("Descent Heading caption"))->text(),
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
+                ->text(),
             QString());
         // A stored title, however blank, is not replaced; the buttons show their files.
         s->write("Title.txt", "   ");
         s->restart();
-        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QStringLiteral("   "));
         QCOMPARE(writeButton()->text(), QString());
     }
@@ -138,7 +141,7 @@ private slots:
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(s->bytes(e.FileName), QByteArray());
         s->restart();
-        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Title"))->text(),
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
         QCOMPARE(restoreButton()->text(), QStringLiteral("Click This Button to Create Labels"));
     }
@@ -169,10 +172,10 @@ private slots:
     {
         s->write("Errors.txt", "Fehler:");
         s->restart();
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(restoreButton()));
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
                  QStringLiteral("When to Varelo "));
         QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->text(),
@@ -213,11 +216,14 @@ private slots:
 
         s->restart();
         QCOMPARE(
-            reach::described<QLabel>(s->form(), QStringLiteral("Descent Heading caption"))->text(),
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
+                ->text(),
             greek);
-        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Wind Speed caption"))->text(),
-                 cyrillic);
-        QCOMPARE(reach::described<QLabel>(s->form(), QStringLiteral("Desired Descent Rate caption"))
+        QCOMPARE(
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Wind Speed caption"))->text(),
+            cyrillic);
+        QCOMPARE(reach::described<QLabel>(s->calculator(),
+                                          QStringLiteral("Desired Descent Rate caption"))
                      ->text(),
                  japanese);
         QCOMPARE(edit(2)->text(), greek);
@@ -226,8 +232,8 @@ private slots:
     // Two copies writing their captions at once would leave a mix of both.
     void aWriteWhileAnotherCopySavesWritesNothing()
     {
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(restoreButton()));
         {
             const testing_support::LockHeldElsewhere otherCopy;
@@ -247,8 +253,8 @@ private slots:
 
     void pastedCaptionsKeepTheirFirstLine()
     {
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(Session::waitActive(setup()));
         QTest::mouseClick(edit(2), Qt::LeftButton);
         QApplication::clipboard()->setText(QStringLiteral("Kurs:\nSecond line"));
@@ -267,8 +273,8 @@ private slots:
 
     void theLabelChangeDialogRenamesTheHeadingCaption()
     {
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QTest::mouseDClick(caption(2), Qt::LeftButton);
         HeadingCaptionDialog* dialog = this->dialog();
         QVERIFY(dialog->isVisible());
@@ -285,7 +291,8 @@ private slots:
                  QStringLiteral("Descent Heading:"));
         QCOMPARE(edit(2)->text(), QString());
         QCOMPARE(
-            reach::described<QLabel>(s->form(), QStringLiteral("Descent Heading caption"))->text(),
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
+                ->text(),
             QString());
         QVERIFY(!QFile::exists(s->path("Heading.txt")));
 

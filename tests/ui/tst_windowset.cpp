@@ -41,7 +41,7 @@ private slots:
     {
         QStringList names;
         QList<QWidget*> windows;
-        for (QObject* child : s->form()->children()) {
+        for (QObject* child : s->calculator()->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget && widget->isWindow()) {
                 names << widget->objectName();
@@ -54,7 +54,7 @@ private slots:
                                      "CaptionSetupWindow", "HeadingCaptionDialog",
                                      "SaveReportWindow", "SaveHelpWindow", "SampleReportWindow",
                                      "SetupHelpWindow", "DescentPlannerWindow"}));
-        QVERIFY(s->form()->isVisible());
+        QVERIFY(s->calculator()->isVisible());
         const QStringList titles = {
             "About",           "Error",          "Descent Help",       "Varelo v3.0.1.5 Setup",
             "Lable Change ",   "Save to Disk",   "Write to Disk Help", "Sample",
@@ -191,19 +191,19 @@ private slots:
 
     void theCalculatorsHelpActsOnAClick()
     {
-        QVERIFY(!reach::barCommand(s->form(), QStringLiteral("Help"))->menu());
-        QVERIFY(!reach::barCommand(s->form(), QStringLiteral("Clear All"))->menu());
+        QVERIFY(!reach::barCommand(s->calculator(), QStringLiteral("Help"))->menu());
+        QVERIFY(!reach::barCommand(s->calculator(), QStringLiteral("Clear All"))->menu());
     }
 
     void aWindowKeepsItsScrollPositionWhenShownAgain()
     {
         TextWindow* help = s->windows().calculatorHelp;
-        QVERIFY(press(reach::barCommand(s->form(), QStringLiteral("Help"))));
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Help"))));
         QScrollBar* bar = reach::ofKind<QPlainTextEdit>(help).front()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
         help->close();
-        QVERIFY(press(reach::barCommand(s->form(), QStringLiteral("Help"))));
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Help"))));
         QCOMPARE(bar->value(), bar->maximum());
     }
 
@@ -240,13 +240,13 @@ private slots:
     // it, or a name of its own where nothing visible says what it is.
     void everyFieldAndButtonHasAnAccessibleName()
     {
-        QVERIFY(
-            press(reach::menuCommand(s->form(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(reach::described<QPushButton>(
             s->windows().captionSetup,
             QStringLiteral("Restore default captions")))); // the default captions
         QStringList unnamed;
-        for (QWidget* control : s->form()->findChildren<QWidget*>()) {
+        for (QWidget* control : s->calculator()->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control))
                 continue;
             // Qt's own: a menu bar's overflow button and a table's corner button (hidden with the
@@ -262,10 +262,10 @@ private slots:
         }
         QCOMPARE(unnamed.join(QLatin1Char(' ')), QString());
         const QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(
-            reach::named<QLineEdit>(s->form(), QStringLiteral("Descent Heading")));
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")));
         QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Descent Heading"));
         const QAccessibleInterface* distance = QAccessible::queryAccessibleInterface(
-            reach::described<QLabel>(s->form(), QStringLiteral("Miles From Target")));
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target")));
         QCOMPARE(distance->text(QAccessible::Description), QStringLiteral("Miles From Target"));
     }
 
@@ -326,7 +326,7 @@ private slots:
         s.reset();
         s = std::make_unique<Session>();
         s->launch();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         f->activateWindow();
         reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setFocus();
         QTest::keyClicks(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")),
