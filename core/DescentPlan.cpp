@@ -1,5 +1,6 @@
 #include "DescentPlan.h"
 
+#include "Entries.h"
 #include "Failure.h"
 #include "NumberText.h"
 
@@ -199,18 +200,15 @@ DescentPlan PlanDescent(const DescentInputs& inputs, QChar decimalSeparator)
 DescentPlan PlanEntries(const QStringList& entryTexts, QChar decimalSeparator)
 {
     DescentInputs inputs;
-    for (qsizetype i = 0; i < qsizetype(std::size(InputFields)); ++i) {
-        const QString text = entryTexts.value(i);
-        try {
-            inputs.*InputFields[i].Value = ParseNumber(text, decimalSeparator);
-        } catch (const Failure& f) {
-            const bool tooLarge = f.message() == QLatin1String(messages::Overflow);
-            return notPlanned(PlanState::NoPlan, QStringLiteral("%1 is %2: '%3'")
-                                                     .arg(QLatin1String(InputFields[i].Name),
-                                                          tooLarge ? QStringLiteral("too large")
-                                                                   : QStringLiteral("not a number"),
-                                                          text));
-        }
+    try {
+        inputs = ConvertEntries(entryTexts, decimalSeparator);
+    } catch (const EntryFailure& f) {
+        const bool tooLarge = f.message() == QLatin1String(messages::Overflow);
+        return notPlanned(PlanState::NoPlan, QStringLiteral("%1 is %2: '%3'")
+                                                 .arg(QLatin1String(InputFields[f.field()].Name),
+                                                      tooLarge ? QStringLiteral("too large")
+                                                               : QStringLiteral("not a number"),
+                                                      f.text()));
     }
     try {
         return PlanDescent(inputs, decimalSeparator);

@@ -5,19 +5,15 @@
 
 namespace varelo {
 
-/// One user-editable caption: its file, the controls that show it (by object name), the read
-/// limits of the two windows that read it and the texts the Setup window's restore gives.
+/// One user-editable caption: its file, the read limits of the two windows that read it and the
+/// texts the Setup window's restore gives. Which control shows it is each window's own affair.
 struct LabelEntry
 {
     int Number; // 1 to 21, also the write order
     const char* FileName;
-    const char* MainControl; // calculator control, or nullptr for 19 to 21
-    int MainLimit;           // 0 where the calculator does not read the file
-    const char* SetupEdit;
-    const char* SetupCaption;
+    int MainLimit; // 0 where the calculator does not read the file (19 to 21)
     int SetupLimit;
-    const char* SetupControl; // Setup control that also shows the text, or nullptr
-    const char* FailureText;  // what a failed write puts into the Setup error field
+    const char* FailureText; // names the file when its write fails
     const char* DefaultText;
     const char* MainRestoreText;  // nullptr: the restore leaves no calculator caption
     const char* SetupRestoreText; // nullptr: the restore leaves the row caption alone

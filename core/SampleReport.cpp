@@ -1,7 +1,6 @@
 #include "SampleReport.h"
 
-#include "Descent.h"
-#include "NumberText.h"
+#include "Entries.h"
 #include "Report.h"
 
 namespace varelo {
@@ -24,15 +23,11 @@ constexpr SampleDescent SampleDescents[] = {
 
 ReportBlock sampleBlock(const SampleDescent& sample, QChar decimalSeparator)
 {
-    QString entries[7];
-    double values[7];
-    for (int i = 0; i < 7; ++i) {
-        entries[i] = QString::fromLatin1(sample.Entries[i]);
-        values[i] = ParseNumber(entries[i], decimalSeparator);
-    }
-    const DescentResult r = ComputeDescent(
-        {values[0], values[1], values[2], values[3], values[4], values[5], values[6]},
-        decimalSeparator);
+    QStringList entries;
+    for (const char* entry : sample.Entries)
+        entries << QString::fromLatin1(entry);
+    const auto results =
+        ResultTextsOf(ComputeDescent(ConvertEntries(entries, decimalSeparator), decimalSeparator));
     return {QString::fromLatin1(sample.Title),
             entries[0],
             entries[1],
@@ -41,10 +36,10 @@ ReportBlock sampleBlock(const SampleDescent& sample, QChar decimalSeparator)
             entries[4],
             entries[5],
             entries[6],
-            r.MilesFromTargetText,
-            r.VerticalSpeedText,
-            r.AltitudeToLoseText,
-            r.TimeOfDescentText};
+            results[0],
+            results[1],
+            results[2],
+            results[3]};
 }
 
 } // namespace

@@ -14,10 +14,9 @@
 
 namespace varelo::ui {
 
-void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, const QFont& font,
-                const QColor& colour, Qt::Alignment alignment)
+void SetUpLabel(QLabel* label, const QString& caption, const QFont& font, const QColor& colour,
+                Qt::Alignment alignment)
 {
-    label->setObjectName(QLatin1String(objectName));
     label->setTextFormat(Qt::PlainText);
     label->setText(caption);
     label->setFont(font);
@@ -29,16 +28,14 @@ void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, c
     }
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
-                        const QFont& font)
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& font)
 {
     auto* button = new QPushButton(caption, parent);
-    button->setObjectName(QLatin1String(objectName));
     button->setFont(font);
     return button;
 }
 
-void SetTabOrder(std::initializer_list<QWidget*> controls)
+void SetTabOrder(const QList<QWidget*>& controls)
 {
     QWidget* previous = nullptr;
     for (QWidget* control : controls) {
@@ -48,41 +45,18 @@ void SetTabOrder(std::initializer_list<QWidget*> controls)
     }
 }
 
-QString TextOf(const QWidget* control)
-{
-    if (auto* label = qobject_cast<const QLabel*>(control))
-        return label->text();
-    if (auto* button = qobject_cast<const QAbstractButton*>(control))
-        return button->text();
-    if (auto* edit = qobject_cast<const QLineEdit*>(control))
-        return edit->text();
-    return {};
-}
-
-void SetTextOf(QWidget* control, const QString& text)
-{
-    if (auto* label = qobject_cast<QLabel*>(control))
-        label->setText(text);
-    else if (auto* button = qobject_cast<QAbstractButton*>(control))
-        button->setText(text);
-    else if (auto* edit = qobject_cast<QLineEdit*>(control))
-        edit->setText(text);
-}
-
 void EnterField(QLineEdit* edit)
 {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
 }
 
-QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption)
+QAction* AddBarAction(QMainWindow* window, const QString& caption)
 {
     // In the window itself, also where the desktop offers a global menu: a command on the bar
     // must act on a click.
     window->menuBar()->setNativeMenuBar(false);
-    QAction* action = window->menuBar()->addAction(caption);
-    action->setObjectName(QLatin1String(objectName));
-    return action;
+    return window->menuBar()->addAction(caption);
 }
 
 namespace {
@@ -202,6 +176,7 @@ void InstallEnterPressesButtons()
     static EnterPressesButtons* filter = nullptr;
     if (!filter) {
         filter = new EnterPressesButtons(qApp);
+        // Application-wide, as every window's buttons answer Enter, not only Space as in Qt.
         qApp->installEventFilter(filter);
     }
 }

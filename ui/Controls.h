@@ -4,42 +4,36 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QList>
 #include <QString>
 #include <QTextEdit>
-#include <initializer_list>
 
 class QAction;
 class QMainWindow;
 class QPushButton;
 
-/// The controls the windows are built from, in the terms the windows use: captions, named
-/// controls, tab order, and the few kinds of control Qt does not have as such.
+/// The controls the windows are built from, in the terms the windows use: captions, buttons,
+/// tab order, and the few kinds of control Qt does not have as such.
 namespace varelo::ui {
 
-/// Gives a label its name, its caption as plain text (a caption is never markup), its font
-/// and colour.
-void SetUpLabel(QLabel* label, const char* objectName, const QString& caption, const QFont& font,
-                const QColor& colour, Qt::Alignment alignment);
+/// Gives a label its caption as plain text (a caption is never markup), its font and colour.
+void SetUpLabel(QLabel* label, const QString& caption, const QFont& font, const QColor& colour,
+                Qt::Alignment alignment);
 
 template <class Label = QLabel>
-Label* MakeLabel(QWidget* parent, const char* objectName, const QString& caption, const QFont& font,
+Label* MakeLabel(QWidget* parent, const QString& caption, const QFont& font,
                  const QColor& colour = {},
                  Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter)
 {
     auto* label = new Label(parent);
-    SetUpLabel(label, objectName, caption, font, colour, alignment);
+    SetUpLabel(label, caption, font, colour, alignment);
     return label;
 }
 
-QPushButton* MakeButton(QWidget* parent, const char* objectName, const QString& caption,
-                        const QFont& font);
+QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& font);
 
 /// Sets the tab order: each control after the one before it.
-void SetTabOrder(std::initializer_list<QWidget*> controls);
-
-/// The caption or text of a label, button or edit, by the control's kind.
-QString TextOf(const QWidget* control);
-void SetTextOf(QWidget* control, const QString& text);
+void SetTabOrder(const QList<QWidget*>& controls);
 
 /// Gives an edit the focus with its whole text selected, as entering a field by keyboard does,
 /// so that what the user types next replaces the old entry.
@@ -47,7 +41,7 @@ void EnterField(QLineEdit* edit);
 
 /// Adds a command to the window's menu bar itself, acting on a click. An '&' in the caption
 /// marks its Alt key.
-QAction* AddBarAction(QMainWindow* window, const char* objectName, const QString& caption);
+QAction* AddBarAction(QMainWindow* window, const QString& caption);
 
 /// A single-line edit: text pasted, dropped or set into it is taken up to its first line break,
 /// as single-line fields on Windows take it, so the field never holds a CR or LF. Every field

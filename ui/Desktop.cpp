@@ -15,11 +15,6 @@
 #include <xcb/xcb.h>
 #endif
 
-#ifdef Q_OS_WIN
-#include <qt_windows.h>
-#include <shellapi.h>
-#endif
-
 namespace varelo::ui {
 
 QChar DecimalSeparator()
@@ -165,16 +160,7 @@ bool Open(const QString& absolutePath)
 {
     if (const auto& sink = OpenerSeam::Get())
         return sink(absolutePath);
-#ifdef Q_OS_WIN
-    const HINSTANCE started =
-        ShellExecuteW(nullptr, L"open", L"notepad.exe",
-                      reinterpret_cast<LPCWSTR>(
-                          QString(QLatin1Char('"') + absolutePath + QLatin1Char('"')).utf16()),
-                      nullptr, SW_SHOWNORMAL);
-    return reinterpret_cast<INT_PTR>(started) > 32; // larger values mean success
-#else
     return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
-#endif
 }
 
 } // namespace DocumentOpener

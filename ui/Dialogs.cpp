@@ -1,9 +1,12 @@
 #include "Dialogs.h"
 
+#include "ErrorReport.h"
 #include "Seam.h"
 
 #include <QFileDialog>
+#include <QMessageBox>
 #include <QPrintDialog>
+#include <QPushButton>
 
 namespace varelo::ui {
 
@@ -48,5 +51,32 @@ bool Ask(QWidget* parent, QPrinter& printer)
 }
 
 } // namespace PrintDialog
+
+namespace FailedSaveBox {
+
+namespace {
+using FailedSaveSeam = Seam<struct FailedSaveBoxTag, Choice(const QString&)>;
+}
+
+void SetSink(Sink sink)
+{
+    FailedSaveSeam::Set(std::move(sink));
+}
+
+Choice Ask(QWidget* parent, const QString& message)
+{
+    if (const auto& sink = FailedSaveSeam::Get())
+        return sink(message);
+    QMessageBox box(QMessageBox::Warning, ErrorReport::Title(), ErrorReport::WithFullStop(message),
+                    QMessageBox::NoButton, parent);
+    QPushButton* tryAgain = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
+    box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
+    box.setDefaultButton(tryAgain);
+    box.setEscapeButton(tryAgain); // closing the box loses nothing
+    box.exec();
+    return box.clickedButton() == tryAgain ? Choice::TryAgain : Choice::QuitWithoutSaving;
+}
+
+} // namespace FailedSaveBox
 
 } // namespace varelo::ui

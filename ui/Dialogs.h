@@ -24,4 +24,13 @@ void SetSink(Sink sink);
 bool Ask(QWidget* parent, QPrinter& printer);
 } // namespace PrintDialog
 
+/// Tells that a save the program must make before it ends has failed, and asks whether to try
+/// again (the user may first make room or fix the file) or to end without saving.
+namespace FailedSaveBox {
+enum class Choice { TryAgain, QuitWithoutSaving };
+using Sink = std::function<Choice(const QString& message)>;
+void SetSink(Sink sink);
+Choice Ask(QWidget* parent, const QString& message);
+} // namespace FailedSaveBox
+
 } // namespace varelo::ui

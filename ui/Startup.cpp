@@ -14,9 +14,7 @@ std::unique_ptr<WindowSet> StartWindows()
 {
     // A write beyond a file-size limit then fails like one on a full disk, and the program
     // reports it, instead of the signal ending the process and the entries of the run with it.
-#ifdef SIGXFSZ
     std::signal(SIGXFSZ, SIG_IGN);
-#endif
     // Before any window reads a file.
     RemoveSaveLeftovers();
     std::unique_ptr<WindowSet> windows;

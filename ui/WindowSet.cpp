@@ -1,7 +1,6 @@
 #include "WindowSet.h"
 
 #include "AboutWindow.h"
-#include "CalculatorHelpWindow.h"
 #include "CalculatorWindow.h"
 #include "CaptionSetupWindow.h"
 #include "Controls.h"
@@ -9,10 +8,8 @@
 #include "EntryWarningWindow.h"
 #include "ErrorReport.h"
 #include "HeadingCaptionDialog.h"
-#include "SampleReportWindow.h"
-#include "SaveHelpWindow.h"
 #include "SaveReportWindow.h"
-#include "SetupHelpWindow.h"
+#include "TextWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -77,6 +74,8 @@ WindowSet::WindowSet()
     InstallEnterPressesButtons();
     calculator = new CalculatorWindow(*this);
     m_trigger = new Trigger(*this);
+    // Application-wide until the other windows exist: the first key or click anywhere must
+    // find them made.
     qApp->installEventFilter(m_trigger);
 }
 
@@ -93,13 +92,13 @@ void WindowSet::CreateTheOthers()
     QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/varelo-64.png"), "PNG")));
     create(about, *this, calculator);
     create(entryWarning, *this, calculator);
-    create(calculatorHelp, *this, calculator);
+    create(calculatorHelp, TextWindow::Page::CalculatorHelp, *this, calculator);
     create(captionSetup, *this, calculator);
     create(headingCaption, *this, calculator);
     create(saveReport, *this, calculator);
-    create(saveHelp, *this, calculator);
-    create(sampleReport, *this, calculator);
-    create(setupHelp, *this, calculator);
+    create(saveHelp, TextWindow::Page::SaveHelp, *this, calculator);
+    create(sampleReport, TextWindow::Page::SampleReport, *this, calculator);
+    create(setupHelp, TextWindow::Page::SetupHelp, *this, calculator);
     create(descentPlanner, *this, calculator);
 }
 

@@ -7,13 +7,10 @@ namespace varelo::ui {
 class CalculatorWindow;
 class AboutWindow;
 class EntryWarningWindow;
-class CalculatorHelpWindow;
 class CaptionSetupWindow;
 class HeadingCaptionDialog;
 class SaveReportWindow;
-class SaveHelpWindow;
-class SampleReportWindow;
-class SetupHelpWindow;
+class TextWindow;
 class DescentPlannerWindow;
 
 /// The program's eleven windows, one of each, created hidden in their fixed order; the names are
@@ -39,13 +36,13 @@ public:
     CalculatorWindow* calculator = nullptr;
     AboutWindow* about = nullptr;
     EntryWarningWindow* entryWarning = nullptr;
-    CalculatorHelpWindow* calculatorHelp = nullptr;
+    TextWindow* calculatorHelp = nullptr;
     CaptionSetupWindow* captionSetup = nullptr;
     HeadingCaptionDialog* headingCaption = nullptr;
     SaveReportWindow* saveReport = nullptr;
-    SaveHelpWindow* saveHelp = nullptr;
-    SampleReportWindow* sampleReport = nullptr;
-    SetupHelpWindow* setupHelp = nullptr;
+    TextWindow* saveHelp = nullptr;
+    TextWindow* sampleReport = nullptr;
+    TextWindow* setupHelp = nullptr;
     DescentPlannerWindow* descentPlanner = nullptr;
 
 private:

@@ -1,3 +1,4 @@
+#include "CalculatorWindow.h"
 #include "Startup.h"
 #include "WindowSet.h"
 
@@ -7,7 +8,9 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     const auto windows = varelo::ui::StartWindows();
-    if (windows)
-        QApplication::exec();
-    return 0;
+    if (!windows)
+        return 0;
+    const int code = QApplication::exec();
+    // Non-zero also when the user ended the program although its entries could not be saved.
+    return code != 0 ? code : windows->calculator->exitCode();
 }

@@ -11,7 +11,7 @@ using testing_support::inputs;
 
 namespace {
 
-const DescentInputs WorkedExample = inputs(300, 25, 10, 110, 20000, 10000, 1000);
+using testing_support::WorkedExample;
 
 QStringList column(const DescentPlan& plan, QString Checkpoint::*text)
 {

@@ -8,6 +8,7 @@ using namespace varelo;
 using testing_support::Comma;
 using testing_support::Dot;
 using testing_support::inputs;
+using testing_support::WorkedExample;
 
 namespace {
 struct DescentCase
@@ -44,23 +45,22 @@ TEST_P(ComputeDescentTest, GivesTheFourTexts)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, ComputeDescentTest,
-    testing::Values(DescentCase{"WorkedExample", inputs(300, 25, 10, 110, 20000, 10000, 1000),
-                                "25.42", "1000", "10000", "10.00", false},
-                    DescentCase{"DesignValues", inputs(240, 211, 15, 250, 10000, 5000, 1200),
-                                "19.91", "1200", "5000", "4.17", false},
-                    DescentCase{"TailWind", inputs(90, 270, 20, 200, 10000, 0, 1000), "43.33",
-                                "1000", "10000", "10.00", false},
-                    DescentCase{"HeadWind", inputs(90, 90, 20, 200, 10000, 0, 1000), "36.67",
-                                "1000", "10000", "10.00", false},
-                    DescentCase{"StartBelowTarget", inputs(240, 211, 15, 250, 5000, 10000, 1200),
-                                "-18.18", "1200", "-5000", "-4.17", true},
-                    DescentCase{"EqualAltitudes", inputs(240, 211, 15, 250, 8000, 8000, 1200),
-                                "0.00", "1200", "0", "0.00", false},
-                    DescentCase{"CrosswindBeyondAirSpeed",
-                                inputs(0, 90, 300, 250, 10000, 5000, 1200), "NAN", "1200", "5000",
-                                "4.17", false},
-                    DescentCase{"LargeFigures", inputs(240, 211, 15, 250, 1234567, 0, 12345),
-                                "1.068E04", "1.235E4", "1.23457E6", "100.00", false}),
+    testing::Values(
+        DescentCase{"WorkedExample", WorkedExample, "25.42", "1000", "10000", "10.00", false},
+        DescentCase{"DesignValues", inputs(240, 211, 15, 250, 10000, 5000, 1200), "19.91", "1200",
+                    "5000", "4.17", false},
+        DescentCase{"TailWind", inputs(90, 270, 20, 200, 10000, 0, 1000), "43.33", "1000", "10000",
+                    "10.00", false},
+        DescentCase{"HeadWind", inputs(90, 90, 20, 200, 10000, 0, 1000), "36.67", "1000", "10000",
+                    "10.00", false},
+        DescentCase{"StartBelowTarget", inputs(240, 211, 15, 250, 5000, 10000, 1200), "-18.18",
+                    "1200", "-5000", "-4.17", true},
+        DescentCase{"EqualAltitudes", inputs(240, 211, 15, 250, 8000, 8000, 1200), "0.00", "1200",
+                    "0", "0.00", false},
+        DescentCase{"CrosswindBeyondAirSpeed", inputs(0, 90, 300, 250, 10000, 5000, 1200), "NAN",
+                    "1200", "5000", "4.17", false},
+        DescentCase{"LargeFigures", inputs(240, 211, 15, 250, 1234567, 0, 12345), "1.068E04",
+                    "1.235E4", "1.23457E6", "100.00", false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 std::string failureOf(const DescentInputs& in, bool* notified = nullptr)
@@ -115,7 +115,7 @@ TEST(ComputeDescent, ACrosswindRatioOfOneLeavesOnlyTheTailWind)
 
 TEST(ComputeDescent, FormatsWithTheGivenSeparator)
 {
-    const DescentResult r = ComputeDescent(inputs(300, 25, 10, 110, 20000, 10000, 1000), Comma);
+    const DescentResult r = ComputeDescent(WorkedExample, Comma);
     EXPECT_EQ(r.MilesFromTargetText, QStringLiteral("25,42"));
     EXPECT_EQ(r.TimeOfDescentText, QStringLiteral("10,00"));
 }

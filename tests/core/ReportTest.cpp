@@ -84,7 +84,7 @@ QByteArray blockWithTitle(const QByteArray& titleBytes)
 }
 
 const QByteArray Mark = "\xef\xbb\xbf";
-const QByteArray Missing = "<missing>";
+const QByteArray Missing = MissingFile;
 
 struct EncodingCase
 {

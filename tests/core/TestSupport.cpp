@@ -36,7 +36,7 @@ QByteArray readBytes(const QString& fileName)
 {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        return "<missing>";
+        return MissingFile;
     return file.readAll();
 }
 

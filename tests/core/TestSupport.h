@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <optional>
@@ -41,6 +42,14 @@ inline varelo::DescentInputs inputs(double heading, double windDir, double windS
 {
     return {heading, windDir, windSpeed, airSpeed, start, target, rate};
 }
+
+/// The worked example: 25.42 miles from the fix, 1000 fpm, 10000 ft to lose in 10.00 minutes.
+inline const QStringList WorkedExampleEntries = {"300",   "25",    "10",  "110",
+                                                 "20000", "10000", "1000"};
+inline const varelo::DescentInputs WorkedExample = inputs(300, 25, 10, 110, 20000, 10000, 1000);
+
+/// What readBytes gives for a name that holds no readable file.
+inline const QByteArray MissingFile = "<missing>";
 
 /// Takes away the right to make or remove files in the folder; what is in it stays writable
 /// as it was. Only a user without root's override then sees the refusal (runUnprivileged).

@@ -3,7 +3,8 @@
 # file, leftovers of saves cut short by a killed process, and a file-size limit so small that
 # every entry write at Exit fails. Varelo must start (a FIFO opened for reading would block it
 # before any window appears), remove only its own leftovers, survive the writes beyond the limit
-# (the signal for them would end it) and leave every file as it was.
+# (the signal for them would end it), say that the entries were not saved and leave every file
+# as it was.
 set -euo pipefail
 
 command -v prlimit >/dev/null || { echo "SKIP: prlimit is not installed"; exit 77; }
@@ -23,7 +24,9 @@ if [ -e "$work/HeadingEdit1.txt.Ab3xYz" ] || [ -e "$work/TOD_Report.txt.QwErTy" 
 fi
 [ -e "$work/Notes.txt.Ab3xYz" ] || fail "a file that is not the program's own was removed"
 
-stop # exit code 0: the writes beyond the limit did not end the program
+close_calculator
+ui press Varelo "push button" "Quit Without Saving"
+expect_end 1 # not the signal's code: the writes beyond the limit did not end the program
 
 expect_entries "${entries[@]}"
 [ -p "$work/Title.txt" ] || fail "Title.txt is no longer the FIFO it was"

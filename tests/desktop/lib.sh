@@ -79,15 +79,21 @@ ended() {
   state=$(ps -o stat= -p "$app" || true)
   [ -z "$state" ] || [[ $state == Z* ]]
 }
-# Closes the calculator with the window manager's close key: the program ends with it, whatever
-# other window is open, with exit code 0.
-stop() {
-  xdotool windowactivate --sync "$calculator" key alt+F4
+# Closes the calculator with the window manager's close key.
+close_calculator() { xdotool windowactivate --sync "$calculator" key alt+F4; }
+# Waits for the program to end, with exit code 0 or the one given.
+expect_end() {
   wait_for ended || fail "Varelo goes on running after its calculator closed"
   local code=0
   wait "$app" || code=$?
   app=""
-  [ "$code" -eq 0 ] || fail "Varelo exited with $code"
+  [ "$code" -eq "${1:-0}" ] || fail "Varelo exited with $code"
+}
+# Closes the calculator: the program ends with it, whatever other window is open, with exit
+# code 0.
+stop() {
+  close_calculator
+  expect_end
 }
 # Activates a window of the program by its title, as a click on it would.
 activate() { xdotool windowactivate --sync "$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)"; }

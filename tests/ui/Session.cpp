@@ -2,19 +2,22 @@
 
 #include "Controls.h"
 #include "Desktop.h"
-#include "Dialogs.h"
 #include "ErrorReport.h"
+#include "Reach.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace varelo::ui;
 
-Session::Session() : m_previousDir(QDir::currentPath())
+const QStringList EntryFieldNames = {"Descent Heading",     "Wind Direction", "Wind Speed",
+                                     "Indicated Air Speed", "Start Altitude", "Target Altitude",
+                                     "Desired Descent Rate"};
+
+Session::Session()
 {
-    QDir::setCurrent(m_dir.path());
     QApplication::setQuitOnLastWindowClosed(false);
     ErrorReport::SetSink([this](const QString& title, const QString& message) {
         errorTitles << title;
@@ -33,6 +36,13 @@ Session::Session() : m_previousDir(QDir::currentPath())
         dialogs << QStringLiteral("print");
         return false;
     });
+    FailedSaveBox::SetSink([this](const QString& message) {
+        failedSaves << message;
+        if (whileSaveFailureShown)
+            whileSaveFailureShown();
+        return failedSaveAnswers.isEmpty() ? FailedSaveBox::Choice::QuitWithoutSaving
+                                           : failedSaveAnswers.takeFirst();
+    });
 }
 
 Session::~Session()
@@ -42,7 +52,7 @@ Session::~Session()
     DocumentOpener::SetSink({});
     SaveFileDialog::SetSink({});
     PrintDialog::SetSink({});
-    QDir::setCurrent(m_previousDir);
+    FailedSaveBox::SetSink({});
 }
 
 void Session::launch()
@@ -114,8 +124,8 @@ void Session::pressKey(QKeyCombination key)
 
 void Session::calculate(const QStringList& entries)
 {
-    activate(form());
-    form()->Edit1->setFocus();
+    activate(calculator());
+    field(EntryFieldNames.front())->setFocus();
     for (const QString& entry : entries) {
         static_cast<QLineEdit*>(QApplication::focusWidget())->clear();
         type(entry);
@@ -124,25 +134,22 @@ void Session::calculate(const QStringList& entries)
     pressEnter();
 }
 
+QLineEdit* Session::field(const QString& name)
+{
+    return reach::named<QLineEdit>(calculator(), name);
+}
+
 QString Session::path(const QString& fileName) const
 {
-    return m_dir.filePath(fileName);
+    return QDir(m_folder.path()).filePath(fileName);
 }
 
 QByteArray Session::bytes(const QString& fileName) const
 {
-    QFile file(path(fileName));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
+    return testing_support::readBytes(path(fileName));
 }
 
 void Session::write(const QString& fileName, const QByteArray& bytes) const
 {
-    QFile file(path(fileName));
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write fixture %s", qPrintable(fileName));
-}
-
-QStringList workedExample()
-{
-    return {"300", "25", "10", "110", "20000", "10000", "1000"};
+    testing_support::writeBytes(path(fileName), bytes);
 }

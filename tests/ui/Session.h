@@ -1,18 +1,21 @@
 #pragma once
 
 #include "CalculatorWindow.h"
+#include "Dialogs.h"
+#include "TestSupport.h"
 #include "WindowSet.h"
 
 #include <QByteArray>
 #include <QKeyCombination>
 #include <QStringList>
-#include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 class QWidget;
 
-/// One run of the program in a fresh working directory: the window set as start-up makes it,
-/// with error reports, opened documents and file and print dialogs captured instead of shown.
+/// One run of the program in a fresh working directory (the core tests' working folder): the
+/// window set as start-up makes it, with error reports, opened documents, file and print
+/// dialogs and the box of a failed save at the close captured instead of shown.
 class Session
 {
 public:
@@ -33,7 +36,7 @@ public:
     }
 
     varelo::ui::WindowSet& windows() { return *m_windows; }
-    varelo::ui::CalculatorWindow* form() { return m_windows->calculator; }
+    varelo::ui::CalculatorWindow* calculator() { return m_windows->calculator; }
 
     /// Makes `window` the active window and waits until it is.
     static bool activate(QWidget* window);
@@ -50,7 +53,11 @@ public:
     /// Fills the seven entries and presses Enter through them to Calculate and once more.
     void calculate(const QStringList& entries);
 
+    /// The calculator's entry field with that accessible name.
+    QLineEdit* field(const QString& name);
+
     QString path(const QString& fileName) const;
+    /// The file's bytes, or testing_support::MissingFile.
     QByteArray bytes(const QString& fileName) const;
     void write(const QString& fileName, const QByteArray& bytes) const;
 
@@ -59,12 +66,15 @@ public:
     QStringList opened;       // documents handed to the desktop
     bool openerStarts = true; // false: as on a desktop without a program to open them
     QStringList dialogs;      // file and print dialogs asked for and cancelled
+    QStringList failedSaves;  // messages of the failed-save box at the close, as asked
+    // The answers the box gets, one per asking; once used up, the user quits without saving.
+    QList<varelo::ui::FailedSaveBox::Choice> failedSaveAnswers;
+    std::function<void()> whileSaveFailureShown; // what the user does before answering
 
 private:
-    QTemporaryDir m_dir;
-    QString m_previousDir;
+    testing_support::WorkingDirectory m_folder;
     std::unique_ptr<varelo::ui::WindowSet> m_windows;
 };
 
-/// Names the seven entries of the worked example.
-QStringList workedExample();
+/// The names of the calculator's seven entry fields, in field order.
+extern const QStringList EntryFieldNames;

@@ -14,7 +14,8 @@ bool reachable(const QWidget* widget, const char* what)
 {
     if (widget->isVisible() && widget->isEnabled())
         return true;
-    qWarning("%s '%s' is %s: no user can press it", what, qPrintable(widget->objectName()),
+    qWarning("%s in '%s' is %s: no user can press it", what,
+             qPrintable(widget->window()->windowTitle()),
              widget->isVisible() ? "disabled" : "hidden");
     return false;
 }
@@ -40,7 +41,7 @@ QMenu* menuOf(const QAction* action)
 bool clickOnBar(QMenuBar* bar, QAction* action)
 {
     if (!reachable(bar, "menu bar") || !action->isVisible() || !action->isEnabled()) {
-        qWarning("menu command '%s' is out of reach", qPrintable(action->objectName()));
+        qWarning("menu command '%s' is out of reach", qPrintable(action->text()));
         return false;
     }
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(action).center());
@@ -64,7 +65,7 @@ bool WindowTest::press(QAction* action)
     QMenu* menu = menuOf(action);
     QMenuBar* bar = menu ? barOf(menu->menuAction()) : nullptr;
     if (!bar) {
-        qWarning("command '%s' is on no menu bar", qPrintable(action->objectName()));
+        qWarning("command '%s' is on no menu bar", qPrintable(action->text()));
         return false;
     }
     if (!clickOnBar(bar, menu->menuAction()) ||
@@ -72,7 +73,7 @@ bool WindowTest::press(QAction* action)
         return false;
     if (!action->isVisible() || !action->isEnabled()) {
         menu->close();
-        qWarning("menu command '%s' is out of reach", qPrintable(action->objectName()));
+        qWarning("menu command '%s' is out of reach", qPrintable(action->text()));
         return false;
     }
     QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(action).center());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Reach.h"
 #include "Session.h"
 
 #include <QObject>

@@ -1,8 +1,10 @@
 #include "CaptionSetupWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
+#include "Dialogs.h"
 #include "EntryWarningWindow.h"
 #include "ErrorReport.h"
+#include "FolderLock.h"
 #include "LabelSet.h"
 #include "SavedValues.h"
 #include "TestSupport.h"
@@ -29,17 +31,31 @@ class TestCalculator : public WindowTest
 private:
     QStringList results()
     {
-        CalculatorWindow* f = s->form();
-        return {f->Label17->text(), f->Label18->text(), f->Label24->text(), f->Label32->text()};
+        CalculatorWindow* f = s->calculator();
+        return {reach::described<QLabel>(f, QStringLiteral("Miles From Target"))->text(),
+                reach::described<QLabel>(f, QStringLiteral("Vertical Speed"))->text(),
+                reach::described<QLabel>(f, QStringLiteral("Altitude to Lose"))->text(),
+                reach::described<QLabel>(f, QStringLiteral("Time of Descent"))->text()};
     }
 
     void fillEntries(const QStringList& entries)
     {
-        DigitEdit* edits[] = {s->form()->Edit1, s->form()->Edit2, s->form()->Edit3,
-                              s->form()->Edit4, s->form()->Edit5, s->form()->Edit6,
-                              s->form()->Edit7};
         for (int i = 0; i < 7; ++i)
-            edits[i]->setText(entries[i]);
+            s->field(EntryFieldNames[i])->setText(entries[i]);
+    }
+
+    // What the calculator shows in its fields and results, in field and row order.
+    QStringList shownTexts()
+    {
+        QStringList texts;
+        for (const QString& name : EntryFieldNames)
+            texts << s->field(name)->text();
+        return texts + results();
+    }
+
+    QLabel* warningMessage()
+    {
+        return reach::described<QLabel>(s->windows().entryWarning, QStringLiteral("Message"));
     }
 
     // Caption files for every calculator caption: "defaults", "W" or "M" (the widest letters,
@@ -59,7 +75,7 @@ private:
             {"HitEnterAgainLabel.txt", "Zum Berechnen noch einmal die Eingabetaste"},
         };
         for (const LabelEntry& entry : LabelSet) {
-            if (!entry.MainControl)
+            if (entry.MainLimit == 0)
                 continue;
             const QString file = QString::fromLatin1(entry.FileName);
             const int limit = entry.MainLimit - 1;
@@ -79,22 +95,34 @@ private:
     // its screen.
     void checkLayout()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         const QWidget* client = f->centralWidget();
         for (const QLabel* label : client->findChildren<QLabel*>()) {
-            if (label == f->Label9)
+            if (label == reach::described<QLabel>(f, QStringLiteral("Title")))
                 continue; // the title is drawn smaller where it must
             QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
                          label->contentsRect().width(),
                      qPrintable(label->objectName() + ": " + label->text()));
             QVERIFY2(client->rect().contains(label->geometry()), qPrintable(label->objectName()));
         }
-        QVERIFY(f->Button1->sizeHint().width() <= f->Button1->width());
+        QVERIFY(reach::described<QPushButton>(f, QStringLiteral("Calculate"))->sizeHint().width() <=
+                reach::described<QPushButton>(f, QStringLiteral("Calculate"))->width());
 
         const std::pair<QLabel*, QLineEdit*> entries[] = {
-            {f->Label3, f->Edit1}, {f->Label4, f->Edit2}, {f->Label6, f->Edit3},
-            {f->Label5, f->Edit4}, {f->Label8, f->Edit5}, {f->Label7, f->Edit6},
-            {f->Label29, f->Edit7}};
+            {reach::described<QLabel>(f, QStringLiteral("Descent Heading caption")),
+             reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))},
+            {reach::described<QLabel>(f, QStringLiteral("Wind Direction caption")),
+             reach::named<QLineEdit>(f, QStringLiteral("Wind Direction"))},
+            {reach::described<QLabel>(f, QStringLiteral("Wind Speed caption")),
+             reach::named<QLineEdit>(f, QStringLiteral("Wind Speed"))},
+            {reach::described<QLabel>(f, QStringLiteral("Indicated Air Speed caption")),
+             reach::named<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))},
+            {reach::described<QLabel>(f, QStringLiteral("Start Altitude caption")),
+             reach::named<QLineEdit>(f, QStringLiteral("Start Altitude"))},
+            {reach::described<QLabel>(f, QStringLiteral("Target Altitude caption")),
+             reach::named<QLineEdit>(f, QStringLiteral("Target Altitude"))},
+            {reach::described<QLabel>(f, QStringLiteral("Desired Descent Rate caption")),
+             reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))}};
         for (const auto& [caption, edit] : entries) {
             QVERIFY(caption->geometry().right() < edit->x());
             QVERIFY(client->rect().contains(edit->geometry()));
@@ -108,10 +136,19 @@ private:
         const auto textRight = [](const QLabel* l) {
             return l->x() + l->fontMetrics().horizontalAdvance(l->text());
         };
-        const std::array<QLabel*, 3> results[] = {{f->Label13, f->Label17, f->Label20},
-                                                  {f->Label14, f->Label18, f->Label19},
-                                                  {f->Label21, f->Label24, f->Label28},
-                                                  {f->Label33, f->Label32, f->Label34}};
+        const std::array<QLabel*, 3> results[] = {
+            {reach::described<QLabel>(f, QStringLiteral("Miles From Target caption")),
+             reach::described<QLabel>(f, QStringLiteral("Miles From Target")),
+             reach::described<QLabel>(f, QStringLiteral("Miles From Target unit"))},
+            {reach::described<QLabel>(f, QStringLiteral("Vertical Speed caption")),
+             reach::described<QLabel>(f, QStringLiteral("Vertical Speed")),
+             reach::described<QLabel>(f, QStringLiteral("Vertical Speed unit"))},
+            {reach::described<QLabel>(f, QStringLiteral("Altitude to Lose caption")),
+             reach::described<QLabel>(f, QStringLiteral("Altitude to Lose")),
+             reach::described<QLabel>(f, QStringLiteral("Altitude to Lose unit"))},
+            {reach::described<QLabel>(f, QStringLiteral("Time of Descent caption")),
+             reach::described<QLabel>(f, QStringLiteral("Time of Descent")),
+             reach::described<QLabel>(f, QStringLiteral("Time of Descent unit"))}};
         for (const auto& [caption, result, unit] : results) {
             QVERIFY(!caption->geometry().intersects(result->geometry()));
             QVERIFY(!result->geometry().intersects(unit->geometry()));
@@ -128,63 +165,75 @@ private:
 private slots:
     void firstStartInAnEmptyFolder()
     {
-        CalculatorWindow* f = s->form();
-        for (const SavedValue& v : SavedValues)
-            QCOMPARE(TextOf(f->findChild<QWidget*>(v.Control)), QString());
-        QCOMPARE(f->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
-        QCOMPARE(f->Label3->text(), QString());
-        QCOMPARE(f->Button1->text(), QString());
+        CalculatorWindow* f = s->calculator();
+        QCOMPARE(shownTexts(), QStringList(11, QString()));
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
+                 QStringLiteral("No Labels go to File->Setup"));
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))->text(),
+                 QString());
+        QCOMPARE(reach::described<QPushButton>(f, QStringLiteral("Calculate"))->text(), QString());
         QCOMPARE(f->windowTitle(), QStringLiteral("Varelo v3.0.1.5"));
         QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
-        QVERIFY(!f->Label1->isVisible());
-        QVERIFY(!f->Button2->isVisible());
-        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        QVERIFY(!reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
+        QVERIFY(!reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
     }
 
     void enterMovesThroughTheFieldsThenCalculates()
     {
-        CalculatorWindow* f = s->form();
-        const QStringList entries = workedExample();
+        CalculatorWindow* f = s->calculator();
+        const QStringList entries = testing_support::WorkedExampleEntries;
         for (int i = 0; i < 7; ++i) {
             s->type(entries[i]);
             s->pressEnter();
         }
-        QCOMPARE(QApplication::focusWidget(), f->Button1);
-        QVERIFY(f->Label1->isVisible());
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::described<QPushButton>(f, QStringLiteral("Calculate")));
+        QVERIFY(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
 
         s->pressEnter();
         QCOMPARE(results(), QStringList({"25.42", "1000", "10000", "10.00"}));
-        QVERIFY(!f->Label1->isVisible());
-        QVERIFY(f->Button2->isVisible());
-        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        QVERIFY(!reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
+        QVERIFY(reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
         QVERIFY(s->errors.isEmpty());
 
         s->type(QStringLiteral("310")); // a new heading replaces the old one
-        QCOMPARE(f->Edit1->text(), QStringLiteral("310"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QStringLiteral("310"));
     }
 
     void tabFromCalculateReachesSaveOnlyAfterACalculation()
     {
-        CalculatorWindow* f = s->form();
-        fillEntries(workedExample());
-        f->Button1->setFocus();
+        CalculatorWindow* f = s->calculator();
+        fillEntries(testing_support::WorkedExampleEntries);
+        reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressTab();
-        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
 
-        f->Button1->setFocus();
+        reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressEnter();
-        f->Button1->setFocus();
+        reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressTab();
-        QCOMPARE(QApplication::focusWidget(), f->Button2);
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QPushButton>(f, QStringLiteral("Save to Disk")));
     }
 
     void onlyDigitsCanBeTypedButPastedTextStays()
     {
         s->type(QStringLiteral("1a2.-3 "));
-        QCOMPARE(s->form()->Edit1->text(), QStringLiteral("123"));
+        QCOMPARE(
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            QStringLiteral("123"));
         QApplication::clipboard()->setText(QStringLiteral("-4.5"));
-        QTest::keyClick(s->form()->Edit1, Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(s->form()->Edit1->text(), QStringLiteral("123-4.5"));
+        QTest::keyClick(reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")),
+                        Qt::Key_V, Qt::ControlModifier);
+        QCOMPARE(
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            QStringLiteral("123-4.5"));
     }
 
     void leavingAFieldChecksIt_data()
@@ -214,8 +263,8 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, colour);
         QFETCH(bool, errorWindow);
-        fillEntries(workedExample());
-        auto* edit = s->form()->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(field));
+        fillEntries(testing_support::WorkedExampleEntries);
+        QLineEdit* edit = s->field(EntryFieldNames[field - 1]);
         edit->setFocus();
         edit->clear();
         s->type(text);
@@ -223,25 +272,27 @@ private slots:
         QCOMPARE(FieldColour(edit), colour);
         QCOMPARE(s->windows().entryWarning->isVisible(), errorWindow);
         if (errorWindow) {
-            QCOMPARE(s->windows().entryWarning->Label2->text(),
-                     QStringLiteral("             Is this a Rocket!!"));
+            QCOMPARE(warningMessage()->text(), QStringLiteral("             Is this a Rocket!!"));
         }
         QVERIFY(s->errors.isEmpty());
     }
 
     void leavingAnEmptyFieldIsReportedAndKeepsItsColour()
     {
-        CalculatorWindow* f = s->form();
-        fillEntries(workedExample());
-        f->Edit1->setText(QStringLiteral("400"));
+        CalculatorWindow* f = s->calculator();
+        fillEntries(testing_support::WorkedExampleEntries);
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))
+            ->setText(QStringLiteral("400"));
         s->pressEnter();
-        QCOMPARE(FieldColour(f->Edit1), Colour::Red);
-        f->Edit1->setFocus();
-        f->Edit1->clear();
+        QCOMPARE(FieldColour(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))),
+                 Colour::Red);
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setFocus();
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
         s->pressEnter();
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
         QCOMPARE(s->errorTitles.value(0), QStringLiteral("Tst_calculator"));
-        QCOMPARE(FieldColour(f->Edit1), Colour::Red);
+        QCOMPARE(FieldColour(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))),
+                 Colour::Red);
     }
 
     void everyTextIsShownWholeInItsColumn_data()
@@ -251,7 +302,7 @@ private slots:
         const QStringList exponent = {"300", "25", "10", "110", "1234567", "0", "1000"};
         // Results as wide as a calculation can make them: "NAN", "-1.235E4", "-1.23457E308".
         const QStringList widest = {"300", "25", "5000", "110", "-1.23456789e308", "0", "-12345"};
-        QTest::newRow("defaults") << "defaults" << workedExample();
+        QTest::newRow("defaults") << "defaults" << testing_support::WorkedExampleEntries;
         QTest::newRow("defaults, exponent results") << "defaults" << exponent;
         QTest::newRow("defaults, widest results") << "defaults" << widest;
         QTest::newRow("German") << "German" << exponent;
@@ -265,20 +316,27 @@ private slots:
         QFETCH(QStringList, entries);
         writeCaptions(captions);
         s->restart();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         fillEntries(entries);
-        QVERIFY(press(f->Button1));
-        QVERIFY(!f->Label17->text().isEmpty());
-        f->Edit7->setFocus();
+        QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
+        QVERIFY(
+            !reach::described<QLabel>(f, QStringLiteral("Miles From Target"))->text().isEmpty());
+        reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))->setFocus();
         s->pressEnter(); // leaving the last entry shows the prompt
-        QVERIFY(f->Label1->isVisible());
+        QVERIFY(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QCoreApplication::sendPostedEvents();
         checkLayout();
 
         // Texts are drawn smaller only where the widest window the screen allows is too narrow.
-        const bool smaller = f->Label3->font().pixelSize() < 19 ||
-                             f->Label13->font().pixelSize() < 19 ||
-                             f->Label1->font().pixelSize() < 16;
+        const bool smaller =
+            reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))
+                    ->font()
+                    .pixelSize() < 19 ||
+            reach::described<QLabel>(f, QStringLiteral("Miles From Target caption"))
+                    ->font()
+                    .pixelSize() < 19 ||
+            reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->font().pixelSize() <
+                16;
         if (smaller)
             QCOMPARE(f->centralWidget()->width(), LargestClientSize(f).width());
     }
@@ -287,42 +345,60 @@ private slots:
     {
         writeCaptions(QStringLiteral("defaults"));
         s->restart();
-        CalculatorWindow* f = s->form();
-        s->calculate(workedExample());
+        CalculatorWindow* f = s->calculator();
+        s->calculate(testing_support::WorkedExampleEntries);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f->centralWidget()->size(), QSize(436, 578));
-        QCOMPARE(f->Edit1->geometry(), QRect(262, 81, 86, 27));
-        QCOMPARE(f->Label3->x() + f->Label3->width(), 256);
-        QCOMPARE(f->Label17->geometry(), QRect(166, 422, 92, 23));
-        QCOMPARE(f->Label20->x(), 262);
-        QCOMPARE(f->Label3->font().pixelSize(), 19);
-        QCOMPARE(f->Label17->font().pixelSize(), 19);
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->geometry(),
+                 QRect(262, 81, 86, 27));
+        QCOMPARE(
+            reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))->x() +
+                reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))->width(),
+            256);
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Miles From Target"))->geometry(),
+                 QRect(166, 422, 92, 23));
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Miles From Target unit"))->x(), 262);
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))
+                     ->font()
+                     .pixelSize(),
+                 19);
+        QCOMPARE(
+            reach::described<QLabel>(f, QStringLiteral("Miles From Target"))->font().pixelSize(),
+            19);
     }
 
     void theLayoutFollowsCaptionsAndResults()
     {
         writeCaptions(QStringLiteral("W"));
         s->restart();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         QVERIFY(f->centralWidget()->width() > 436);
 
-        QVERIFY(press(f->Calculate1)); // Setup's restore puts the design captions back at once
+        QVERIFY(press(reach::menuCommand(
+            f, QStringLiteral("File"),
+            QStringLiteral("Set Up")))); // Setup's restore puts the design captions back at once
         QVERIFY(Session::waitActive(s->windows().captionSetup));
-        QVERIFY(press(s->windows().captionSetup->Button2));
+        QVERIFY(press(reach::described<QPushButton>(s->windows().captionSetup,
+                                                    QStringLiteral("Restore default captions"))));
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f->centralWidget()->width(), 436);
         checkLayout();
 
         fillEntries({"300", "25", "5000", "110", "-1.23456789e308", "0", "-12345"});
-        QVERIFY(press(f->Button1));
+        QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(f->Label24->text(), QStringLiteral("-1.23457E308"));
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Altitude to Lose"))->text(),
+                 QStringLiteral("-1.23457E308"));
         checkLayout();
-        QVERIFY(f->Label24->x() + f->Label24->width() > 258); // the results' column moved right
+        QVERIFY(reach::described<QLabel>(f, QStringLiteral("Altitude to Lose"))->x() +
+                    reach::described<QLabel>(f, QStringLiteral("Altitude to Lose"))->width() >
+                258); // the results' column moved right
 
-        QVERIFY(press(f->ClearAll1));
+        QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Clear All"))));
         QCoreApplication::sendPostedEvents();
-        QCOMPARE(f->Label24->x() + f->Label24->width(), 258);
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Altitude to Lose"))->x() +
+                     reach::described<QLabel>(f, QStringLiteral("Altitude to Lose"))->width(),
+                 258);
     }
 
     void theMenuBarIsNotAField_data()
@@ -353,16 +429,16 @@ private slots:
         QFETCH(bool, clickFile);
         QFETCH(QKeySequence, keys);
         QFETCH(bool, menuOpens);
-        CalculatorWindow* f = s->form();
-        auto* edit = f->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(field));
+        CalculatorWindow* f = s->calculator();
+        QLineEdit* edit = s->field(EntryFieldNames[field - 1]);
         if (field != 1) {
-            fillEntries(workedExample());
+            fillEntries(testing_support::WorkedExampleEntries);
             edit->setFocus();
             edit->clear();
             s->type(text);
         }
         QCOMPARE(QApplication::focusWidget(), edit);
-        auto* file = f->findChild<QMenu*>(QStringLiteral("File1"));
+        QMenu* file = reach::menu(f, QStringLiteral("File"));
         bool menuOpened = false;
         if (clickFile) {
             QVERIFY(press(file->menuAction()));
@@ -388,119 +464,167 @@ private slots:
 
     void goingOnFromTheMenuBarToAnotherControlLeavesTheField()
     {
-        CalculatorWindow* f = s->form(); // first run: the heading is empty
+        CalculatorWindow* f = s->calculator(); // first run: the heading is empty
         s->pressKey(Qt::Key_Alt);
         QVERIFY(s->errors.isEmpty());
-        QTest::mouseClick(f->Edit3, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(), f->Edit3);
+        QTest::mouseClick(reach::named<QLineEdit>(f, QStringLiteral("Wind Speed")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Wind Speed")));
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
     }
 
     void theErrorWindowStartsFromItsDefaultMessage()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         EntryWarningWindow* error = s->windows().entryWarning;
-        f->Edit4->setFocus();
+        reach::named<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))->setFocus();
         s->type(QStringLiteral("1001"));
         s->pressEnter();
         QVERIFY(error->isVisible());
-        QVERIFY(press(error->Button1));
+        QVERIFY(press(reach::named<QPushButton>(error, QStringLiteral("Close"))));
         QVERIFY(!error->isVisible());
         QVERIFY(Session::waitActive(f));
-        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
 
         fillEntries({"240", "211", "15", "250", "5000", "10000", "1200"});
-        QVERIFY(press(f->Button1));
+        QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QVERIFY(error->isVisible());
-        QCOMPARE(error->Label2->text(), QStringLiteral("Check Your Entry, Somethings Wrong!!"));
+        QCOMPARE(warningMessage()->text(), QStringLiteral("Check Your Entry, Somethings Wrong!!"));
         QCOMPARE(results(), QStringList({"-18.18", "1200", "-5000", "-4.17"}));
 
         error->close(); // the close box does what Close does
         QVERIFY(Session::waitActive(f));
-        QCOMPARE(QApplication::focusWidget(), f->Edit1);
-        QCOMPARE(f->Edit1->selectedText(), f->Edit1->text());
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->selectedText(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text());
     }
 
     void aFailedCalculationLeavesTheResults()
     {
-        CalculatorWindow* f = s->form();
-        s->calculate(workedExample());
+        CalculatorWindow* f = s->calculator();
+        s->calculate(testing_support::WorkedExampleEntries);
         const QStringList before = results();
 
-        f->Edit7->setText(QStringLiteral("0"));
-        QVERIFY(press(f->Button1));
-        f->Edit1->clear();
-        QVERIFY(press(f->Button1));
+        reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))
+            ->setText(QStringLiteral("0"));
+        QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
+        QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QCOMPARE(s->errors, QStringList({"Floating point division by zero.",
                                          "'' is not a valid floating point value."}));
         QCOMPARE(results(), before);
-        QVERIFY(f->Button2->isVisible());
+        QVERIFY(reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
     }
 
     void resultsUseTheUsersDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        s->form()->Edit5->setText(QStringLiteral("20000,0"));
-        s->calculate({"300", "25", "10", "110", "20000", "10000", "1000"});
+        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
+            ->setText(QStringLiteral("20000,0"));
+        s->calculate(testing_support::WorkedExampleEntries);
         QCOMPARE(results(), QStringList({"25,42", "1000", "10000", "10,00"}));
     }
 
     void entriesComeBackWholeAfterARestart()
     {
-        s->calculate(workedExample());
-        s->form()->Edit5->setText(QStringLiteral("100000"));
-        s->form()->Edit6->setText(QStringLiteral("12000.5"));
+        s->calculate(testing_support::WorkedExampleEntries);
+        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
+            ->setText(QStringLiteral("100000"));
+        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Target Altitude"))
+            ->setText(QStringLiteral("12000.5"));
         s->restart();
-        CalculatorWindow* f = s->form();
-        QCOMPARE(f->Edit1->text(), QStringLiteral("300"));
-        QCOMPARE(f->Edit5->text(), QStringLiteral("100000"));
-        QCOMPARE(f->Edit6->text(), QStringLiteral("12000.5"));
+        CalculatorWindow* f = s->calculator();
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QStringLiteral("300"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Start Altitude"))->text(),
+                 QStringLiteral("100000"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Target Altitude"))->text(),
+                 QStringLiteral("12000.5"));
         QCOMPARE(results(), QStringList({"", "", "", ""}));
         QCOMPARE(s->bytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("300"));
         // The kept heading is selected: the first figure typed replaces it.
-        QCOMPARE(QApplication::focusWidget(), f->Edit1);
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
         s->type(QStringLiteral("275"));
-        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QStringLiteral("275"));
     }
 
     void exitDontSaveLeavesElevenEmptyFiles()
     {
-        s->calculate(workedExample());
-        QVERIFY(press(s->form()->ExitDontSave2));
-        QVERIFY(!s->form()->isVisible());
+        s->calculate(testing_support::WorkedExampleEntries);
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Exit Don't Save"))));
+        QVERIFY(!s->calculator()->isVisible());
         for (const SavedValue& v : SavedValues)
             QCOMPARE(s->bytes(v.FileName), QByteArray());
         s->restart();
-        QCOMPARE(s->form()->Edit1->text(), QString());
+        QCOMPARE(
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            QString());
     }
 
     void clearAllKeepsColoursPromptAndSaveButton()
     {
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         s->calculate({"400", "25", "10", "110", "20000", "10000", "1000"});
-        f->Edit7->setFocus();
+        reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))->setFocus();
         s->pressEnter(); // leaves Edit7: the prompt shows
-        QVERIFY(press(f->ClearAll1));
-        for (const SavedValue& v : SavedValues)
-            QCOMPARE(TextOf(f->findChild<QWidget*>(v.Control)), QString());
-        QCOMPARE(FieldColour(f->Edit1), Colour::Red);
-        QVERIFY(f->Button2->isVisible());
-        QVERIFY(f->Label1->isVisible());
+        QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Clear All"))));
+        QCOMPARE(shownTexts(), QStringList(11, QString()));
+        QCOMPARE(FieldColour(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))),
+                 Colour::Red);
+        QVERIFY(reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
+        QVERIFY(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QVERIFY(!QFile::exists(s->path("HeadingEdit1.txt")));
     }
 
-    void aFailedWriteLandsInTheHiddenErrorField()
+    // Before the program ends, a save that failed is shown with the file and the reason; the
+    // user may put it right and try again, or end with an exit code that says nothing was saved.
+    void aFailedSaveAtTheCloseIsShownAndCanBeTriedAgain()
     {
-        QDir(s->path({})).mkdir(QStringLiteral("IASEdit4.txt"));
-        QDir(s->path({})).mkdir(QStringLiteral("TimeOfDescentLabel32.txt"));
-        s->form()->Edit1->setText(QStringLiteral("5"));
-        QVERIFY(press(s->form()->Exit1));
-        QCOMPARE(s->form()->Edit8->text(),
-                 QStringLiteral("Could Not Find TimeOfDescentLabel32.txt"));
-        QVERIFY(!s->form()->Edit8->isVisible());
+        QDir folder(s->path({}));
+        folder.mkdir(QStringLiteral("IASEdit4.txt"));
+        folder.mkdir(QStringLiteral("TimeOfDescentLabel32.txt"));
+        s->field(EntryFieldNames[0])->setText(QStringLiteral("5"));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Exit"))));
+        const QString failure =
+            QStringLiteral("Not saved: %1 could not be written (Not a regular file)");
+        QCOMPARE(s->failedSaves, QStringList({failure.arg(s->path("IASEdit4.txt"))}));
+        QCOMPARE(s->calculator()->exitCode(), 1);
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("5"));
         QCOMPARE(s->bytes("AltToLoseLabel24.txt"), QByteArray());
+
+        s->restart();
+        s->failedSaves.clear();
+        s->failedSaveAnswers = {FailedSaveBox::Choice::TryAgain, FailedSaveBox::Choice::TryAgain};
+        s->whileSaveFailureShown = [&] {
+            folder.rmdir(s->failedSaves.size() == 1 ? QStringLiteral("IASEdit4.txt")
+                                                    : QStringLiteral("TimeOfDescentLabel32.txt"));
+        };
+        s->field(EntryFieldNames[3])->setText(QStringLiteral("110"));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Exit"))));
+        QCOMPARE(s->failedSaves, QStringList({failure.arg(s->path("IASEdit4.txt")),
+                                              failure.arg(s->path("TimeOfDescentLabel32.txt"))}));
+        QCOMPARE(s->calculator()->exitCode(), 0);
+        QCOMPARE(s->bytes("IASEdit4.txt"), QByteArray("110"));
+        QCOMPARE(s->bytes("TimeOfDescentLabel32.txt"), QByteArray());
+    }
+
+    // The entries are the user's: another copy saving in the same folder delays them, no more.
+    void theCloseSavesWhileAnotherCopyHoldsTheFolderLock()
+    {
+        const testing_support::LockHeldElsewhere otherCopy;
+        s->field(EntryFieldNames[0])->setText(QStringLiteral("275"));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Exit"))));
+        QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("275"));
+        QCOMPARE(s->failedSaves, QStringList());
+        QCOMPARE(s->calculator()->exitCode(), 0);
     }
 
     void pastedTextIsTakenUpToItsFirstLineBreak_data()
@@ -529,13 +653,13 @@ private slots:
         QFETCH(int, cursor);
         QFETCH(QString, pasted);
         QFETCH(QString, after);
-        CalculatorWindow* f = s->form();
-        f->Edit1->setText(before);
-        f->Edit1->setCursorPosition(cursor);
+        CalculatorWindow* f = s->calculator();
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setText(before);
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setCursorPosition(cursor);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(f->Edit1->text(), after);
-        QVERIFY(press(f->Exit1));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), after);
+        QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), after.toLatin1());
     }
 
@@ -549,18 +673,21 @@ private slots:
         s->write("WindDirectionEdit2.txt", "25");
         QFile::remove(s->path("IASEdit4.txt"));
         s->start();
-        CalculatorWindow* f = s->form();
-        QCOMPARE(f->Edit1->text(), QString());
-        QCOMPARE(f->Edit2->text(), QStringLiteral("25"));
-        f->Edit2->setText(QStringLiteral("250"));
-        QVERIFY(press(f->Exit1));
+        CalculatorWindow* f = s->calculator();
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Wind Direction"))->text(),
+                 QStringLiteral("25"));
+        reach::named<QLineEdit>(f, QStringLiteral("Wind Direction"))
+            ->setText(QStringLiteral("250"));
+        QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), tooLong);
         QCOMPARE(s->bytes("WindDirectionEdit2.txt"), QByteArray("25"));
-        QCOMPARE(s->bytes("IASEdit4.txt"), QByteArray("<missing>"));
+        QCOMPARE(s->bytes("IASEdit4.txt"), testing_support::MissingFile);
         QCOMPARE(s->bytes("WhenToStartLabel17.txt"), QByteArray()); // results are written
-        QCOMPARE(f->Edit8->text(),
-                 QStringLiteral("Entries not saved: HeadingEdit1.txt could not be loaded (its "
-                                "first line holds more than 32767 characters)"));
+        QCOMPARE(s->failedSaves,
+                 QStringList({"Entries not saved: HeadingEdit1.txt could not be loaded (its "
+                              "first line holds more than 32767 characters)"}));
+        QCOMPARE(f->exitCode(), 1);
     }
 
     // A FIFO would block the start in open(), and a replace would put a file in its place.
@@ -576,14 +703,21 @@ private slots:
             testing_support::makeNode(testing_support::NodeKind::Socket, s->path("IASEdit4.txt")));
         s->write("WindSpeedEdit3.txt", "10");
         s->start();
-        CalculatorWindow* f = s->form();
-        QCOMPARE(f->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
-        QCOMPARE(f->Edit1->text(), QString());
-        QCOMPARE(f->Edit3->text(), QStringLiteral("10"));
-        f->Edit1->setText(QStringLiteral("300"));
-        f->Edit4->setText(QStringLiteral("110"));
-        QVERIFY(press(f->Exit1));
-        QCOMPARE(f->Edit8->text(), QStringLiteral("Could Not Find IASEdit4.txt"));
+        CalculatorWindow* f = s->calculator();
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
+                 QStringLiteral("No Labels go to File->Setup"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Wind Speed"))->text(),
+                 QStringLiteral("10"));
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))
+            ->setText(QStringLiteral("300"));
+        reach::named<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))
+            ->setText(QStringLiteral("110"));
+        QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
+        QCOMPARE(s->failedSaves,
+                 QStringList({QStringLiteral("Not saved: %1 could not be written (Not a regular "
+                                             "file)")
+                                  .arg(s->path("HeadingEdit1.txt"))}));
         QCOMPARE(testing_support::nodeKindOf(s->path("HeadingEdit1.txt")), QStringLiteral("fifo"));
         QCOMPARE(testing_support::nodeKindOf(s->path("IASEdit4.txt")), QStringLiteral("socket"));
         QCOMPARE(testing_support::nodeKindOf(s->path("Title.txt")), QStringLiteral("fifo"));
@@ -597,6 +731,15 @@ private slots:
         QCOMPARE(ErrorReport::WithFullStop(QStringLiteral("Wrong!!")), QStringLiteral("Wrong!!"));
         QCOMPARE(ErrorReport::WithFullStop(QStringLiteral("a ")), QStringLiteral("a "));
         QCOMPARE(ErrorReport::WithFullStop(QString()), QString());
+    }
+
+    // Whatever a handler throws ends it and reaches the user; the program goes on.
+    void everyErrorAHandlerThrowsIsShown()
+    {
+        ErrorReport::Run([] { throw std::runtime_error("disk on fire"); });
+        ErrorReport::Run([] { throw 42; });
+        QCOMPARE(s->errors, QStringList({"disk on fire.", ""}));
+        QCOMPARE(s->errorTitles, QStringList({"Tst_calculator", "Tst_calculator"}));
     }
 };
 

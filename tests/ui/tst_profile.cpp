@@ -54,88 +54,108 @@ class TestProfile : public WindowTest
 
 private:
     DescentPlannerWindow* page() { return s->windows().descentPlanner; }
+    ProfilePicture* picture()
+    {
+        return static_cast<ProfilePicture*>(
+            reach::named<QWidget>(page(), QStringLiteral("Descent profile picture")));
+    }
+    QTableWidget* table(const char* name)
+    {
+        return reach::named<QTableWidget>(page(), QLatin1String(name));
+    }
+    QLabel* describedLabel(const char* description)
+    {
+        return reach::described<QLabel>(page(), QLatin1String(description));
+    }
+    QPushButton* button(const char* caption)
+    {
+        return reach::named<QPushButton>(page(), QLatin1String(caption));
+    }
 
     void pressF9InTheCalculator()
     {
-        QVERIFY(Session::activate(s->form()));
+        QVERIFY(Session::activate(s->calculator()));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         QVERIFY(Session::waitActive(page()));
     }
 
     void openAfterTheWorkedExample()
     {
-        s->calculate(workedExample());
+        s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
     }
 
     void setEntry(int number, const QString& text)
     {
-        auto* edit = s->form()->findChild<QLineEdit*>(QStringLiteral("Edit%1").arg(number));
-        edit->setText(text);
+        s->field(EntryFieldNames[number - 1])->setText(text);
     }
 
     // Calculate, pressed in the calculator while the planner stays open.
     void calculate()
     {
-        QVERIFY(Session::activate(s->form()));
-        QVERIFY(press(s->form()->Button1));
+        QVERIFY(Session::activate(s->calculator()));
+        QVERIFY(press(reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))));
     }
 
 private slots:
     void theMenuGainsProfileAfterAboutAndKeepsTheRest()
     {
         QStringList captions;
-        for (QAction* a : s->form()->menuBar()->actions())
+        for (QAction* a : s->calculator()->menuBar()->actions())
             captions << a->text();
         QCOMPARE(captions, QStringList({"&File", "&Help", "&About", "&Profile", "&Clear All",
                                         "&Exit Don't Save"}));
-        QCOMPARE(s->form()->Profile1->shortcut(), QKeySequence(Qt::Key_F9));
+        QCOMPARE(reach::barCommand(s->calculator(), QStringLiteral("Profile"))->shortcut(),
+                 QKeySequence(Qt::Key_F9));
     }
 
     void opensFromTheMenuAndWithF9AfterACalculation()
     {
-        s->calculate(workedExample());
-        QVERIFY(press(s->form()->Profile1));
+        s->calculate(testing_support::WorkedExampleEntries);
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Profile"))));
         QVERIFY(Session::waitActive(page()));
         QCOMPARE(page()->windowTitle(), QStringLiteral("Descent Profile"));
         QCOMPARE(page()->windowType(), Qt::Dialog);
-        QCOMPARE(page()->windowHandle()->transientParent(), s->form()->windowHandle());
-        QCOMPARE(QApplication::focusWidget(), page()->DistanceNow);
+        QCOMPARE(page()->windowHandle()->transientParent(), s->calculator()->windowHandle());
+        QCOMPARE(QApplication::focusWidget(),
+                 reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now")));
 
-        QVERIFY(press(page()->CloseButton));
+        QVERIFY(press(button("Close")));
         QVERIFY(!page()->isVisible());
         pressF9InTheCalculator();
         QVERIFY(page()->isVisible());
-        QVERIFY(page()->PlanArea->isVisible());
+        QVERIFY(describedLabel("Top of descent")->isVisible());
         QVERIFY(s->errors.isEmpty());
     }
 
     void theCardHasACheckpointEach1000FtFromTheTopOfDescentToTheFix()
     {
         openAfterTheWorkedExample();
-        const QTableWidget* card = page()->Card;
+        const QTableWidget* card = table("Descent card");
         QCOMPARE(card->rowCount(), 11);
         QCOMPARE(rowTexts(card, 0), QStringList({"Top of descent", "20000", "25.42", "10:00"}));
         QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00"}));
         QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00"}));
-        QCOMPARE(card->item(0, 2)->text(), s->form()->Label17->text());
-        QCOMPARE(page()->Headline->text(),
+        QCOMPARE(
+            card->item(0, 2)->text(),
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text());
+        QCOMPARE(describedLabel("Top of descent")->text(),
                  QStringLiteral("Top of descent 25.42 miles before the fix, 10:00 minutes to go"));
-        QCOMPARE(page()->WhatIf->rowCount(), 5);
-        QCOMPARE(rowTexts(page()->WhatIf, 3),
+        QCOMPARE(table("What if")->rowCount(), 5);
+        QCOMPARE(rowTexts(table("What if"), 3),
                  QStringList({"Rate 800 fpm (200 lower)", "31.77", "+6.35"}));
     }
 
     void thePictureDrawsThePathAndTheTopOfDescentWhereThePlanPutsThem()
     {
         openAfterTheWorkedExample();
-        const DescentPlan& plan = page()->Plan();
+        const DescentPlan& plan = page()->plan();
         for (qreal ratio : {1.0, 2.0}) {
             const QSize size(700, 320);
-            const QImage image = page()->Picture->Render(size, ratio);
+            const QImage image = picture()->Render(size, ratio);
             QCOMPARE(image.size(), size * ratio);
             const ProfileLayout layout =
-                LayOutProfile(plan, QRectF(QPoint(0, 0), size), page()->Picture->font());
+                LayOutProfile(plan, QRectF(QPoint(0, 0), size), picture()->font());
             auto colourAt = [&](double miles, double feet) {
                 return image.pixelColor((layout.At(miles, feet) * ratio).toPoint());
             };
@@ -149,7 +169,7 @@ private slots:
             QVERIFY2(near(path, ProfileColour::Path), qPrintable(describe(path)));
             QVERIFY2(near(sky, ProfileColour::Paper), qPrintable(describe(sky)));
         }
-        QCOMPARE(page()->Picture->accessibleDescription(), plan.Summary);
+        QCOMPARE(picture()->accessibleDescription(), plan.Summary);
     }
 
     void theAxisMarksNeverTouchForAnyRangeOrSize_data()
@@ -180,7 +200,7 @@ private slots:
 
         for (const QSize size : {QSize(360, 200), QSize(760, 330), QSize(1600, 900)}) {
             const QRectF area(QPointF(0, 0), size);
-            const ProfileLayout l = LayOutProfile(plan, area, page()->Picture->font());
+            const ProfileLayout l = LayOutProfile(plan, area, picture()->font());
             QVERIFY(l.DistanceTicks.Count >= 2 && l.DistanceTicks.Count <= 10);
             QVERIFY(l.AltitudeTicks.Count >= 2 && l.AltitudeTicks.Count <= 10);
             QVERIFY(l.DistanceTicks.Last() >= plan.Result.MilesFromTarget);
@@ -201,18 +221,24 @@ private slots:
     {
         openAfterTheWorkedExample();
         QCOMPARE(
-            page()->LateAnswer->text(),
+            describedLabel("Late-descent answer")->text(),
             QStringLiteral("Type the distance to the fix to see the rate needed from 20000 ft."));
         Session::type(QStringLiteral("2x0"));
-        QCOMPARE(page()->DistanceNow->text(), QStringLiteral("20"));
-        QVERIFY(page()->LateAnswer->text().startsWith(
-            QStringLiteral("1271 fpm needed: 271 fpm more than your desired rate.")));
+        QCOMPARE(reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))->text(),
+                 QStringLiteral("20"));
+        QVERIFY(describedLabel("Late-descent answer")
+                    ->text()
+                    .startsWith(
+                        QStringLiteral("1271 fpm needed: 271 fpm more than your desired rate.")));
         Session::type(QStringLiteral(".5"));
-        QVERIFY(page()->LateAnswer->text().startsWith(QStringLiteral("1240 fpm needed: 240 fpm")));
-        page()->DistanceNow->clear();
+        QVERIFY(describedLabel("Late-descent answer")
+                    ->text()
+                    .startsWith(QStringLiteral("1240 fpm needed: 240 fpm")));
+        reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))->clear();
         Session::type(QStringLiteral("30"));
-        QVERIFY(page()->LateAnswer->text().startsWith(
-            QStringLiteral("847 fpm needed: within your desired rate")));
+        QVERIFY(describedLabel("Late-descent answer")
+                    ->text()
+                    .startsWith(QStringLiteral("847 fpm needed: within your desired rate")));
     }
 
     void theWindowFollowsEachCalculate()
@@ -220,17 +246,18 @@ private slots:
         openAfterTheWorkedExample();
         setEntry(3, QStringLiteral("40"));
         calculate();
-        const QString stronger = s->form()->Label17->text();
+        const QString stronger =
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text();
         QVERIFY(stronger != QStringLiteral("25.42"));
-        QCOMPARE(page()->Card->item(0, 2)->text(), stronger);
+        QCOMPARE(table("Descent card")->item(0, 2)->text(), stronger);
         QVERIFY(page()->isVisible());
 
         page()->close();
         setEntry(3, QStringLiteral("10"));
         calculate();
-        QCOMPARE(page()->Card->item(0, 2)->text(), stronger); // closed: not planned
+        QCOMPARE(table("Descent card")->item(0, 2)->text(), stronger); // closed: not planned
         pressF9InTheCalculator();
-        QCOMPARE(page()->Card->item(0, 2)->text(), QStringLiteral("25.42"));
+        QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25.42"));
     }
 
     void entriesWithoutAPlanGiveOneLineOfText_data()
@@ -258,33 +285,33 @@ private slots:
         openAfterTheWorkedExample();
         setEntry(entry, text);
         calculate(); // the calculator reports its own error; the planner shows a line
-        QCOMPARE(page()->Message->text(), message);
-        QVERIFY(page()->Message->isVisible());
-        QVERIFY(!page()->PlanArea->isVisible());
-        for (QPushButton* b : {page()->CopyButton, page()->SaveButton, page()->PrintButton})
+        QCOMPARE(describedLabel("No plan")->text(), message);
+        QVERIFY(describedLabel("No plan")->isVisible());
+        QVERIFY(!describedLabel("Top of descent")->isVisible());
+        for (QPushButton* b : {button("Copy"), button("Save Picture..."), button("Print...")})
             QVERIFY(!b->isEnabled());
         const int calculatorErrors = int(s->errors.size());
 
         page()->close();
         pressF9InTheCalculator(); // opened with the same entries: no box at all
-        QCOMPARE(page()->Message->text(), message);
+        QCOMPARE(describedLabel("No plan")->text(), message);
         QCOMPARE(int(s->errors.size()), calculatorErrors);
 
-        setEntry(entry, workedExample()[entry - 1]);
+        setEntry(entry, testing_support::WorkedExampleEntries[entry - 1]);
         calculate();
-        QVERIFY(page()->PlanArea->isVisible());
-        QVERIFY(!page()->Message->isVisible());
+        QVERIFY(describedLabel("Top of descent")->isVisible());
+        QVERIFY(!describedLabel("No plan")->isVisible());
     }
 
     void copyPutsTheCardAndTheWhatIfsOnTheClipboard()
     {
         openAfterTheWorkedExample();
-        QVERIFY(press(page()->CopyButton));
+        QVERIFY(press(button("Copy")));
         const QString text = QApplication::clipboard()->text();
-        QCOMPARE(text, PlanText(page()->Plan()));
+        QCOMPARE(text, PlanText(page()->plan()));
         QVERIFY(text.contains(QStringLiteral("Top of descent          20000             25.42")));
         QVERIFY(text.contains(QStringLiteral("Rate 1200 fpm (200 higher)")));
-        QCOMPARE(page()->KeepStatus->text(),
+        QCOMPARE(describedLabel("Copy, save and print")->text(),
                  QStringLiteral("The card and the what-ifs are on the clipboard."));
     }
 
@@ -297,15 +324,16 @@ private slots:
             suggested = offered;
             return path;
         });
-        const QSize shown = page()->Picture->size();
-        QVERIFY(press(page()->SaveButton));
+        const QSize shown = picture()->size();
+        QVERIFY(press(button("Save Picture...")));
         QCOMPARE(suggested,
                  QDir::current().absoluteFilePath(QStringLiteral("descent-profile.png")));
         QImage saved(path, "PNG");
         QVERIFY(!saved.isNull());
         QCOMPARE(saved.size(), shown * 2);
-        QCOMPARE(page()->Picture->size(), shown);
-        QCOMPARE(page()->KeepStatus->text(), QStringLiteral("Picture saved to %1.").arg(path));
+        QCOMPARE(picture()->size(), shown);
+        QCOMPARE(describedLabel("Copy, save and print")->text(),
+                 QStringLiteral("Picture saved to %1.").arg(path));
     }
 
     void aFailedSaveSaysWhereAndWhy()
@@ -313,9 +341,9 @@ private slots:
         openAfterTheWorkedExample();
         const QString path = s->path(QStringLiteral("no such folder/profile.png"));
         SaveFileDialog::SetSink([&](const QString&) { return path; });
-        QVERIFY(press(page()->SaveButton));
+        QVERIFY(press(button("Save Picture...")));
         QVERIFY(!QFile::exists(path));
-        const QString status = page()->KeepStatus->text();
+        const QString status = describedLabel("Copy, save and print")->text();
         QVERIFY2(status.startsWith(QStringLiteral("The picture was not saved to %1: ").arg(path)),
                  qPrintable(status));
         QVERIFY2(status.size() >
@@ -323,9 +351,9 @@ private slots:
                  "no reason given");
 
         SaveFileDialog::SetSink([](const QString&) { return QString(); }); // cancelled
-        QVERIFY(press(page()->CopyButton));
-        QVERIFY(press(page()->SaveButton));
-        QVERIFY(!page()->KeepStatus->text().contains(QStringLiteral("saved")));
+        QVERIFY(press(button("Copy")));
+        QVERIFY(press(button("Save Picture...")));
+        QVERIFY(!describedLabel("Copy, save and print")->text().contains(QStringLiteral("saved")));
     }
 
     void printingToPdfPutsThePictureAndTheCardOnOnePage()
@@ -339,8 +367,9 @@ private slots:
             printer.setOutputFileName(pdf);
             return true;
         });
-        QVERIFY(press(page()->PrintButton));
-        QCOMPARE(page()->KeepStatus->text(), QStringLiteral("Printed to %1.").arg(pdf));
+        QVERIFY(press(button("Print...")));
+        QCOMPARE(describedLabel("Copy, save and print")->text(),
+                 QStringLiteral("Printed to %1.").arg(pdf));
 
         QProcess convert;
         convert.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
@@ -349,8 +378,8 @@ private slots:
         const QString text = QString::fromUtf8(convert.readAllStandardOutput());
         QVERIFY2(!text.contains(QLatin1Char('\f') + QStringLiteral("Descent card")), "two pages");
         const QStringList lines = text.split(QLatin1Char('\n'));
-        for (int row = 0; row < page()->Card->rowCount(); ++row) {
-            QStringList cells = rowTexts(page()->Card, row);
+        for (int row = 0; row < table("Descent card")->rowCount(); ++row) {
+            QStringList cells = rowTexts(table("Descent card"), row);
             cells.removeAll(QString());
             QStringList escaped;
             for (const QString& cell : cells)
@@ -372,49 +401,57 @@ private slots:
             return true;
         });
         QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("QPainter::begin")));
-        QVERIFY(press(page()->PrintButton));
-        QCOMPARE(page()->KeepStatus->text(), QStringLiteral("Printing to %1 failed.").arg(pdf));
+        QVERIFY(press(button("Print...")));
+        QCOMPARE(describedLabel("Copy, save and print")->text(),
+                 QStringLiteral("Printing to %1 failed.").arg(pdf));
 
         PrintDialog::SetSink([](QPrinter&) { return false; }); // cancelled: nothing is said
-        QVERIFY(press(page()->CopyButton));
-        QVERIFY(press(page()->PrintButton));
-        QVERIFY(!page()->KeepStatus->text().startsWith(QStringLiteral("Print")));
+        QVERIFY(press(button("Copy")));
+        QVERIFY(press(button("Print...")));
+        QVERIFY(
+            !describedLabel("Copy, save and print")->text().startsWith(QStringLiteral("Print")));
     }
 
     void everyTextCanBeReadAndEveryFieldIsNamed()
     {
         openAfterTheWorkedExample();
         for (QWidget* field :
-             {static_cast<QWidget*>(page()->DistanceNow), static_cast<QWidget*>(page()->Card),
-              static_cast<QWidget*>(page()->WhatIf), static_cast<QWidget*>(page()->Picture)}) {
+             {static_cast<QWidget*>(
+                  reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))),
+              static_cast<QWidget*>(table("Descent card")), static_cast<QWidget*>(table("What if")),
+              static_cast<QWidget*>(picture())}) {
             QAccessibleInterface* a = QAccessible::queryAccessibleInterface(field);
-            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(field->objectName()));
+            QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), field->metaObject()->className());
         }
-        QAccessibleInterface* picture = QAccessible::queryAccessibleInterface(page()->Picture);
-        QCOMPARE(picture->text(QAccessible::Description), page()->Plan().Summary);
+        QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(picture());
+        QCOMPARE(drawing->text(QAccessible::Description), page()->plan().Summary);
         QAccessibleTableInterface* card =
-            QAccessible::queryAccessibleInterface(page()->Card)->tableInterface();
+            QAccessible::queryAccessibleInterface(table("Descent card"))->tableInterface();
         QVERIFY(card);
         QCOMPARE(card->rowCount(), 11);
         QCOMPARE(card->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("22.87"));
         QAccessibleTableInterface* whatIf =
-            QAccessible::queryAccessibleInterface(page()->WhatIf)->tableInterface();
+            QAccessible::queryAccessibleInterface(table("What if"))->tableInterface();
         QCOMPARE(whatIf->cellAt(2, 0)->text(QAccessible::Name),
                  QStringLiteral("Wind 20 (10 stronger)"));
         Session::type(QStringLiteral("20"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(page()->LateAnswer)->text(QAccessible::Name),
-                 page()->LateAnswer->text());
+        QCOMPARE(QAccessible::queryAccessibleInterface(describedLabel("Late-descent answer"))
+                     ->text(QAccessible::Name),
+                 describedLabel("Late-descent answer")->text());
     }
 
     void planUsesTheUsersDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        s->calculate({"300", "25", "10", "110", "20000", "10000", "1000"});
+        s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
-        QCOMPARE(page()->Card->item(0, 2)->text(), QStringLiteral("25,42"));
+        QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25,42"));
         Session::type(QStringLiteral("20,5"));
-        QCOMPARE(page()->DistanceNow->text(), QStringLiteral("20,5"));
-        QVERIFY(page()->LateAnswer->text().startsWith(QStringLiteral("1240 fpm needed")));
+        QCOMPARE(reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))->text(),
+                 QStringLiteral("20,5"));
+        QVERIFY(describedLabel("Late-descent answer")
+                    ->text()
+                    .startsWith(QStringLiteral("1240 fpm needed")));
     }
 };
 

@@ -1,7 +1,8 @@
+#include "Controls.h"
 #include "Report.h"
-#include "SaveHelpWindow.h"
 #include "SaveReportWindow.h"
 #include "TestSupport.h"
+#include "TextWindow.h"
 #include "WindowTest.h"
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QTest>
+#include <QTextEdit>
 
 using namespace varelo;
 using namespace varelo::ui;
@@ -29,15 +31,17 @@ private:
     // "Save to Disk" shows only after a calculation, and hides once pressed.
     void openFromCalculator()
     {
-        if (!s->form()->Button2->isVisible())
-            QVERIFY(press(s->form()->Button1));
-        QVERIFY(press(s->form()->Button2));
+        if (!reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))
+                 ->isVisible())
+            QVERIFY(
+                press(reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(window()));
     }
 
     void activateAgain()
     {
-        QVERIFY(Session::activate(s->form()));
+        QVERIFY(Session::activate(s->calculator()));
         QVERIFY(Session::activate(window()));
     }
 
@@ -47,12 +51,27 @@ private:
     {
         SaveReportWindow* w = window();
         QString out;
-        for (QWidget* c : {static_cast<QWidget*>(w->Label1), static_cast<QWidget*>(w->NameTOD),
-                           static_cast<QWidget*>(w->Label16), static_cast<QWidget*>(w->Label17),
-                           static_cast<QWidget*>(w->Button2), static_cast<QWidget*>(w->Button1),
-                           static_cast<QWidget*>(w->Button3), static_cast<QWidget*>(w->Button4),
-                           static_cast<QWidget*>(w->Label15), static_cast<QWidget*>(w->Label13),
-                           static_cast<QWidget*>(w->Edit2)})
+        for (QWidget* c :
+             {static_cast<QWidget*>(
+                  reach::named<QLabel>(w, QStringLiteral("Enter Title For TOD Waypoints-> "))),
+              static_cast<QWidget*>(
+                  reach::named<QLineEdit>(w, QStringLiteral("Enter Title For TOD Waypoints-> "))),
+              static_cast<QWidget*>(reach::named<QLabel>(
+                  w, QStringLiteral("( Title is Optional ~ But if you are making more than One TOD "
+                                    "Calculation it would help to have a Title for each)"))),
+              static_cast<QWidget*>(reach::named<QLabel>(
+                  w, QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"))),
+              static_cast<QWidget*>(
+                  reach::named<QPushButton>(w, QStringLiteral("Create/Overwrite TOD File"))),
+              static_cast<QWidget*>(
+                  reach::named<QPushButton>(w, QStringLiteral("Add to Existing TOD File"))),
+              static_cast<QWidget*>(
+                  reach::named<QPushButton>(w, QStringLiteral("Return to Varelo"))),
+              static_cast<QWidget*>(reach::named<QPushButton>(
+                  w, QStringLiteral("Open TOD File in Notepad to View/Print"))),
+              static_cast<QWidget*>(reach::described<QLabel>(w, QStringLiteral("Summary heading"))),
+              static_cast<QWidget*>(reach::named<QLabel>(w, QStringLiteral("Errors ->"))),
+              static_cast<QWidget*>(reach::named<QTextEdit>(w, QStringLiteral("Errors")))})
             out += c->isVisibleTo(w) ? QLatin1Char('+') : QLatin1Char('-');
         return out;
     }
@@ -68,40 +87,49 @@ private slots:
     void init()
     {
         WindowTest::init();
-        s->calculate(workedExample());
+        s->calculate(testing_support::WorkedExampleEntries);
     }
 
     void theWindowFollowsItsStateTable()
     {
         QVERIFY(!window()->isVisible());
         openFromCalculator();
-        QVERIFY(!s->form()->Button2->isVisible());
+        QVERIFY(!reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))
+                     ->isVisible());
         QCOMPARE(state(), QStringLiteral("+++-+++----"));
-        QCOMPARE(window()->Label15->text(), QStringLiteral("Latest Entries Written to Disk"));
-        QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Summary heading"))->text(),
+                 QStringLiteral("Latest Entries Written to Disk"));
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Heading"))->text(),
+                 QStringLiteral("Heading"));
 
-        QVERIFY(press(window()->Button2));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
         QCOMPARE(state(), QStringLiteral("---+--+++--"));
         activateAgain();
         QCOMPARE(state(), QStringLiteral("+++-+++++--"));
 
-        QVERIFY(press(window()->Button3)); // Return
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Return to Varelo")))); // Return
         QVERIFY(!window()->isVisible());
         openFromCalculator();
         QCOMPARE(state(), QStringLiteral("+++-++++---"));
 
-        QVERIFY(press(window()->Button1));
+        QVERIFY(
+            press(reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
         window()->close(); // the close box
         QVERIFY(!window()->isVisible());
         openFromCalculator();
         QCOMPARE(state(), QStringLiteral("+++-++++---"));
 
-        QVERIFY(press(window()->Button1));
-        QVERIFY(press(window()->Button4)); // Open
+        QVERIFY(
+            press(reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
+        QVERIFY(press(reach::named<QPushButton>(
+            window(), QStringLiteral("Open TOD File in Notepad to View/Print")))); // Open
         QVERIFY(!window()->isVisible());
         openFromCalculator();
         QCOMPARE(state(), QStringLiteral("+++-+++----"));
-        QCOMPARE(window()->Label15->text(), QStringLiteral("Latest Entries Made:"));
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Summary heading"))->text(),
+                 QStringLiteral("Latest Entries Made:"));
     }
 
     void bothModesWriteTheReportBlocks()
@@ -109,47 +137,74 @@ private slots:
         const QStringList results = {"25.42", "1000", "10000", "10.00"};
         s->write("TOD_Report.txt", "old content\r\n");
         openFromCalculator();
-        window()->NameTOD->setText(QStringLiteral("Fix One"));
-        QVERIFY(press(window()->Button2));
-        const QByteArray first = block("Fix One", workedExample(), results);
+        reach::named<QLineEdit>(window(), QStringLiteral("Enter Title For TOD Waypoints-> "))
+            ->setText(QStringLiteral("Fix One"));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        const QByteArray first = block("Fix One", testing_support::WorkedExampleEntries, results);
         QCOMPARE(s->bytes("TOD_Report.txt"), first);
 
         activateAgain();
-        QCOMPARE(window()->NameTOD->text(), QStringLiteral("Fix One"));
-        window()->NameTOD->clear();
-        QVERIFY(press(window()->Button1));
-        const QByteArray second = block({}, workedExample(), results);
+        QCOMPARE(
+            reach::named<QLineEdit>(window(), QStringLiteral("Enter Title For TOD Waypoints-> "))
+                ->text(),
+            QStringLiteral("Fix One"));
+        reach::named<QLineEdit>(window(), QStringLiteral("Enter Title For TOD Waypoints-> "))
+            ->clear();
+        QVERIFY(
+            press(reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
+        const QByteArray second = block({}, testing_support::WorkedExampleEntries, results);
         QCOMPARE(s->bytes("TOD_Report.txt"), first + second);
         QVERIFY(second.startsWith("   \r\n\r\nHeading"));
+    }
+
+    // A save writes what the calculator shows when it is pressed, also after a change made
+    // there while the save window was open.
+    void aSaveWritesTheCalculatorAsItNowStands()
+    {
+        openFromCalculator();
+        QVERIFY(Session::activate(s->calculator()));
+        s->field(EntryFieldNames[0])->setText(QStringLiteral("275"));
+        QVERIFY(Session::activate(window()));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QVERIFY(s->bytes("TOD_Report.txt").contains("Heading............ 275 Deg"));
     }
 
     void theSummaryShowsWhatWasWritten()
     {
         openFromCalculator();
-        QVERIFY(press(window()->Button2));
-        QCOMPARE(window()->Label2->text(),
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Heading"))->text(),
                  QStringLiteral("Heading......................... 300 Deg"));
-        QCOMPARE(window()->Label5->text(),
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("IAS"))->text(),
                  QStringLiteral("IAS................................ 110 Kts"));
-        QCOMPARE(window()->Label8->text(),
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Descent Rate"))->text(),
                  QStringLiteral("Descent Rate.................... 1000 Ft. Per Min."));
-        QCOMPARE(window()->Label9->text(),
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Varelo"))->text(),
                  QStringLiteral("Varelo........  25.42  Miles From Target"));
-        QCOMPARE(window()->Label10->text(),
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Rate of Descent"))->text(),
                  QStringLiteral("Rate of Descent................. 1000 Ft. Per Min."));
-        QCOMPARE(window()->Label12->text(),
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Time of Descent"))->text(),
                  QStringLiteral("Time of Descent................ 10.00 Minutes"));
-        QCOMPARE(window()->Label17->text(),
-                 QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"));
+        QCOMPARE(
+            reach::named<QLabel>(
+                window(), QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"))
+                ->text(),
+            QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"));
     }
 
     void aSaveAfterClearAllWritesEmptyResults()
     {
-        QVERIFY(press(s->form()->ClearAll1));
+        QVERIFY(press(reach::menuCommand(s->calculator(), QStringLiteral("File"),
+                                         QStringLiteral("Clear All"))));
         openFromCalculator();
-        QVERIFY(press(window()->Button2));
-        QCOMPARE(window()->Label9->text(), QStringLiteral("Varelo........    Miles From Target"));
-        QCOMPARE(window()->Label11->text(),
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Varelo"))->text(),
+                 QStringLiteral("Varelo........    Miles From Target"));
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Altitude to Loose"))->text(),
                  QStringLiteral("Altitude to Loose...............  Ft."));
         // An empty block, as the report writer makes it, with CR LF line ends on disk.
         const QString empty = FormatReportBlock(ReportBlock{});
@@ -160,20 +215,30 @@ private slots:
     {
         QDir(s->path({})).mkdir(QStringLiteral("TOD_Report.txt"));
         openFromCalculator();
-        QVERIFY(press(window()->Button2));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
         QCOMPARE(state(), QStringLiteral("+++-+++--++"));
-        QVERIFY(
-            window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt File (")));
-        QVERIFY(window()->Edit2->text().contains(s->path("TOD_Report.txt")));
-        QCOMPARE(window()->Label2->text(), QStringLiteral("Heading"));
+        QVERIFY(reach::named<QTextEdit>(window(), QStringLiteral("Errors"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Could Not Find Write.txt File (")));
+        QVERIFY(reach::named<QTextEdit>(window(), QStringLiteral("Errors"))
+                    ->toPlainText()
+                    .contains(s->path("TOD_Report.txt")));
+        QCOMPARE(reach::described<QLabel>(window(), QStringLiteral("Heading"))->text(),
+                 QStringLiteral("Heading"));
 
-        QVERIFY(press(window()->Button1));
-        QVERIFY(window()->Edit2->text().startsWith(QStringLiteral("Could Not Find Write.txt (")));
+        QVERIFY(
+            press(reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
+        QVERIFY(reach::named<QTextEdit>(window(), QStringLiteral("Errors"))
+                    ->toPlainText()
+                    .startsWith(QStringLiteral("Could Not Find Write.txt (")));
 
         QDir(s->path({})).rmdir(QStringLiteral("TOD_Report.txt"));
-        QVERIFY(press(window()->Button1));
+        QVERIFY(
+            press(reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
         QCOMPARE(state(), QStringLiteral("---+--+++--"));
-        QCOMPARE(window()->Edit2->text(), QString());
+        QCOMPARE(reach::named<QTextEdit>(window(), QStringLiteral("Errors"))->toPlainText(),
+                 QString());
     }
 
     void aFailureNamingALongPathIsShownWhole()
@@ -184,10 +249,12 @@ private slots:
         QVERIFY(QDir().mkpath(deep + QStringLiteral("TOD_Report.txt")));
         QVERIFY(QDir::setCurrent(deep));
         openFromCalculator();
-        QVERIFY(press(window()->Button2));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
         QCoreApplication::sendPostedEvents();
 
-        MessageField* field = window()->Edit2;
+        auto* field =
+            static_cast<MessageField*>(reach::named<QTextEdit>(window(), QStringLiteral("Errors")));
         QVERIFY(field->isVisible());
         QVERIFY(
             field->text().contains(QDir(deep).absoluteFilePath(QStringLiteral("TOD_Report.txt"))));
@@ -199,7 +266,8 @@ private slots:
                 window()->screen()->availableGeometry().height());
 
         QVERIFY(QDir(deep).rmdir(QStringLiteral("TOD_Report.txt")));
-        QVERIFY(press(window()->Button1));
+        QVERIFY(
+            press(reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
         QVERIFY(!field->isVisible());
         QCOMPARE(window()->centralWidget()->height(), 578);
     }
@@ -208,14 +276,20 @@ private slots:
     void aPastedTitleKeepsItsFirstLine()
     {
         openFromCalculator();
-        QCOMPARE(QApplication::focusWidget(), window()->NameTOD);
+        QCOMPARE(
+            QApplication::focusWidget(),
+            reach::named<QLineEdit>(window(), QStringLiteral("Enter Title For TOD Waypoints-> ")));
         QApplication::clipboard()->setText(
             QStringLiteral("Fix One\r\nHeading............ 999 Deg\nmore"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(window()->NameTOD->text(), QStringLiteral("Fix One"));
-        QVERIFY(press(window()->Button2));
-        QCOMPARE(s->bytes("TOD_Report.txt"),
-                 block("Fix One", workedExample(), {"25.42", "1000", "10000", "10.00"}));
+        QCOMPARE(
+            reach::named<QLineEdit>(window(), QStringLiteral("Enter Title For TOD Waypoints-> "))
+                ->text(),
+            QStringLiteral("Fix One"));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QCOMPARE(s->bytes("TOD_Report.txt"), block("Fix One", testing_support::WorkedExampleEntries,
+                                                   {"25.42", "1000", "10000", "10.00"}));
     }
 
     // Another copy's save in the same folder is not overtaken: this one writes nothing and says
@@ -226,16 +300,18 @@ private slots:
         openFromCalculator();
         {
             const testing_support::LockHeldElsewhere otherCopy;
-            QVERIFY(press(window()->Button1));
+            QVERIFY(press(
+                reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
             QCOMPARE(state(), QStringLiteral("+++-+++--++"));
-            QCOMPARE(window()->Edit2->text(),
+            QCOMPARE(reach::named<QTextEdit>(window(), QStringLiteral("Errors"))->toPlainText(),
                      QStringLiteral("Could Not Find Write.txt (%1: Varelo.lock is held by another "
                                     "copy of Varelo (process %2))")
                          .arg(s->path("TOD_Report.txt"))
                          .arg(otherCopy.pid()));
             QCOMPARE(s->bytes("TOD_Report.txt"), QByteArray("old content\r\n"));
         }
-        QVERIFY(press(window()->Button1));
+        QVERIFY(
+            press(reach::named<QPushButton>(window(), QStringLiteral("Add to Existing TOD File"))));
         QCOMPARE(state(), QStringLiteral("---+--+++--"));
         QVERIFY(s->bytes("TOD_Report.txt").startsWith("old content\r\n   \r\n"));
         QVERIFY(!QFile::exists(s->path("Varelo.lock")));
@@ -246,17 +322,20 @@ private slots:
     {
         s->openerStarts = false;
         openFromCalculator();
-        QVERIFY(press(window()->Button2));
-        QVERIFY(press(window()->Button4));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QVERIFY(press(reach::named<QPushButton>(
+            window(), QStringLiteral("Open TOD File in Notepad to View/Print"))));
         QVERIFY(window()->isVisible());
         QCOMPARE(state(), QStringLiteral("---+--+++++"));
-        QCOMPARE(window()->Edit2->text(),
+        QCOMPARE(reach::named<QTextEdit>(window(), QStringLiteral("Errors"))->toPlainText(),
                  QStringLiteral("Could Not Open TOD File (%1: no program to open it could be "
                                 "started; open it by hand)")
                      .arg(s->path("TOD_Report.txt")));
 
         s->openerStarts = true;
-        QVERIFY(press(window()->Button4));
+        QVERIFY(press(reach::named<QPushButton>(
+            window(), QStringLiteral("Open TOD File in Notepad to View/Print"))));
         QVERIFY(!window()->isVisible());
         QCOMPARE(s->opened.size(), 2);
     }
@@ -264,16 +343,19 @@ private slots:
     void openHandsTheWorkingDirectorysReportToTheDesktop()
     {
         openFromCalculator();
-        QVERIFY(press(window()->Button2));
-        QVERIFY(press(window()->Button4));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QVERIFY(press(reach::named<QPushButton>(
+            window(), QStringLiteral("Open TOD File in Notepad to View/Print"))));
         QCOMPARE(s->opened, QStringList({QDir(s->path({})).absoluteFilePath("TOD_Report.txt")}));
     }
 
     void helpMenuAndBackgroundShowTheSaveHelp()
     {
         openFromCalculator();
-        QVERIFY(press(window()->Button2));
-        QVERIFY(press(window()->Help2));
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QVERIFY(press(reach::barCommand(window(), QStringLiteral("Help"))));
         QVERIFY(Session::waitActive(s->windows().saveHelp));
         s->windows().saveHelp->close();
 
@@ -286,9 +368,9 @@ private slots:
     void theExitMenuClosesAsItOpens()
     {
         openFromCalculator();
-        window()->Help1->popup(window()->mapToGlobal(QPoint(10, 10)));
+        reach::menu(window(), QStringLiteral("Exit"))->popup(window()->mapToGlobal(QPoint(10, 10)));
         QVERIFY(!window()->isVisible());
-        QTRY_VERIFY(!window()->Help1->isVisible());
+        QTRY_VERIFY(!reach::menu(window(), QStringLiteral("Exit"))->isVisible());
     }
 };
 

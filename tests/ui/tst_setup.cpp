@@ -24,42 +24,85 @@ class TestSetup : public WindowTest
 
 private:
     CaptionSetupWindow* setup() { return s->windows().captionSetup; }
+    // The edit of caption n, by the file it writes, and the caption of its row.
+    QLineEdit* edit(int number)
+    {
+        return reach::described<QLineEdit>(setup(), QLatin1String(Label(number).FileName));
+    }
+    QLabel* caption(int number)
+    {
+        return reach::described<QLabel>(setup(), QLatin1String(Label(number).FileName) +
+                                                     QStringLiteral(" caption"));
+    }
+    QPushButton* writeButton()
+    {
+        return reach::described<QPushButton>(setup(), QStringLiteral("Write captions"));
+    }
+    QPushButton* restoreButton()
+    {
+        return reach::described<QPushButton>(setup(), QStringLiteral("Restore default captions"));
+    }
+    QLabel* restartNotice()
+    {
+        return reach::named<QLabel>(
+            setup(),
+            QStringLiteral("Labels Have Been Created You Must Restart Varelo to apply changes"));
+    }
+    QLabel* errorCaption()
+    {
+        return reach::described<QLabel>(setup(), QStringLiteral("Errors caption"));
+    }
+    QLineEdit* errorField() { return reach::named<QLineEdit>(setup(), QStringLiteral("Errors")); }
+    HeadingCaptionDialog* dialog() { return s->windows().headingCaption; }
+    QLineEdit* newCaptionField()
+    {
+        return reach::named<QLineEdit>(dialog(), QStringLiteral("Enter New Label Text Here:"));
+    }
 
     void restoreAndWrite()
     {
         if (!setup()->isVisible())
-            QVERIFY(press(s->form()->Calculate1));
-        QVERIFY(press(setup()->Button2));
-        QVERIFY(press(setup()->Button1));
+            QVERIFY(press(reach::menuCommand(s->calculator(), QStringLiteral("File"),
+                                             QStringLiteral("Set Up"))));
+        QVERIFY(press(restoreButton()));
+        QVERIFY(press(writeButton()));
     }
 
 private slots:
     void theFirstRunCreatesTheDefaultCaptions()
     {
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(setup()->isVisible());
         for (int n = 1; n <= LabelCount; ++n)
-            QCOMPARE(setup()->edit(n)->text(), QString());
-        QCOMPARE(setup()->Button2->text(), QStringLiteral("Click This Button to Create Labels"));
-        QCOMPARE(setup()->Button1->text(), QStringLiteral("Then Click this Button"));
-        QVERIFY(!setup()->Label24->isVisible());
+            QCOMPARE(edit(n)->text(), QString());
+        QCOMPARE(restoreButton()->text(), QStringLiteral("Click This Button to Create Labels"));
+        QCOMPARE(writeButton()->text(), QStringLiteral("Then Click this Button"));
+        QVERIFY(!restartNotice()->isVisible());
 
         restoreAndWrite();
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(s->bytes(e.FileName), QByteArray(e.DefaultText));
-        QVERIFY(setup()->Label24->isVisible());
-        QCOMPARE(setup()->Button1->text(), QStringLiteral("Write Label Changes to Disk"));
-        QCOMPARE(setup()->Button2->text(), QStringLiteral("Restore Labels to Default"));
-        QCOMPARE(setup()->Label23->text(), QString());
-        QCOMPARE(setup()->Edit25->text(), QString());
+        QVERIFY(restartNotice()->isVisible());
+        QCOMPARE(writeButton()->text(), QStringLiteral("Write Label Changes to Disk"));
+        QCOMPARE(restoreButton()->text(), QStringLiteral("Restore Labels to Default"));
+        QCOMPARE(errorCaption()->text(), QString());
+        QCOMPARE(errorField()->text(), QString());
 
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QStringLiteral("     When to Varelo "));
-        QCOMPARE(s->form()->Label1->text(), QStringLiteral("Hit Enter Again to Calculate"));
-        QCOMPARE(s->form()->Label4->text(), QStringLiteral("Wind Direction:"));
-        QCOMPARE(s->form()->Button1->text(), QStringLiteral("Calculate"));
-        QCOMPARE(setup()->Label23->text(), QStringLiteral("Errors->"));
-        QCOMPARE(setup()->Button1->text(), QStringLiteral("Write Label Changes to Disk"));
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
+                 QStringLiteral("     When to Varelo "));
+        QCOMPARE(
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Calculate prompt"))->text(),
+            QStringLiteral("Hit Enter Again to Calculate"));
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Wind Direction caption"))
+                     ->text(),
+                 QStringLiteral("Wind Direction:"));
+        QCOMPARE(
+            reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))->text(),
+            QStringLiteral("Calculate"));
+        QCOMPARE(errorCaption()->text(), QStringLiteral("Errors->"));
+        QCOMPARE(writeButton()->text(), QStringLiteral("Write Label Changes to Disk"));
     }
 
     void eachWindowReadsWithItsOwnLimit()
@@ -70,48 +113,58 @@ private slots:
         s->write("MilesFromTarget.txt", miles50 + "\r\nsecond line");
         s->write("Heading.txt", "\r\nsecond line");
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QString(title45.left(39)));
-        QCOMPARE(setup()->edit(1)->text(), QString(title45));
-        QCOMPARE(s->form()->Label20->text(), QString(miles50.left(44)));
-        QCOMPARE(setup()->edit(12)->text(), QString(miles50.left(34)));
-        QCOMPARE(s->form()->Label3->text(), QString());
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
+                 QString(title45.left(39)));
+        QCOMPARE(edit(1)->text(), QString(title45));
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target unit"))
+                     ->text(),
+                 QString(miles50.left(44)));
+        QCOMPARE(edit(12)->text(), QString(miles50.left(34)));
+        QCOMPARE(
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
+                ->text(),
+            QString());
         // A stored title, however blank, is not replaced; the buttons show their files.
         s->write("Title.txt", "   ");
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QStringLiteral("   "));
-        QCOMPARE(setup()->Button1->text(), QString());
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
+                 QStringLiteral("   "));
+        QCOMPARE(writeButton()->text(), QString());
     }
 
     void anAllEmptyWriteLeadsBackToTheFirstRun()
     {
         restoreAndWrite();
         for (int n = 1; n <= LabelCount; ++n)
-            setup()->edit(n)->clear();
-        QVERIFY(press(setup()->Button1));
+            edit(n)->clear();
+        QVERIFY(press(writeButton()));
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(s->bytes(e.FileName), QByteArray());
         s->restart();
-        QCOMPARE(s->form()->Label9->text(), QStringLiteral("No Labels go to File->Setup"));
-        QCOMPARE(setup()->Button2->text(), QStringLiteral("Click This Button to Create Labels"));
+        QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
+                 QStringLiteral("No Labels go to File->Setup"));
+        QCOMPARE(restoreButton()->text(), QStringLiteral("Click This Button to Create Labels"));
     }
 
-    void failedWritesLeaveTheLastFailureText()
+    // A failed write names the first file that was not written, with the system's reason, and
+    // does not ask for a restart; the files after it are written all the same.
+    void aFailedWriteNamesTheFirstFileAndItsReason()
     {
         QDir dir(s->path({}));
         dir.mkdir(QStringLiteral("HitEnterAgainLabel.txt"));
         dir.mkdir(QStringLiteral("RestoreAllLabels.txt"));
         restoreAndWrite();
-        QCOMPARE(setup()->Edit25->text(),
-                 QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
-        QVERIFY(setup()->Label24->isVisibleTo(setup()));
+        QCOMPARE(errorField()->text(),
+                 QStringLiteral("Could Not Find HitEnterAgainLabel.txt file (Not a regular file)"));
+        QVERIFY(!restartNotice()->isVisibleTo(setup()));
         QCOMPARE(s->bytes("WriteButtonChangeLabels.txt"),
                  QByteArray("Write Label Changes to Disk"));
 
         dir.rmdir(QStringLiteral("HitEnterAgainLabel.txt"));
         dir.rmdir(QStringLiteral("RestoreAllLabels.txt"));
-        QVERIFY(press(setup()->Button1));
-        QCOMPARE(setup()->Edit25->text(),
-                 QStringLiteral("Could Not Find RestoreAllLabels.txt file"));
+        QVERIFY(press(writeButton()));
+        QCOMPARE(errorField()->text(), QString());
+        QVERIFY(restartNotice()->isVisibleTo(setup()));
         QCOMPARE(s->bytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
     }
 
@@ -119,19 +172,23 @@ private slots:
     {
         s->write("Errors.txt", "Fehler:");
         s->restart();
-        QVERIFY(press(s->form()->Calculate1));
-        QVERIFY(press(setup()->Button2));
-        CalculatorWindow* f = s->form();
-        QCOMPARE(f->Label9->text(), QStringLiteral("When to Varelo "));
-        QCOMPARE(f->Label1->text(), QStringLiteral("Hit Enter Again to Calculate:"));
-        QCOMPARE(f->Button1->text(), QStringLiteral("Calculate"));
-        QCOMPARE(setup()->edit(1)->text(), QStringLiteral("     When to Varelo "));
-        QCOMPARE(setup()->caption(1)->text(), QStringLiteral("When to Varelo "));
-        QCOMPARE(setup()->caption(12)->text(), QStringLiteral("Miles From Target:"));
-        QCOMPARE(setup()->caption(15)->text(), QStringLiteral("Calculate Button:"));
-        QCOMPARE(setup()->caption(17)->text(), QStringLiteral("Time of Descent:"));
-        QCOMPARE(setup()->Label23->text(), QStringLiteral("Fehler:"));
-        QVERIFY(!setup()->Label24->isVisibleTo(setup()));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(restoreButton()));
+        CalculatorWindow* f = s->calculator();
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
+                 QStringLiteral("When to Varelo "));
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->text(),
+                 QStringLiteral("Hit Enter Again to Calculate:"));
+        QCOMPARE(reach::described<QPushButton>(f, QStringLiteral("Calculate"))->text(),
+                 QStringLiteral("Calculate"));
+        QCOMPARE(edit(1)->text(), QStringLiteral("     When to Varelo "));
+        QCOMPARE(caption(1)->text(), QStringLiteral("When to Varelo "));
+        QCOMPARE(caption(12)->text(), QStringLiteral("Miles From Target:"));
+        QCOMPARE(caption(15)->text(), QStringLiteral("Calculate Button:"));
+        QCOMPARE(caption(17)->text(), QStringLiteral("Time of Descent:"));
+        QCOMPARE(errorCaption()->text(), QStringLiteral("Fehler:"));
+        QVERIFY(!restartNotice()->isVisibleTo(setup()));
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(QFile::exists(s->path(e.FileName)), e.Number == 19);
     }
@@ -147,85 +204,102 @@ private slots:
         QVERIFY(Session::waitActive(setup()));
         for (const auto& [number, text] :
              {std::pair{2, greek}, std::pair{3, cyrillic}, std::pair{8, japanese}}) {
-            setup()->edit(number)->setFocus();
-            setup()->edit(number)->selectAll();
+            edit(number)->setFocus();
+            edit(number)->selectAll();
             s->type(text);
         }
-        QVERIFY(press(setup()->Button1));
+        QVERIFY(press(writeButton()));
         QCOMPARE(s->bytes("Heading.txt"), "\xef\xbb\xbf" + greek.toUtf8());
         QCOMPARE(s->bytes("WindSpeed.txt"), "\xef\xbb\xbf" + cyrillic.toUtf8());
         QCOMPARE(s->bytes("DescentRate.txt"), "\xef\xbb\xbf" + japanese.toUtf8());
         QCOMPARE(s->bytes("WindDir.txt"), QByteArray("Wind Direction:"));
 
         s->restart();
-        QCOMPARE(s->form()->Label3->text(), greek);
-        QCOMPARE(s->form()->Label6->text(), cyrillic);
-        QCOMPARE(s->form()->Label29->text(), japanese);
-        QCOMPARE(setup()->edit(2)->text(), greek);
+        QCOMPARE(
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
+                ->text(),
+            greek);
+        QCOMPARE(
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Wind Speed caption"))->text(),
+            cyrillic);
+        QCOMPARE(reach::described<QLabel>(s->calculator(),
+                                          QStringLiteral("Desired Descent Rate caption"))
+                     ->text(),
+                 japanese);
+        QCOMPARE(edit(2)->text(), greek);
     }
 
     // Two copies writing their captions at once would leave a mix of both.
     void aWriteWhileAnotherCopySavesWritesNothing()
     {
-        QVERIFY(press(s->form()->Calculate1));
-        QVERIFY(press(setup()->Button2));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(restoreButton()));
         {
             const testing_support::LockHeldElsewhere otherCopy;
-            QVERIFY(press(setup()->Button1));
-            QCOMPARE(setup()->Edit25->text(),
+            QVERIFY(press(writeButton()));
+            QCOMPARE(errorField()->text(),
                      QStringLiteral("Could Not Write Labels: Varelo.lock is held by another copy "
                                     "of Varelo (process %1)")
                          .arg(otherCopy.pid()));
-            QVERIFY(!setup()->Label24->isVisible());
+            QVERIFY(!restartNotice()->isVisible());
             for (const LabelEntry& e : LabelSet)
                 QVERIFY(!QFile::exists(s->path(e.FileName)));
         }
-        QVERIFY(press(setup()->Button1));
-        QVERIFY(setup()->Label24->isVisible());
+        QVERIFY(press(writeButton()));
+        QVERIFY(restartNotice()->isVisible());
         QCOMPARE(s->bytes("Title.txt"), QByteArray("     When to Varelo "));
     }
 
     void pastedCaptionsKeepTheirFirstLine()
     {
-        QVERIFY(press(s->form()->Calculate1));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(Session::waitActive(setup()));
-        QTest::mouseClick(setup()->edit(2), Qt::LeftButton);
+        QTest::mouseClick(edit(2), Qt::LeftButton);
         QApplication::clipboard()->setText(QStringLiteral("Kurs:\nSecond line"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(setup()->edit(2)->text(), QStringLiteral("Kurs:"));
+        QCOMPARE(edit(2)->text(), QStringLiteral("Kurs:"));
 
-        QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
-        HeadingCaptionDialog* dialog = s->windows().headingCaption;
+        QTest::mouseDClick(caption(2), Qt::LeftButton);
+        HeadingCaptionDialog* dialog = this->dialog();
         QVERIFY(Session::waitActive(dialog));
-        QTest::mouseClick(dialog->Edit1, Qt::LeftButton);
-        dialog->Edit1->selectAll();
+        QTest::mouseClick(newCaptionField(), Qt::LeftButton);
+        newCaptionField()->selectAll();
         QApplication::clipboard()->setText(QStringLiteral("Richtung\r\nSecond line"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(dialog->Edit1->text(), QStringLiteral("Richtung"));
+        QCOMPARE(newCaptionField()->text(), QStringLiteral("Richtung"));
     }
 
     void theLabelChangeDialogRenamesTheHeadingCaption()
     {
-        QVERIFY(press(s->form()->Calculate1));
-        QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
-        HeadingCaptionDialog* dialog = s->windows().headingCaption;
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QTest::mouseDClick(caption(2), Qt::LeftButton);
+        HeadingCaptionDialog* dialog = this->dialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Lable Change "));
-        QCOMPARE(dialog->Label5->text(), QStringLiteral("Descent Heading:"));
-        QCOMPARE(dialog->Edit1->text(), QStringLiteral("Edit1"));
+        QCOMPARE(reach::described<QLabel>(dialog, QStringLiteral("Caption to change"))->text(),
+                 QStringLiteral("Descent Heading:"));
+        QCOMPARE(newCaptionField()->text(), QStringLiteral("Edit1"));
 
-        dialog->Edit1->setText(QStringLiteral("Kurs:"));
-        QVERIFY(press(dialog->Button1));
-        QCOMPARE(setup()->Label3->text(), QStringLiteral("Kurs:"));
+        newCaptionField()->setText(QStringLiteral("Kurs:"));
+        QVERIFY(press(reach::named<QPushButton>(dialog, QStringLiteral("Button1"))));
+        QCOMPARE(caption(2)->text(), QStringLiteral("Kurs:"));
         QVERIFY(dialog->isVisible());
-        QCOMPARE(dialog->Label5->text(), QStringLiteral("Descent Heading:"));
-        QCOMPARE(setup()->edit(2)->text(), QString());
-        QCOMPARE(s->form()->Label3->text(), QString());
+        QCOMPARE(reach::described<QLabel>(dialog, QStringLiteral("Caption to change"))->text(),
+                 QStringLiteral("Descent Heading:"));
+        QCOMPARE(edit(2)->text(), QString());
+        QCOMPARE(
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
+                ->text(),
+            QString());
         QVERIFY(!QFile::exists(s->path("Heading.txt")));
 
-        QTest::mouseDClick(setup()->caption(4), Qt::LeftButton); // other captions do nothing
-        QTest::mouseDClick(setup()->Label3, Qt::LeftButton);
-        QCOMPARE(dialog->Label5->text(), QStringLiteral("Kurs:"));
+        QTest::mouseDClick(caption(4), Qt::LeftButton); // other captions do nothing
+        QTest::mouseDClick(caption(2), Qt::LeftButton);
+        QCOMPARE(reach::described<QLabel>(dialog, QStringLiteral("Caption to change"))->text(),
+                 QStringLiteral("Kurs:"));
     }
 };
 

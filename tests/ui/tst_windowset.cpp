@@ -1,5 +1,4 @@
 #include "AboutWindow.h"
-#include "CalculatorHelpWindow.h"
 #include "CaptionSetupWindow.h"
 #include "Controls.h"
 #include "DescentPlannerWindow.h"
@@ -7,10 +6,8 @@
 #include "HeadingCaptionDialog.h"
 #include "Look.h"
 #include "SampleReport.h"
-#include "SampleReportWindow.h"
-#include "SaveHelpWindow.h"
 #include "SaveReportWindow.h"
-#include "SetupHelpWindow.h"
+#include "TextWindow.h"
 #include "WindowTest.h"
 
 #include <QAbstractButton>
@@ -43,10 +40,12 @@ private slots:
     void theWindowsAreCreatedOnceInTheirOrderAndHidden()
     {
         QStringList names;
-        for (QObject* child : s->form()->children()) {
+        QList<QWidget*> windows;
+        for (QObject* child : s->calculator()->children()) {
             auto* widget = qobject_cast<QWidget*>(child);
             if (widget && widget->isWindow()) {
                 names << widget->objectName();
+                windows << widget;
                 QVERIFY(!widget->isVisible());
                 QCOMPARE(widget->windowType(), Qt::Dialog); // above the calculator, no task bar
             }
@@ -55,13 +54,13 @@ private slots:
                                      "CaptionSetupWindow", "HeadingCaptionDialog",
                                      "SaveReportWindow", "SaveHelpWindow", "SampleReportWindow",
                                      "SetupHelpWindow", "DescentPlannerWindow"}));
-        QVERIFY(s->form()->isVisible());
+        QVERIFY(s->calculator()->isVisible());
         const QStringList titles = {
             "About",           "Error",          "Descent Help",       "Varelo v3.0.1.5 Setup",
             "Lable Change ",   "Save to Disk",   "Write to Disk Help", "Sample",
             "Help Setup Page", "Descent Profile"};
         for (int i = 0; i < names.size(); ++i)
-            QCOMPARE(s->form()->findChild<QWidget*>(names[i])->windowTitle(), titles[i]);
+            QCOMPARE(windows[i]->windowTitle(), titles[i]);
     }
 
     void eachCommandShowsItsWindowAndEachCloseHidesIt()
@@ -76,45 +75,75 @@ private slots:
         // Each command from a shown window: the owner is opened as a user opens it.
         auto setup = [&] {
             if (!w.captionSetup->isVisible())
-                QVERIFY(press(w.calculator->Calculate1));
+                QVERIFY(press(reach::menuCommand(w.calculator, QStringLiteral("File"),
+                                                 QStringLiteral("Set Up"))));
         };
         auto saveToDisk = [&] {
             if (!w.saveReport->isVisible()) {
-                QVERIFY(press(w.calculator->Button1));
-                QVERIFY(press(w.calculator->Button2));
+                QVERIFY(press(
+                    reach::described<QPushButton>(w.calculator, QStringLiteral("Calculate"))));
+                QVERIFY(
+                    press(reach::named<QPushButton>(w.calculator, QStringLiteral("Save to Disk"))));
             }
         };
         auto saveHelp = [&] {
             saveToDisk();
-            QVERIFY(press(w.saveReport->Help2));
+            QVERIFY(press(reach::barCommand(w.saveReport, QStringLiteral("Help"))));
         };
         const Case cases[] = {
-            {[&] { QVERIFY(press(w.calculator->Help1)); }, w.calculatorHelp,
-             [&] { QVERIFY(press(w.calculatorHelp->Exit1)); }},
-            {[&] { QVERIFY(press(w.calculator->About2)); }, w.about,
-             [&] { QVERIFY(press(w.about->Button1)); }},
-            {[&] { QVERIFY(press(w.calculator->Calculate1)); }, w.captionSetup,
-             [&] { QVERIFY(press(w.captionSetup->File1)); }},
+            {[&] { QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Help")))); },
+             w.calculatorHelp,
+             [&] { QVERIFY(press(reach::barCommand(w.calculatorHelp, QStringLiteral("Exit")))); }},
+            {[&] {
+                 QVERIFY(press(reach::menuCommand(w.calculator, QStringLiteral("About"),
+                                                  QStringLiteral("About"))));
+             },
+             w.about,
+             [&] { QVERIFY(press(reach::named<QPushButton>(w.about, QStringLiteral("Close")))); }},
+            {[&] {
+                 QVERIFY(press(reach::menuCommand(w.calculator, QStringLiteral("File"),
+                                                  QStringLiteral("Set Up"))));
+             },
+             w.captionSetup,
+             [&] { QVERIFY(press(reach::barCommand(w.captionSetup, QStringLiteral("Exit")))); }},
             {[&] {
                  setup();
-                 QVERIFY(press(w.captionSetup->Help1));
+                 QVERIFY(press(reach::barCommand(w.captionSetup, QStringLiteral("Help"))));
              },
-             w.setupHelp, [&] { QVERIFY(press(w.setupHelp->Button1)); }},
+             w.setupHelp,
+             [&] {
+                 QVERIFY(press(reach::named<QPushButton>(w.setupHelp,
+                                                         QStringLiteral("Return to Setup Page"))));
+             }},
             {[&] {
                  setup();
-                 QVERIFY(press(w.captionSetup->Help1));
+                 QVERIFY(press(reach::barCommand(w.captionSetup, QStringLiteral("Help"))));
              },
-             w.setupHelp, [&] { QVERIFY(press(w.setupHelp->ReturntoSetup1)); }},
-            {saveHelp, w.saveHelp, [&] { QVERIFY(press(w.saveHelp->Button2)); }},
-            {saveHelp, w.saveHelp, [&] { QVERIFY(press(w.saveHelp->File1)); }},
+             w.setupHelp,
+             [&] {
+                 QVERIFY(press(reach::barCommand(w.setupHelp, QStringLiteral("Return to Setup"))));
+             }},
+            {saveHelp, w.saveHelp,
+             [&] {
+                 QVERIFY(press(reach::named<QPushButton>(
+                     w.saveHelp, QStringLiteral("Return to Save TOD Page"))));
+             }},
+            {saveHelp, w.saveHelp,
+             [&] { QVERIFY(press(reach::barCommand(w.saveHelp, QStringLiteral("Exit")))); }},
             {[&] {
                  if (!w.saveHelp->isVisible())
                      saveHelp();
-                 QVERIFY(press(w.saveHelp->Button1));
+                 QVERIFY(press(reach::named<QPushButton>(
+                     w.saveHelp, QStringLiteral("Click to See Sample TOD Report"))));
              },
-             w.sampleReport, [&] { QVERIFY(press(w.sampleReport->Exit1)); }},
-            {[&] { QVERIFY(press(w.calculator->Profile1)); }, w.descentPlanner,
-             [&] { QVERIFY(press(w.descentPlanner->CloseButton)); }},
+             w.sampleReport,
+             [&] { QVERIFY(press(reach::barCommand(w.sampleReport, QStringLiteral("Exit")))); }},
+            {[&] { QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Profile")))); },
+             w.descentPlanner,
+             [&] {
+                 QVERIFY(
+                     press(reach::named<QPushButton>(w.descentPlanner, QStringLiteral("Close"))));
+             }},
         };
         const int windowsBefore = QApplication::topLevelWidgets().size();
         for (const Case& c : cases) {
@@ -134,50 +163,53 @@ private slots:
     void onlyTheSaveWindowStacksAgainstTheCalculator()
     {
         WindowSet& w = s->windows();
-        QVERIFY(press(w.calculator->Button1));
-        QVERIFY(press(w.calculator->Button2));
+        QVERIFY(press(reach::described<QPushButton>(w.calculator, QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(w.calculator, QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(w.saveReport));
         QCOMPARE(w.saveReport->windowHandle()->transientParent(), nullptr);
         QVERIFY(w.saveReport->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!w.saveReport->testAttribute(Qt::WA_QuitOnClose));
 
-        QVERIFY(press(w.saveReport->Help2));
+        QVERIFY(press(reach::barCommand(w.saveReport, QStringLiteral("Help"))));
         QVERIFY(Session::waitActive(w.saveHelp));
-        QVERIFY(press(w.calculator->About2));
+        QVERIFY(press(
+            reach::menuCommand(w.calculator, QStringLiteral("About"), QStringLiteral("About"))));
         QVERIFY(Session::waitActive(w.about));
         for (const QWidget* other :
              {static_cast<QWidget*>(w.saveHelp), static_cast<QWidget*>(w.about)})
             QCOMPARE(other->windowHandle()->transientParent(), w.calculator->windowHandle());
 
-        QVERIFY(
-            press(w.saveReport->Button3)); // Return; opened again, it is again transient for none
-        QVERIFY(press(w.calculator->Button1));
-        QVERIFY(press(w.calculator->Button2));
+        QVERIFY(press(reach::named<QPushButton>(
+            w.saveReport,
+            QStringLiteral(
+                "Return to Varelo")))); // Return; opened again, it is again transient for none
+        QVERIFY(press(reach::described<QPushButton>(w.calculator, QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(w.calculator, QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(w.saveReport));
         QCOMPARE(w.saveReport->windowHandle()->transientParent(), nullptr);
     }
 
     void theCalculatorsHelpActsOnAClick()
     {
-        QVERIFY(!s->form()->Help1->menu());
-        QVERIFY(!s->form()->ClearAllEntries1->menu());
+        QVERIFY(!reach::barCommand(s->calculator(), QStringLiteral("Help"))->menu());
+        QVERIFY(!reach::barCommand(s->calculator(), QStringLiteral("Clear All"))->menu());
     }
 
     void aWindowKeepsItsScrollPositionWhenShownAgain()
     {
-        CalculatorHelpWindow* help = s->windows().calculatorHelp;
-        QVERIFY(press(s->form()->Help1));
-        QScrollBar* bar = help->Memo1->verticalScrollBar();
+        TextWindow* help = s->windows().calculatorHelp;
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Help"))));
+        QScrollBar* bar = reach::ofKind<QPlainTextEdit>(help).front()->verticalScrollBar();
         QTRY_VERIFY(bar->maximum() > 0);
         bar->setValue(bar->maximum());
         help->close();
-        QVERIFY(press(s->form()->Help1));
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Help"))));
         QCOMPARE(bar->value(), bar->maximum());
     }
 
     void theSampleIsWrittenByTheReportFormatter()
     {
-        const QString text = s->windows().sampleReport->Memo1->toPlainText();
+        const QString text = s->windows().sampleReport->text();
         QCOMPARE(text, SampleReport(QLatin1Char('.')));
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3 * 17 + 1);
@@ -189,34 +221,36 @@ private slots:
 
     void theHelpTextsCarryTheirParts()
     {
-        const QString help = s->windows().calculatorHelp->Memo1->toPlainText();
+        const QString help = s->windows().calculatorHelp->text();
         QVERIFY(help.startsWith(QStringLiteral("Varelo v3.0.1.5\n")));
         for (const char* part : {"How to use:", "HEADINGS:", "Clear All", "Exit Don't Save",
                                  "File->Clear All", "File->Exit"})
             QVERIFY2(help.contains(QLatin1String(part)), part);
-        const QString write = s->windows().saveHelp->Memo1->toPlainText();
+        const QString write = s->windows().saveHelp->text();
         for (const char* part :
              {"TOD_Report", "Create/Overwrite TOD File", "Add to Existing TOD File", "text editor"})
             QVERIFY2(write.contains(QLatin1String(part)), part);
-        QVERIFY(s->windows().setupHelp->Memo1->toPlainText().contains(
+        QVERIFY(s->windows().setupHelp->text().contains(
             QStringLiteral("Click This Button to Create Labels")));
-        QCOMPARE(s->windows().about->Label2->text(), QStringLiteral("Version 3.0.1.5"));
-        QCOMPARE(s->windows().about->Label3->text(), QStringLiteral("Date: January 2022"));
+        for (const char* line : {"Version 3.0.1.5", "Date: January 2022"})
+            QVERIFY(reach::named<QLabel>(s->windows().about, QLatin1String(line)));
     }
 
     // A screen reader announces each field and button by name: its caption, the label beside
     // it, or a name of its own where nothing visible says what it is.
     void everyFieldAndButtonHasAnAccessibleName()
     {
-        QVERIFY(press(s->form()->Calculate1));
-        QVERIFY(press(s->windows().captionSetup->Button2)); // the default captions
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
+        QVERIFY(press(reach::described<QPushButton>(
+            s->windows().captionSetup,
+            QStringLiteral("Restore default captions")))); // the default captions
         QStringList unnamed;
-        for (QWidget* control : s->form()->findChildren<QWidget*>()) {
+        for (QWidget* control : s->calculator()->findChildren<QWidget*>()) {
             if (!qobject_cast<QLineEdit*>(control) && !qobject_cast<QAbstractButton*>(control))
                 continue;
-            // Never shown: the calculator's error field; Qt's own: a menu bar's overflow button
-            // and a table's corner button (hidden with the row headers once the table is laid
-            // out).
+            // Qt's own: a menu bar's overflow button and a table's corner button (hidden with the
+            // row headers once the table is laid out).
             if (!control->isVisibleTo(control->window()) ||
                 qobject_cast<QMenuBar*>(control->parentWidget()) ||
                 qobject_cast<QTableView*>(control->parentWidget()))
@@ -224,14 +258,14 @@ private slots:
             const QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(control);
             if (!a11y || a11y->text(QAccessible::Name).trimmed().isEmpty())
                 unnamed << control->window()->objectName() + QLatin1Char('.') +
-                               control->objectName();
+                               QLatin1String(control->metaObject()->className());
         }
         QCOMPARE(unnamed.join(QLatin1Char(' ')), QString());
-        const QAccessibleInterface* heading =
-            QAccessible::queryAccessibleInterface(s->form()->Edit1);
+        const QAccessibleInterface* heading = QAccessible::queryAccessibleInterface(
+            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")));
         QCOMPARE(heading->text(QAccessible::Name), QStringLiteral("Descent Heading"));
-        const QAccessibleInterface* distance =
-            QAccessible::queryAccessibleInterface(s->form()->Label17);
+        const QAccessibleInterface* distance = QAccessible::queryAccessibleInterface(
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target")));
         QCOMPARE(distance->text(QAccessible::Description), QStringLiteral("Miles From Target"));
     }
 
@@ -265,17 +299,21 @@ private slots:
         s->launch();
         WindowSet& w = s->windows();
         QVERIFY(!w.AllCreated());
-        QVERIFY(press(w.calculator->Calculate1)); // the first input, before any paint
+        QVERIFY(press(
+            reach::menuCommand(w.calculator, QStringLiteral("File"),
+                               QStringLiteral("Set Up")))); // the first input, before any paint
         QVERIFY(w.AllCreated());
         QVERIFY(w.captionSetup->isVisible());
-        QCOMPARE(w.captionSetup->edit(1)->text(), QStringLiteral("Mein Titel"));
-        QVERIFY(press(w.captionSetup->Help1));
+        QCOMPARE(reach::described<QLineEdit>(w.captionSetup, QStringLiteral("Title.txt"))->text(),
+                 QStringLiteral("Mein Titel"));
+        QVERIFY(press(reach::barCommand(w.captionSetup, QStringLiteral("Help"))));
         QVERIFY(w.setupHelp->isVisible());
-        QVERIFY(press(w.calculator->Help1));
+        QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Help"))));
         QVERIFY(w.calculatorHelp->isVisible());
-        QVERIFY(press(w.calculator->About2));
+        QVERIFY(press(
+            reach::menuCommand(w.calculator, QStringLiteral("About"), QStringLiteral("About"))));
         QVERIFY(w.about->isVisible());
-        QVERIFY(press(w.calculator->Profile1));
+        QVERIFY(press(reach::barCommand(w.calculator, QStringLiteral("Profile"))));
         QVERIFY(w.descentPlanner->isVisible());
         const QList<QWidget*> created = {
             w.about,      w.entryWarning, w.calculatorHelp, w.captionSetup, w.headingCaption,
@@ -288,14 +326,17 @@ private slots:
         s.reset();
         s = std::make_unique<Session>();
         s->launch();
-        CalculatorWindow* f = s->form();
+        CalculatorWindow* f = s->calculator();
         f->activateWindow();
-        f->Edit1->setFocus();
-        QTest::keyClicks(f->Edit1, QStringLiteral("275"));
-        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
+        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setFocus();
+        QTest::keyClicks(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")),
+                         QStringLiteral("275"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QStringLiteral("275"));
         QVERIFY(s->windows().AllCreated());
         QVERIFY(Session::activate(f));
-        QCOMPARE(f->Edit1->text(), QStringLiteral("275"));
+        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QStringLiteral("275"));
     }
 
     void theOthersFollowTheFirstPaintWithoutInput()

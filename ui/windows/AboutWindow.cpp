@@ -2,7 +2,6 @@
 
 #include "Controls.h"
 #include "Desktop.h"
-#include "ErrorReport.h"
 #include "Version.h"
 
 #include <QPushButton>
@@ -15,23 +14,17 @@ AboutWindow::AboutWindow(const WindowSet&, QWidget* owner) : QWidget(owner, Seco
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About"));
     setFixedSize(431, 283);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Varelo"),
-                       TimesNewRoman(48, FontStyle::Italic), Colour::Blue, Qt::AlignCenter);
-    Label1->setGeometry(0, 30, 431, 64);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Date: January 2022"), Tahoma(16), {},
-                       Qt::AlignCenter);
-    Label3->setGeometry(0, 120, 431, 24);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Version ") + QLatin1String(Version),
-                       Tahoma(16), {}, Qt::AlignCenter);
-    Label2->setGeometry(0, 150, 431, 24);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Close"), Tahoma(16));
-    Button1->setGeometry(165, 215, 100, 34);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &AboutWindow::Button1Click));
-}
-
-void AboutWindow::Button1Click()
-{
-    close();
+    MakeLabel(this, QStringLiteral("Varelo"), TimesNewRoman(48, FontStyle::Italic), Colour::Blue,
+              Qt::AlignCenter)
+        ->setGeometry(0, 30, 431, 64);
+    MakeLabel(this, QStringLiteral("Date: January 2022"), Tahoma(16), {}, Qt::AlignCenter)
+        ->setGeometry(0, 120, 431, 24);
+    MakeLabel(this, QStringLiteral("Version ") + QLatin1String(Version), Tahoma(16), {},
+              Qt::AlignCenter)
+        ->setGeometry(0, 150, 431, 24);
+    QPushButton* closeButton = MakeButton(this, QStringLiteral("Close"), Tahoma(16));
+    closeButton->setGeometry(165, 215, 100, 34);
+    connect(closeButton, &QPushButton::clicked, this, &AboutWindow::close);
 }
 
 void AboutWindow::showEvent(QShowEvent* event)

@@ -6,9 +6,7 @@
 #include "ErrorReport.h"
 #include "FolderLock.h"
 #include "HeadingCaptionDialog.h"
-#include "LabelSet.h"
-#include "SetupHelpWindow.h"
-#include "ValueFile.h"
+#include "TextWindow.h"
 #include "Version.h"
 #include "WindowSet.h"
 
@@ -25,6 +23,12 @@ constexpr int EditWidth = 277;
 constexpr int RowHeight = 27;
 constexpr int FirstRowTop = 124;
 constexpr int GapBeforeLastRows = 10;
+
+// The captions the Setup window also shows its caption files on.
+constexpr int HeadingLabel = 2;
+constexpr int ErrorsLabel = 19;
+constexpr int WriteLabel = 20;
+constexpr int RestoreLabel = 21;
 
 // Rows from top to bottom by label number; after the first 17, a small gap.
 constexpr std::array<int, LabelCount> RowOrder = {1,  2,  4,  3,  5,  6,  7,  8,  18, 9, 10,
@@ -63,7 +67,7 @@ QColor captionColour(int number)
 {
     if (number == 1)
         return Colour::Maroon;
-    if (number == 18 || number == 19)
+    if (number == 18 || number == ErrorsLabel)
         return Colour::Red;
     return {};
 }
@@ -87,13 +91,15 @@ CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
 
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &CaptionSetupWindow::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &CaptionSetupWindow::Button2Click));
-    connect(Label3, &DoubleClickLabel::doubleClicked, this,
-            Handler(this, &CaptionSetupWindow::Label3DblClick));
-    connect(File1, &QAction::triggered, this, Handler(this, &CaptionSetupWindow::File1Click));
-    connect(Help1, &QAction::triggered, this, Handler(this, &CaptionSetupWindow::Help1Click));
-    ErrorReport::Run([this] { FormCreate(); });
+    connect(m_writeButton, &QPushButton::clicked, this,
+            Handler(this, &CaptionSetupWindow::onWrite));
+    connect(m_restoreButton, &QPushButton::clicked, this,
+            Handler(this, &CaptionSetupWindow::onRestore));
+    connect(m_headingCaption, &DoubleClickLabel::doubleClicked, this,
+            Handler(this, &CaptionSetupWindow::onHeadingCaptionDoubleClicked));
+    connect(m_exitAction, &QAction::triggered, this, &CaptionSetupWindow::close);
+    connect(m_helpAction, &QAction::triggered, this, Handler(this, &CaptionSetupWindow::onHelp));
+    ErrorReport::Run([this] { loadCaptions(); });
 }
 
 void CaptionSetupWindow::buildControls()
@@ -102,41 +108,47 @@ void CaptionSetupWindow::buildControls()
     client->setFont(Tahoma(11));
     setCentralWidget(client);
 
-    Label10 = MakeLabel(client, "Label10", QStringLiteral(" Setup  "),
-                        Tahoma(32, FontStyle::BoldItalic), Colour::Maroon, Qt::AlignCenter);
-    Label10->setGeometry(0, 4, ClientWidth, 42);
-    Label24 = MakeLabel(client, "Label24",
-                        QStringLiteral("Labels Have Been Created You Must Restart Varelo to apply "
-                                       "changes"),
-                        Tahoma(14, FontStyle::Bold), Colour::Fuchsia, Qt::AlignCenter);
-    Label24->setGeometry(0, 50, ClientWidth, 22);
-    Label24->hide();
+    m_heading = MakeLabel(client, QStringLiteral(" Setup  "), Tahoma(32, FontStyle::BoldItalic),
+                          Colour::Maroon, Qt::AlignCenter);
+    m_heading->setGeometry(0, 4, ClientWidth, 42);
+    m_restartNotice = MakeLabel(
+        client, QStringLiteral("Labels Have Been Created You Must Restart Varelo to apply changes"),
+        Tahoma(14, FontStyle::Bold), Colour::Fuchsia, Qt::AlignCenter);
+    m_restartNotice->setGeometry(0, 50, ClientWidth, 22);
+    m_restartNotice->hide();
 
+    // Their captions come from files and change on a first run: the descriptions stay.
     const int buttonWidth = (ClientWidth - 24) / 2;
-    Button2 = MakeButton(client, "Button2", {}, Tahoma(14));
-    Button2->setGeometry(8, 80, buttonWidth, 32);
-    Button1 = MakeButton(client, "Button1", {}, Tahoma(14));
-    Button1->setGeometry(16 + buttonWidth, 80, buttonWidth, 32);
-    for (QPushButton* button : {Button1, Button2})
+    m_restoreButton = MakeButton(client, {}, Tahoma(14));
+    m_restoreButton->setAccessibleDescription(QStringLiteral("Restore default captions"));
+    m_restoreButton->setGeometry(8, 80, buttonWidth, 32);
+    m_writeButton = MakeButton(client, {}, Tahoma(14));
+    m_writeButton->setAccessibleDescription(QStringLiteral("Write captions"));
+    m_writeButton->setGeometry(16 + buttonWidth, 80, buttonWidth, 32);
+    for (QPushButton* button : {m_writeButton, m_restoreButton})
         button->setFocusPolicy(Qt::NoFocus);
 
     QLineEdit* previous = nullptr;
     for (size_t row = 0; row < RowOrder.size(); ++row) {
         const LabelEntry& entry = Label(RowOrder[row]);
+        const QString fileName = QString::fromLatin1(entry.FileName);
         const int top = FirstRowTop + int(row) * RowHeight +
                         (int(row) >= RowsBeforeGap ? GapBeforeLastRows : 0);
         // Only the heading row's caption answers a double click.
-        QLabel* caption =
-            entry.Number == 2 ? (Label3 = new DoubleClickLabel(client)) : new QLabel(client);
-        SetUpLabel(caption, entry.SetupCaption, QString::fromLatin1(designCaption(entry.Number)),
+        QLabel* caption = entry.Number == HeadingLabel
+                              ? (m_headingCaption = new DoubleClickLabel(client))
+                              : new QLabel(client);
+        SetUpLabel(caption, QString::fromLatin1(designCaption(entry.Number)),
                    captionFont(entry.Number), captionColour(entry.Number),
                    Qt::AlignRight | Qt::AlignVCenter);
+        caption->setAccessibleDescription(fileName + QStringLiteral(" caption"));
         caption->setGeometry(4, top, EditLeft - 10, RowHeight - 2);
         m_captions[LabelIndex(entry.Number)] = caption;
 
         auto* edit = new LineEdit(client);
-        edit->setObjectName(QLatin1String(entry.SetupEdit));
         edit->setGeometry(EditLeft, top + 1, EditWidth, RowHeight - 4);
+        // Which file the text goes to, whatever the row's caption says.
+        edit->setAccessibleDescription(fileName);
         m_edits[LabelIndex(entry.Number)] = edit;
         caption->setBuddy(edit); // names the field for screen readers
         if (previous)
@@ -145,94 +157,92 @@ void CaptionSetupWindow::buildControls()
     }
 
     const int errorTop = ClientHeight - 34;
-    Label23 = MakeLabel(client, "Label23", QStringLiteral("Errors->"), Tahoma(14), Colour::Red,
-                        Qt::AlignRight | Qt::AlignVCenter);
-    Label23->setGeometry(4, errorTop, 120, 24);
-    Edit25 = new QLineEdit(client);
-    Edit25->setObjectName(QStringLiteral("Edit25"));
-    Edit25->setGeometry(130, errorTop, ClientWidth - 140, 24);
-    Edit25->setFocusPolicy(Qt::NoFocus);
-    Edit25->setFont(Tahoma(11));
-    SetFieldColour(Edit25, Colour::ButtonFace());
-    QPalette red = Edit25->palette();
+    m_errorCaption = MakeLabel(client, QStringLiteral("Errors->"), Tahoma(14), Colour::Red,
+                               Qt::AlignRight | Qt::AlignVCenter);
+    m_errorCaption->setAccessibleDescription(QStringLiteral("Errors caption"));
+    m_errorCaption->setGeometry(4, errorTop, 120, 24);
+    m_errorField = new QLineEdit(client);
+    m_errorField->setGeometry(130, errorTop, ClientWidth - 140, 24);
+    m_errorField->setFocusPolicy(Qt::NoFocus);
+    m_errorField->setFont(Tahoma(11));
+    SetFieldColour(m_errorField, Colour::ButtonFace());
+    QPalette red = m_errorField->palette();
     red.setColor(QPalette::Text, Colour::Red);
-    Edit25->setPalette(red);
-    Label23->setBuddy(Edit25);
+    m_errorField->setPalette(red);
+    m_errorCaption->setBuddy(m_errorField);
     // Its caption comes from a file and is empty on a first run.
-    Edit25->setAccessibleName(QStringLiteral("Errors"));
+    m_errorField->setAccessibleName(QStringLiteral("Errors"));
 
-    File1 = AddBarAction(this, "File1", QStringLiteral("&Exit"));
-    Help1 = AddBarAction(this, "Help1", QStringLiteral("&Help"));
+    m_exitAction = AddBarAction(this, QStringLiteral("&Exit"));
+    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
 }
 
-QWidget* CaptionSetupWindow::setupControl(int labelNumber) const
+void CaptionSetupWindow::loadCaptions()
 {
-    const char* name = Label(labelNumber).SetupControl;
-    return name ? findChild<QWidget*>(QLatin1String(name)) : nullptr;
-}
-
-void CaptionSetupWindow::FormCreate()
-{
-    for (int number : LabelLoadOrder) {
-        const LabelEntry& entry = Label(number);
-        const QString text = ValueFile(QString::fromLatin1(entry.FileName)).Read(entry.SetupLimit);
-        edit(number)->setText(text);
-        if (QWidget* control = setupControl(number))
-            SetTextOf(control, text);
-    }
+    const Captions captions = LoadCaptions(CaptionReader::Setup);
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        m_edits[i]->setText(captions[i]);
+    m_errorCaption->setText(captions[LabelIndex(ErrorsLabel)]);
     // First run: the buttons guide the user through creating the caption files.
-    if (edit(1)->text().isEmpty()) {
-        Button2->setText(FirstRunRestore);
-        Button1->setText(FirstRunWrite);
-    }
+    const bool firstRun = captions[LabelIndex(1)].isEmpty();
+    m_writeButton->setText(firstRun ? FirstRunWrite : captions[LabelIndex(WriteLabel)]);
+    m_restoreButton->setText(firstRun ? FirstRunRestore : captions[LabelIndex(RestoreLabel)]);
 }
 
-void CaptionSetupWindow::Button1Click()
+Captions CaptionSetupWindow::editedCaptions() const
+{
+    Captions captions;
+    for (std::size_t i = 0; i < captions.size(); ++i)
+        captions[i] = m_edits[i]->text();
+    return captions;
+}
+
+void CaptionSetupWindow::onWrite()
 {
     // Another copy writing its captions at the same time would leave a mix of both.
     FolderLock lock;
     if (!lock.Take(FolderLock::SaveWait)) {
-        Edit25->setText(QStringLiteral("Could Not Write Labels: %1").arg(lock.ErrorString()));
+        m_errorField->setText(QStringLiteral("Could Not Write Labels: %1").arg(lock.ErrorString()));
         return;
     }
-    for (const LabelEntry& entry : LabelSet) {
-        if (!ValueFile(QString::fromLatin1(entry.FileName)).Write(edit(entry.Number)->text()))
-            Edit25->setText(QString::fromLatin1(entry.FailureText));
-    }
-    Label24->show();
+    // The restart is asked for only when every caption reached its file; otherwise the first
+    // that did not is named, with the system's reason.
+    const std::optional<SaveFailure> failure = WriteCaptions(editedCaptions());
+    m_errorField->setText(
+        failure ? QStringLiteral("%1 (%2)").arg(failure->FailureText, failure->Reason) : QString());
+    m_restartNotice->setVisible(!failure);
 }
 
-void CaptionSetupWindow::Button2Click()
+void CaptionSetupWindow::onRestore()
 {
-    CalculatorWindow* calculator = m_windows.calculator;
+    Captions calculatorCaptions;
     for (const LabelEntry& entry : LabelSet) {
-        const QString defaultText = QString::fromLatin1(entry.DefaultText);
-        edit(entry.Number)->setText(defaultText);
-        if (entry.MainRestoreText && calculator)
-            SetTextOf(calculator->findChild<QWidget*>(QLatin1String(entry.MainControl)),
-                      QString::fromLatin1(entry.MainRestoreText));
+        const std::size_t i = LabelIndex(entry.Number);
+        m_edits[i]->setText(QString::fromLatin1(entry.DefaultText));
+        if (entry.MainRestoreText)
+            calculatorCaptions[i] = QString::fromLatin1(entry.MainRestoreText);
         if (entry.SetupRestoreText)
-            caption(entry.Number)->setText(QString::fromLatin1(entry.SetupRestoreText));
+            m_captions[i]->setText(QString::fromLatin1(entry.SetupRestoreText));
     }
+    if (m_windows.calculator)
+        m_windows.calculator->applyCaptions(calculatorCaptions);
     // The two buttons take their default captions; the error caption stays as loaded.
-    for (int number : {20, 21})
-        SetTextOf(setupControl(number), QString::fromLatin1(Label(number).DefaultText));
+    m_writeButton->setText(QString::fromLatin1(Label(WriteLabel).DefaultText));
+    m_restoreButton->setText(QString::fromLatin1(Label(RestoreLabel).DefaultText));
 }
 
-void CaptionSetupWindow::Label3DblClick()
+void CaptionSetupWindow::renameHeadingCaption(const QString& caption)
 {
-    if (HeadingCaptionDialog* dialog = m_windows.headingCaption) {
-        ShowWindow(dialog);
-        dialog->Label5->setText(Label3->text());
-    }
+    m_headingCaption->setText(caption);
 }
 
-void CaptionSetupWindow::File1Click()
+void CaptionSetupWindow::onHeadingCaptionDoubleClicked()
 {
-    close();
+    if (m_windows.headingCaption)
+        m_windows.headingCaption->openFor(m_headingCaption->text());
 }
 
-void CaptionSetupWindow::Help1Click()
+void CaptionSetupWindow::onHelp()
 {
     if (m_windows.setupHelp)
         ShowWindow(m_windows.setupHelp);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "LabelSet.h"
+#include "KeptTexts.h"
 
 #include <QMainWindow>
 #include <array>
@@ -23,33 +23,31 @@ class CaptionSetupWindow : public QMainWindow
 public:
     CaptionSetupWindow(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label10 = nullptr;      // heading
-    QLabel* Label24 = nullptr;      // restart notice
-    QPushButton* Button1 = nullptr; // write
-    QPushButton* Button2 = nullptr; // restore
-    DoubleClickLabel* Label3 = nullptr;
-    QLabel* Label23 = nullptr;   // caption of the error field
-    QLineEdit* Edit25 = nullptr; // error field
-    QAction* File1 = nullptr;
-    QAction* Help1 = nullptr;
-
-    void FormCreate();
-    void Button1Click();
-    void Button2Click();
-    void Label3DblClick();
-    void File1Click();
-    void Help1Click();
-
-    QLineEdit* edit(int labelNumber) const { return m_edits[LabelIndex(labelNumber)]; }
-    QLabel* caption(int labelNumber) const { return m_captions[LabelIndex(labelNumber)]; }
+    /// Renames the descent-heading row's caption for the rest of the run.
+    void renameHeadingCaption(const QString& caption);
 
 private:
     void buildControls();
-    QWidget* setupControl(int labelNumber) const;
+    void loadCaptions();
+    Captions editedCaptions() const;
+
+    void onWrite();
+    void onRestore();
+    void onHeadingCaptionDoubleClicked();
+    void onHelp();
 
     const WindowSet& m_windows;
-    std::array<QLineEdit*, LabelCount> m_edits{};
-    std::array<QLabel*, LabelCount> m_captions{};
+    QLabel* m_heading = nullptr;
+    QLabel* m_restartNotice = nullptr;
+    QPushButton* m_writeButton = nullptr;
+    QPushButton* m_restoreButton = nullptr;
+    std::array<QLineEdit*, LabelCount> m_edits{}; // in catalogue order
+    std::array<QLabel*, LabelCount> m_captions{}; // in catalogue order
+    DoubleClickLabel* m_headingCaption = nullptr; // the descent-heading row's caption
+    QLabel* m_errorCaption = nullptr;
+    QLineEdit* m_errorField = nullptr;
+    QAction* m_exitAction = nullptr;
+    QAction* m_helpAction = nullptr;
 };
 
 } // namespace varelo::ui

@@ -1,6 +1,5 @@
 #include "DescentPlannerWindow.h"
 
-#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "Dialogs.h"
@@ -8,7 +7,6 @@
 #include "Failure.h"
 #include "NumberText.h"
 #include "ProfileDrawing.h"
-#include "WindowSet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -64,11 +62,9 @@ private:
     int m_rows;
 };
 
-QTableWidget* makeTable(QWidget* parent, const char* name, const QString& accessibleName,
-                        int preferredRows)
+QTableWidget* makeTable(QWidget* parent, const QString& accessibleName, int preferredRows)
 {
     auto* table = new RowsTable(parent, preferredRows);
-    table->setObjectName(QLatin1String(name));
     table->setAccessibleName(accessibleName);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -153,8 +149,8 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* owner)
-    : QWidget(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint), m_windows(windows)
+DescentPlannerWindow::DescentPlannerWindow(const WindowSet&, QWidget* owner)
+    : QWidget(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("DescentPlannerWindow"));
     setWindowTitle(QStringLiteral("Descent Profile"));
@@ -166,136 +162,132 @@ DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* ow
 
 void DescentPlannerWindow::buildControls()
 {
-    Message = MakeLabel(this, "Message", QString(), Tahoma(20), {}, Qt::AlignCenter);
-    Message->setWordWrap(true);
-    Message->setAccessibleDescription(QStringLiteral("No plan"));
-    Message->hide();
+    m_message = MakeLabel(this, QString(), Tahoma(20), {}, Qt::AlignCenter);
+    m_message->setWordWrap(true);
+    m_message->setAccessibleDescription(QStringLiteral("No plan"));
+    m_message->hide();
 
-    PlanArea = new QWidget(this);
-    PlanArea->setObjectName(QStringLiteral("PlanArea"));
-    Headline = MakeLabel(PlanArea, "Headline", QString(), Tahoma(18, FontStyle::Bold),
-                         ProfileColour::TopOfDescent);
-    Headline->setAccessibleDescription(QStringLiteral("Top of descent"));
-    Picture = new ProfilePicture(PlanArea);
-    Picture->setObjectName(QStringLiteral("Picture"));
-    Picture->setAccessibleName(QStringLiteral("Descent profile picture"));
+    m_planArea = new QWidget(this);
+    m_headline =
+        MakeLabel(m_planArea, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::TopOfDescent);
+    m_headline->setAccessibleDescription(QStringLiteral("Top of descent"));
+    m_picture = new ProfilePicture(m_planArea);
+    m_picture->setAccessibleName(QStringLiteral("Descent profile picture"));
 
-    Card = makeTable(PlanArea, "Card", QStringLiteral("Descent card"), CardRowsShown);
-    WhatIf = makeTable(PlanArea, "WhatIf", QStringLiteral("What if"), WhatIfRows);
-    WhatIf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    DistanceCaption = MakeLabel(PlanArea, "DistanceCaption",
-                                QStringLiteral("Distance to the fix now:"), Tahoma(TextPx));
-    DistanceNow = new QLineEdit(PlanArea);
-    DistanceNow->setObjectName(QStringLiteral("DistanceNow"));
-    DistanceNow->setAccessibleName(QStringLiteral("Distance to the fix now"));
-    DistanceNow->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
-    DistanceNow->setMaximumWidth(
-        DistanceNow->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 16);
-    m_distanceValidator = new QRegularExpressionValidator(DistanceNow);
-    DistanceNow->setValidator(m_distanceValidator);
-    DistanceCaption->setBuddy(DistanceNow);
-    QLabel* miles = MakeLabel(PlanArea, "DistanceUnit", QStringLiteral("miles"), Tahoma(TextPx));
-    LateAnswer = MakeLabel(PlanArea, "LateAnswer", QString(), Tahoma(TextPx));
+    m_card = makeTable(m_planArea, QStringLiteral("Descent card"), CardRowsShown);
+    m_whatIf = makeTable(m_planArea, QStringLiteral("What if"), WhatIfRows);
+    m_whatIf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+    QLabel* distanceCaption =
+        MakeLabel(m_planArea, QStringLiteral("Distance to the fix now:"), Tahoma(TextPx));
+    m_distanceNow = new QLineEdit(m_planArea);
+    m_distanceNow->setAccessibleName(QStringLiteral("Distance to the fix now"));
+    m_distanceNow->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
+    m_distanceNow->setMaximumWidth(
+        m_distanceNow->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 16);
+    m_distanceValidator = new QRegularExpressionValidator(m_distanceNow);
+    m_distanceNow->setValidator(m_distanceValidator);
+    distanceCaption->setBuddy(m_distanceNow);
+    QLabel* miles = MakeLabel(m_planArea, QStringLiteral("miles"), Tahoma(TextPx));
+    m_lateAnswer = MakeLabel(m_planArea, QString(), Tahoma(TextPx));
     // A label's accessible name is its text; the description says what the text answers.
-    LateAnswer->setAccessibleDescription(QStringLiteral("Late-descent answer"));
-    LateAnswer->setWordWrap(true);
-    LateAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    LateAnswer->setMinimumHeight(3 * LateAnswer->fontMetrics().lineSpacing());
+    m_lateAnswer->setAccessibleDescription(QStringLiteral("Late-descent answer"));
+    m_lateAnswer->setWordWrap(true);
+    m_lateAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_lateAnswer->setMinimumHeight(3 * m_lateAnswer->fontMetrics().lineSpacing());
 
     auto* distanceRow = new QHBoxLayout;
-    distanceRow->addWidget(DistanceCaption);
-    distanceRow->addWidget(DistanceNow);
+    distanceRow->addWidget(distanceCaption);
+    distanceRow->addWidget(m_distanceNow);
     distanceRow->addWidget(miles);
     distanceRow->addStretch();
     QVBoxLayout* late = column({});
     late->addLayout(distanceRow);
-    late->addWidget(LateAnswer);
+    late->addWidget(m_lateAnswer);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(groupAround(PlanArea, QStringLiteral("What if"), column({WhatIf})));
-    right->addWidget(groupAround(PlanArea, QStringLiteral("Late descent"), late));
+    right->addWidget(groupAround(m_planArea, QStringLiteral("What if"), column({m_whatIf})));
+    right->addWidget(groupAround(m_planArea, QStringLiteral("Late descent"), late));
     right->addStretch();
     auto* lower = new QHBoxLayout;
-    lower->addWidget(groupAround(PlanArea, QStringLiteral("Descent card"), column({Card})), 1);
+    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 1);
     lower->addLayout(right, 1);
-    auto* planLayout = new QVBoxLayout(PlanArea);
+    auto* planLayout = new QVBoxLayout(m_planArea);
     planLayout->setContentsMargins(0, 0, 0, 0);
-    planLayout->addWidget(Headline);
-    planLayout->addWidget(Picture, 1);
+    planLayout->addWidget(m_headline);
+    planLayout->addWidget(m_picture, 1);
     planLayout->addLayout(lower);
 
-    KeepStatus = MakeLabel(this, "KeepStatus", QString(), Tahoma(TextPx));
-    KeepStatus->setWordWrap(true);
-    KeepStatus->setAccessibleDescription(QStringLiteral("Copy, save and print"));
-    CopyButton = MakeButton(this, "CopyButton", QStringLiteral("&Copy"), Tahoma(TextPx));
-    SaveButton = MakeButton(this, "SaveButton", QStringLiteral("&Save Picture..."), Tahoma(TextPx));
-    PrintButton = MakeButton(this, "PrintButton", QStringLiteral("&Print..."), Tahoma(TextPx));
-    CloseButton = MakeButton(this, "CloseButton", QStringLiteral("Close"), Tahoma(TextPx));
+    m_keepStatus = MakeLabel(this, QString(), Tahoma(TextPx));
+    m_keepStatus->setWordWrap(true);
+    m_keepStatus->setAccessibleDescription(QStringLiteral("Copy, save and print"));
+    m_copyButton = MakeButton(this, QStringLiteral("&Copy"), Tahoma(TextPx));
+    m_saveButton = MakeButton(this, QStringLiteral("&Save Picture..."), Tahoma(TextPx));
+    m_printButton = MakeButton(this, QStringLiteral("&Print..."), Tahoma(TextPx));
+    m_closeButton = MakeButton(this, QStringLiteral("Close"), Tahoma(TextPx));
     auto* buttons = new QHBoxLayout;
-    for (QPushButton* b : {CopyButton, SaveButton, PrintButton}) {
+    for (QPushButton* b : {m_copyButton, m_saveButton, m_printButton}) {
         b->setMinimumWidth(b->sizeHint().width() + b->fontMetrics().averageCharWidth() * 2);
         buttons->addWidget(b);
     }
     buttons->addSpacing(8);
-    buttons->addWidget(KeepStatus, 1); // beside the buttons, so the picture keeps its size
-    buttons->addWidget(CloseButton);
+    buttons->addWidget(m_keepStatus, 1); // beside the buttons, so the picture keeps its size
+    buttons->addWidget(m_closeButton);
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 10, 12, 12);
-    root->addWidget(Message, 1);
-    root->addWidget(PlanArea, 1);
+    root->addWidget(m_message, 1);
+    root->addWidget(m_planArea, 1);
     root->addLayout(buttons);
 
-    SetTabOrder({DistanceNow, CopyButton, SaveButton, PrintButton, CloseButton, Card, WhatIf});
+    SetTabOrder({m_distanceNow, m_copyButton, m_saveButton, m_printButton, m_closeButton, m_card,
+                 m_whatIf});
 }
 
 void DescentPlannerWindow::connectHandlers()
 {
-    connect(DistanceNow, &QLineEdit::textChanged, this,
-            Handler(this, &DescentPlannerWindow::DistanceNowChange));
-    connect(CopyButton, &QPushButton::clicked, this,
-            Handler(this, &DescentPlannerWindow::CopyButtonClick));
-    connect(SaveButton, &QPushButton::clicked, this,
-            Handler(this, &DescentPlannerWindow::SaveButtonClick));
-    connect(PrintButton, &QPushButton::clicked, this,
-            Handler(this, &DescentPlannerWindow::PrintButtonClick));
-    connect(CloseButton, &QPushButton::clicked, this,
-            Handler(this, &DescentPlannerWindow::CloseButtonClick));
+    connect(m_distanceNow, &QLineEdit::textChanged, this,
+            Handler(this, &DescentPlannerWindow::showLateAnswer));
+    connect(m_copyButton, &QPushButton::clicked, this,
+            Handler(this, &DescentPlannerWindow::onCopy));
+    connect(m_saveButton, &QPushButton::clicked, this,
+            Handler(this, &DescentPlannerWindow::onSavePicture));
+    connect(m_printButton, &QPushButton::clicked, this,
+            Handler(this, &DescentPlannerWindow::onPrint));
+    connect(m_closeButton, &QPushButton::clicked, this, &DescentPlannerWindow::close);
 }
 
-void DescentPlannerWindow::ShowPlan()
+void DescentPlannerWindow::showPlanFor(const QStringList& entryTexts)
 {
-    replan();
+    replan(entryTexts);
     ShowWindow(this);
-    DistanceNow->setFocus();
+    m_distanceNow->setFocus();
 }
 
-void DescentPlannerWindow::Follow()
+void DescentPlannerWindow::follow(const QStringList& entryTexts)
 {
     if (isVisible())
-        replan();
+        replan(entryTexts);
 }
 
-void DescentPlannerWindow::replan()
+void DescentPlannerWindow::replan(const QStringList& entryTexts)
 {
     const QChar separator = DecimalSeparator();
-    m_plan = m_windows.calculator ? PlanEntries(m_windows.calculator->EntryTexts(), separator)
-                                  : DescentPlan{};
+    m_plan = PlanEntries(entryTexts, separator);
     const bool ready = m_plan.State == PlanState::Ready;
-    Message->setText(m_plan.Message);
-    Message->setVisible(!ready);
-    PlanArea->setVisible(ready);
-    for (QPushButton* b : {CopyButton, SaveButton, PrintButton})
+    m_message->setText(m_plan.Message);
+    m_message->setVisible(!ready);
+    m_planArea->setVisible(ready);
+    for (QPushButton* b : {m_copyButton, m_saveButton, m_printButton})
         b->setEnabled(ready);
-    KeepStatus->setText({});
+    m_keepStatus->setText({});
 
-    Headline->setText(m_plan.Headline);
-    Picture->SetPlan(m_plan);
-    Picture->setAccessibleDescription(m_plan.Summary);
-    fillTable(Card, CardTable(m_plan));
-    fillTable(WhatIf, WhatIfTable(m_plan));
-    Card->updateGeometry();
-    WhatIf->updateGeometry();
+    m_headline->setText(m_plan.Headline);
+    m_picture->SetPlan(m_plan);
+    m_picture->setAccessibleDescription(m_plan.Summary);
+    fillTable(m_card, CardTable(m_plan));
+    fillTable(m_whatIf, WhatIfTable(m_plan));
+    m_card->updateGeometry();
+    m_whatIf->updateGeometry();
     m_distanceValidator->setRegularExpression(distancePattern(separator));
     showLateAnswer();
 }
@@ -304,26 +296,21 @@ void DescentPlannerWindow::showLateAnswer()
 {
     double miles = 0; // an empty field asks for a distance
     try {
-        miles = ParseNumber(DistanceNow->text(), m_plan.DecimalSeparator);
+        miles = ParseNumber(m_distanceNow->text(), m_plan.DecimalSeparator);
     } catch (const Failure&) {
     }
     const LateDescent answer = AnswerLateDescent(m_plan, miles);
-    LateAnswer->setText(answer.Text);
-    setTextColour(LateAnswer, answer.ExtraRateFpm > 0 ? Warning : QColor());
+    m_lateAnswer->setText(answer.Text);
+    setTextColour(m_lateAnswer, answer.ExtraRateFpm > 0 ? Warning : QColor());
 }
 
-void DescentPlannerWindow::DistanceNowChange()
-{
-    showLateAnswer();
-}
-
-void DescentPlannerWindow::CopyButtonClick()
+void DescentPlannerWindow::onCopy()
 {
     QApplication::clipboard()->setText(PlanText(m_plan));
-    KeepStatus->setText(QStringLiteral("The card and the what-ifs are on the clipboard."));
+    m_keepStatus->setText(QStringLiteral("The card and the what-ifs are on the clipboard."));
 }
 
-void DescentPlannerWindow::SaveButtonClick()
+void DescentPlannerWindow::onSavePicture()
 {
     const QString path =
         SaveFileDialog::Ask(this, QStringLiteral("Save Picture"),
@@ -331,16 +318,16 @@ void DescentPlannerWindow::SaveButtonClick()
                             QStringLiteral("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
-    const QSize size = Picture->isVisible() ? Picture->size() : Picture->sizeHint();
-    const QString failure = writePng(Picture->Render(size, SavedPixelRatio), path);
+    const QSize size = m_picture->isVisible() ? m_picture->size() : m_picture->sizeHint();
+    const QString failure = writePng(m_picture->Render(size, SavedPixelRatio), path);
     const QString shownPath = QDir::toNativeSeparators(path);
-    KeepStatus->setText(
+    m_keepStatus->setText(
         failure.isEmpty()
             ? QStringLiteral("Picture saved to %1.").arg(shownPath)
             : QStringLiteral("The picture was not saved to %1: %2").arg(shownPath, failure));
 }
 
-void DescentPlannerWindow::PrintButtonClick()
+void DescentPlannerWindow::onPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Descent Profile"));
@@ -356,13 +343,8 @@ void DescentPlannerWindow::PrintButtonClick()
         DrawPlanPage(painter, m_plan, QRectF(QPointF(0, 0), page));
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
-    KeepStatus->setText(printed ? QStringLiteral("Printed to %1.").arg(where)
-                                : QStringLiteral("Printing to %1 failed.").arg(where));
-}
-
-void DescentPlannerWindow::CloseButtonClick()
-{
-    close();
+    m_keepStatus->setText(printed ? QStringLiteral("Printed to %1.").arg(where)
+                                  : QStringLiteral("Printing to %1 failed.").arg(where));
 }
 
 void DescentPlannerWindow::showEvent(QShowEvent* event)

@@ -2,6 +2,7 @@
 
 #include "DescentPlan.h"
 
+#include <QStringList>
 #include <QWidget>
 
 class QLabel;
@@ -24,32 +25,11 @@ class DescentPlannerWindow : public QWidget
 public:
     DescentPlannerWindow(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Message = nullptr; // shown instead of the plan when there is none
-    QWidget* PlanArea = nullptr;
-    QLabel* Headline = nullptr;
-    ProfilePicture* Picture = nullptr;
-    QTableWidget* Card = nullptr;
-    QTableWidget* WhatIf = nullptr;
-    QLabel* DistanceCaption = nullptr;
-    QLineEdit* DistanceNow = nullptr;
-    QLabel* LateAnswer = nullptr;
-    QLabel* KeepStatus = nullptr; // what became of the last copy, save or print
-    QPushButton* CopyButton = nullptr;
-    QPushButton* SaveButton = nullptr;
-    QPushButton* PrintButton = nullptr;
-    QPushButton* CloseButton = nullptr;
-
-    /// Plans for the calculator's current entries and shows the window.
-    void ShowPlan();
+    /// Plans for these entries (the calculator's, in field order) and shows the window.
+    void showPlanFor(const QStringList& entryTexts);
     /// Plans anew when the window is open; the calculator calls it after each Calculate.
-    void Follow();
-    const DescentPlan& Plan() const { return m_plan; }
-
-    void DistanceNowChange();
-    void CopyButtonClick();
-    void SaveButtonClick();
-    void PrintButtonClick();
-    void CloseButtonClick();
+    void follow(const QStringList& entryTexts);
+    const DescentPlan& plan() const { return m_plan; }
 
 protected:
     void showEvent(QShowEvent* event) override;
@@ -57,10 +37,26 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
-    void replan();
+    void replan(const QStringList& entryTexts);
     void showLateAnswer();
 
-    const WindowSet& m_windows;
+    void onCopy();
+    void onSavePicture();
+    void onPrint();
+
+    QLabel* m_message = nullptr; // shown instead of the plan when there is none
+    QWidget* m_planArea = nullptr;
+    QLabel* m_headline = nullptr;
+    ProfilePicture* m_picture = nullptr;
+    QTableWidget* m_card = nullptr;
+    QTableWidget* m_whatIf = nullptr;
+    QLineEdit* m_distanceNow = nullptr;
+    QLabel* m_lateAnswer = nullptr;
+    QLabel* m_keepStatus = nullptr; // what became of the last copy, save or print
+    QPushButton* m_copyButton = nullptr;
+    QPushButton* m_saveButton = nullptr;
+    QPushButton* m_printButton = nullptr;
+    QPushButton* m_closeButton = nullptr;
     QRegularExpressionValidator* m_distanceValidator = nullptr;
     DescentPlan m_plan;
 };

@@ -21,38 +21,26 @@ EntryWarningWindow::EntryWarningWindow(const WindowSet& windows, QWidget* owner)
     setObjectName(QStringLiteral("EntryWarningWindow"));
     setWindowTitle(QStringLiteral("Error"));
     setFixedSize(289, 128);
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Oop's"), Tahoma(32), Colour::Red,
-                       Qt::AlignCenter);
-    Label1->setGeometry(0, 6, 289, 42);
-    Label2 = MakeLabel(this, "Label2", DefaultMessage, Tahoma(16), {}, Qt::AlignCenter);
-    Label2->setGeometry(0, 52, 289, 26);
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Close"), font());
-    Button1->setGeometry(94, 88, 100, 30);
+    MakeLabel(this, QStringLiteral("Oop's"), Tahoma(32), Colour::Red, Qt::AlignCenter)
+        ->setGeometry(0, 6, 289, 42);
+    m_message = MakeLabel(this, DefaultMessage, Tahoma(16), {}, Qt::AlignCenter);
+    m_message->setAccessibleDescription(QStringLiteral("Message"));
+    m_message->setGeometry(0, 52, 289, 26);
+    QPushButton* closeButton = MakeButton(this, QStringLiteral("Close"), font());
+    closeButton->setGeometry(94, 88, 100, 30);
     CentreOnScreen(this);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &EntryWarningWindow::Button1Click));
+    connect(closeButton, &QPushButton::clicked, this, &EntryWarningWindow::close);
 }
 
 void EntryWarningWindow::Show(const QString& message)
 {
-    Label2->setText(message.isEmpty() ? DefaultMessage : message);
+    m_message->setText(message.isEmpty() ? DefaultMessage : message);
     ShowWindow(this);
-}
-
-void EntryWarningWindow::Button1Click()
-{
-    close();
-}
-
-void EntryWarningWindow::FormClose()
-{
-    CalculatorWindow* calculator = m_windows.calculator;
-    calculator->activateWindow();
-    EnterField(calculator->Edit1);
 }
 
 void EntryWarningWindow::closeEvent(QCloseEvent* event)
 {
-    ErrorReport::Run([this] { FormClose(); });
+    ErrorReport::Run([this] { m_windows.calculator->resumeEntry(); });
     event->accept();
 }
 

@@ -3,7 +3,6 @@
 #include <QWidget>
 
 class QLabel;
-class QPushButton;
 
 namespace varelo::ui {
 
@@ -17,21 +16,15 @@ class EntryWarningWindow : public QWidget
 public:
     EntryWarningWindow(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr; // the message line
-    QPushButton* Button1 = nullptr;
-
     /// Shows the window with its default message, or with `message` for this showing only.
     void Show(const QString& message = {});
-
-    void Button1Click();
-    void FormClose();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     const WindowSet& m_windows;
+    QLabel* m_message = nullptr;
 };
 
 } // namespace varelo::ui

@@ -19,34 +19,38 @@ HeadingCaptionDialog::HeadingCaptionDialog(const WindowSet& windows, QWidget* ow
     setFont(Tahoma(11));
     resize(447, 189);
 
-    Label1 = MakeLabel(this, "Label1", QStringLiteral("Label Changes"),
-                       Tahoma(24, FontStyle::BoldItalic), Colour::Maroon);
-    Label1->setGeometry(16, 8, 300, 34);
-    Label2 = MakeLabel(this, "Label2", QStringLiteral("Label Name to Change:"), Tahoma(13));
-    Label2->setGeometry(16, 50, 300, 20);
-    Label3 = MakeLabel(this, "Label3", QStringLiteral("Change this Label:"), Tahoma(13));
-    Label3->setGeometry(16, 76, 130, 20);
-    Label5 = MakeLabel(this, "Label5", QStringLiteral("Label5"), Tahoma(13, FontStyle::Bold));
-    Label5->setGeometry(150, 76, 290, 20);
-    Label4 = MakeLabel(this, "Label4", QStringLiteral("Enter New Label Text Here:"), Tahoma(13));
-    Label4->setGeometry(16, 110, 300, 20);
-    Edit1 = new LineEdit(QStringLiteral("Edit1"), this);
-    Edit1->setObjectName(QStringLiteral("Edit1"));
-    Edit1->setGeometry(16, 134, 300, 26);
-    Label4->setBuddy(Edit1); // names the field for screen readers
-    Button1 = MakeButton(this, "Button1", QStringLiteral("Button1"), font());
-    Button1->setGeometry(340, 12, 92, 30);
-    SetTabOrder({Edit1, Button1});
+    MakeLabel(this, QStringLiteral("Label Changes"), Tahoma(24, FontStyle::BoldItalic),
+              Colour::Maroon)
+        ->setGeometry(16, 8, 300, 34);
+    MakeLabel(this, QStringLiteral("Label Name to Change:"), Tahoma(13))
+        ->setGeometry(16, 50, 300, 20);
+    MakeLabel(this, QStringLiteral("Change this Label:"), Tahoma(13))->setGeometry(16, 76, 130, 20);
+    m_currentCaption = MakeLabel(this, QString(), Tahoma(13, FontStyle::Bold));
+    m_currentCaption->setAccessibleDescription(QStringLiteral("Caption to change"));
+    m_currentCaption->setGeometry(150, 76, 290, 20);
+    QLabel* prompt = MakeLabel(this, QStringLiteral("Enter New Label Text Here:"), Tahoma(13));
+    prompt->setGeometry(16, 110, 300, 20);
+    m_newCaptionField = new LineEdit(QStringLiteral("Edit1"), this);
+    m_newCaptionField->setGeometry(16, 134, 300, 26);
+    prompt->setBuddy(m_newCaptionField); // names the field for screen readers
+    QPushButton* apply = MakeButton(this, QStringLiteral("Button1"), font());
+    apply->setGeometry(340, 12, 92, 30);
+    SetTabOrder({m_newCaptionField, apply});
     CentreOnScreen(this);
 
-    connect(Button1, &QPushButton::clicked, this,
-            Handler(this, &HeadingCaptionDialog::Button1Click));
+    connect(apply, &QPushButton::clicked, this, Handler(this, &HeadingCaptionDialog::onApply));
 }
 
-void HeadingCaptionDialog::Button1Click()
+void HeadingCaptionDialog::openFor(const QString& caption)
+{
+    ShowWindow(this);
+    m_currentCaption->setText(caption);
+}
+
+void HeadingCaptionDialog::onApply()
 {
     if (m_windows.captionSetup)
-        m_windows.captionSetup->Label3->setText(Edit1->text());
+        m_windows.captionSetup->renameHeadingCaption(m_newCaptionField->text());
 }
 
 } // namespace varelo::ui

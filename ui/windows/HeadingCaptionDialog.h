@@ -4,7 +4,6 @@
 
 class QLabel;
 class QLineEdit;
-class QPushButton;
 
 namespace varelo::ui {
 
@@ -17,18 +16,15 @@ class HeadingCaptionDialog : public QWidget
 public:
     HeadingCaptionDialog(const WindowSet& windows, QWidget* owner);
 
-    QLabel* Label1 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr; // the caption being changed
-    QLineEdit* Edit1 = nullptr;
-    QPushButton* Button1 = nullptr;
-
-    void Button1Click();
+    /// Shows the dialog for the caption as it now reads.
+    void openFor(const QString& caption);
 
 private:
+    void onApply();
+
     const WindowSet& m_windows;
+    QLabel* m_currentCaption = nullptr;
+    QLineEdit* m_newCaptionField = nullptr;
 };
 
 } // namespace varelo::ui

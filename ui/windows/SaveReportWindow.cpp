@@ -1,10 +1,9 @@
 #include "SaveReportWindow.h"
 
-#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
-#include "SaveHelpWindow.h"
+#include "TextWindow.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -28,25 +27,23 @@ constexpr int BottomMargin = 13;
 // The summary lines in the order SummaryLines gives them, with their captions before a save.
 struct SummaryLabel
 {
-    QLabel* SaveReportWindow::*Label;
-    const char* Name;
-    const char* PlainCaption;
+    const char* PlainCaption; // also says to a screen reader which line it is
     int Top;
 };
 
 // clang-format off
 constexpr std::array<SummaryLabel, SummaryLineCount> SummaryLabels = {{
-    {&SaveReportWindow::Label2,  "Label2",  "Heading",           260},
-    {&SaveReportWindow::Label3,  "Label3",  "Wind Direction",    280},
-    {&SaveReportWindow::Label4,  "Label4",  "Wind Speed",        300},
-    {&SaveReportWindow::Label5,  "Label5",  "IAS",               320},
-    {&SaveReportWindow::Label6,  "Label6",  "TOD",               340},
-    {&SaveReportWindow::Label7,  "Label7",  "Target Altitude",   360},
-    {&SaveReportWindow::Label8,  "Label8",  "Descent Rate",      380},
-    {&SaveReportWindow::Label9,  "Label9",  "Varelo",            437},
-    {&SaveReportWindow::Label10, "Label10", "Rate of Descent",   458},
-    {&SaveReportWindow::Label11, "Label11", "Altitude to Loose", 479},
-    {&SaveReportWindow::Label12, "Label12", "Time of Descent",   500},
+    {"Heading",           260},
+    {"Wind Direction",    280},
+    {"Wind Speed",        300},
+    {"IAS",               320},
+    {"TOD",               340},
+    {"Target Altitude",   360},
+    {"Descent Rate",      380},
+    {"Varelo",            437},
+    {"Rate of Descent",   458},
+    {"Altitude to Loose", 479},
+    {"Time of Descent",   500},
 }};
 // clang-format on
 
@@ -62,9 +59,9 @@ QString reportPath()
     return QFileInfo(QString::fromLatin1(ReportFileName)).absoluteFilePath();
 }
 
-QPushButton* makeButton(QWidget* parent, const char* name, const char* caption, int top)
+QPushButton* makeButton(QWidget* parent, const char* caption, int top)
 {
-    QPushButton* button = MakeButton(parent, name, QString::fromLatin1(caption), Tahoma(16));
+    QPushButton* button = MakeButton(parent, QString::fromLatin1(caption), Tahoma(16));
     button->setGeometry(16, top, 517, 29);
     return button;
 }
@@ -83,17 +80,7 @@ SaveReportWindow::SaveReportWindow(const WindowSet& windows, QWidget* owner)
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
 
-    connect(qApp, &QGuiApplication::focusWindowChanged, this,
-            &SaveReportWindow::onFocusWindowChanged);
-    connect(Button1, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button1Click));
-    connect(Button2, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button2Click));
-    connect(Button3, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button3Click));
-    connect(Button4, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::Button4Click));
-    connect(Help1, &QMenu::aboutToShow, this, Handler(this, &SaveReportWindow::Help1Click));
-    connect(Close1, &QAction::triggered, this, Handler(this, &SaveReportWindow::Close1Click));
-    connect(Help2, &QAction::triggered, this, Handler(this, &SaveReportWindow::Help2Click));
-    connect(Edit2, &QTextEdit::textChanged, this, &SaveReportWindow::fitErrorRow);
-    ErrorReport::Run([this] { FormCreate(); });
+    connectHandlers();
 }
 
 SaveReportWindow::~SaveReportWindow()
@@ -104,86 +91,117 @@ SaveReportWindow::~SaveReportWindow()
 void SaveReportWindow::buildControls()
 {
     auto* client = new QWidget(this);
-    client->setObjectName(QStringLiteral("client"));
     client->setFont(Tahoma(11));
-    client->installEventFilter(this); // clicks on a free spot
     setCentralWidget(client);
 
-    Label14 = MakeLabel(client, "Label14", QStringLiteral("Save TOD Calculations to Disk  "),
-                        Tahoma(29, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
-    Label14->setGeometry(8, 10, ClientWidth - 16, 38);
-    Label1 =
-        MakeLabel(client, "Label1", QStringLiteral("Enter Title For TOD Waypoints-> "), Tahoma(16));
-    Label1->setGeometry(16, 55, 232, 24);
-    NameTOD = new LineEdit(client);
-    NameTOD->setObjectName(QStringLiteral("NameTOD"));
-    NameTOD->setGeometry(248, 55, 285, 24);
-    NameTOD->setFont(Tahoma(16));
-    SetFieldColour(NameTOD, Colour::ButtonFace());
-    Label1->setBuddy(NameTOD); // names the field for screen readers
-    Label16 = MakeLabel(client, "Label16",
-                        QStringLiteral("( Title is Optional ~ But if you are making more than One "
-                                       "TOD Calculation it would help to have a Title for each)"),
-                        Tahoma(10));
-    Label16->setGeometry(8, 82, 531, 16);
-    Label16->hide();
-    Label17 = MakeLabel(client, "Label17",
-                        QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"),
-                        Tahoma(19), Colour::Red, Qt::AlignCenter);
-    Label17->setGeometry(8, 76, 531, 24);
-    Label17->hide();
+    m_heading = MakeLabel(client, QStringLiteral("Save TOD Calculations to Disk  "),
+                          Tahoma(29, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
+    m_heading->setGeometry(8, 10, ClientWidth - 16, 38);
+    m_titlePrompt =
+        MakeLabel(client, QStringLiteral("Enter Title For TOD Waypoints-> "), Tahoma(16));
+    m_titlePrompt->setGeometry(16, 55, 232, 24);
+    m_titleField = new LineEdit(client);
+    m_titleField->setGeometry(248, 55, 285, 24);
+    m_titleField->setFont(Tahoma(16));
+    SetFieldColour(m_titleField, Colour::ButtonFace());
+    m_titlePrompt->setBuddy(m_titleField); // names the field for screen readers
+    m_titleHint = MakeLabel(client,
+                            QStringLiteral("( Title is Optional ~ But if you are making more than "
+                                           "One TOD Calculation it would help to have a Title for "
+                                           "each)"),
+                            Tahoma(10));
+    m_titleHint->setGeometry(8, 82, 531, 16);
+    m_titleHint->hide();
+    m_savedNotice =
+        MakeLabel(client, QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"),
+                  Tahoma(19), Colour::Red, Qt::AlignCenter);
+    m_savedNotice->setGeometry(8, 76, 531, 24);
+    m_savedNotice->hide();
 
-    Button2 = makeButton(client, "Button2", "Create/Overwrite TOD File", 101);
-    Button1 = makeButton(client, "Button1", "Add to Existing TOD File", 132);
-    Button3 = makeButton(client, "Button3", "Return to Varelo", 162);
-    Button4 = makeButton(client, "Button4", "Open TOD File in Notepad to View/Print", 193);
-    Button2->hide();
-    Button1->hide();
-    Button4->hide();
+    m_createButton = makeButton(client, "Create/Overwrite TOD File", 101);
+    m_addButton = makeButton(client, "Add to Existing TOD File", 132);
+    m_returnButton = makeButton(client, "Return to Varelo", 162);
+    m_openButton = makeButton(client, "Open TOD File in Notepad to View/Print", 193);
+    m_createButton->hide();
+    m_addButton->hide();
+    m_openButton->hide();
 
-    Label15 = MakeLabel(client, "Label15", QStringLiteral("Latest Entries Written to Disk"),
-                        Tahoma(16), Colour::Blue);
-    Label15->setGeometry(110, 232, 420, 22);
-    Label15->hide();
-    for (const SummaryLabel& line : SummaryLabels) {
-        QLabel* label =
-            MakeLabel(client, line.Name, QString::fromLatin1(line.PlainCaption), Tahoma(16));
-        label->setGeometry(110, line.Top, ClientWidth - 112, 20);
-        this->*line.Label = label;
+    m_summaryHeading = MakeLabel(client, QStringLiteral("Latest Entries Written to Disk"),
+                                 Tahoma(16), Colour::Blue);
+    m_summaryHeading->setAccessibleDescription(QStringLiteral("Summary heading"));
+    m_summaryHeading->setGeometry(110, 232, 420, 22);
+    m_summaryHeading->hide();
+    for (std::size_t i = 0; i < SummaryLabels.size(); ++i) {
+        const QString caption = QString::fromLatin1(SummaryLabels[i].PlainCaption);
+        QLabel* label = MakeLabel(client, caption, Tahoma(16));
+        label->setAccessibleDescription(caption);
+        label->setGeometry(110, SummaryLabels[i].Top, ClientWidth - 112, 20);
+        m_summary[i] = label;
     }
-    Label18 =
-        MakeLabel(client, "Label18", QStringLiteral("Calculations:"), Tahoma(16), Colour::Blue);
-    Label18->setGeometry(110, 410, 300, 22);
+    m_calculationsHeading =
+        MakeLabel(client, QStringLiteral("Calculations:"), Tahoma(16), Colour::Blue);
+    m_calculationsHeading->setGeometry(110, 410, 300, 22);
 
-    Label13 = MakeLabel(client, "Label13", QStringLiteral("Errors ->"), Tahoma(16), Colour::Red);
-    Label13->setGeometry(16, 542, 90, 22);
-    Label13->hide();
-    Edit2 = new MessageField(client);
-    Edit2->setObjectName(QStringLiteral("Edit2"));
-    Edit2->setGeometry(110, 541, ClientWidth - 120, ErrorRowHeight);
-    SetFieldColour(Edit2, Colour::ButtonFace());
-    Edit2->hide();
-    Label13->setBuddy(Edit2);
-    Edit2->installEventFilter(this); // shown and hidden
+    m_errorCaption = MakeLabel(client, QStringLiteral("Errors ->"), Tahoma(16), Colour::Red);
+    m_errorCaption->setGeometry(16, 542, 90, 22);
+    m_errorCaption->hide();
+    m_errorField = new MessageField(client);
+    m_errorField->setGeometry(110, 541, ClientWidth - 120, ErrorRowHeight);
+    SetFieldColour(m_errorField, Colour::ButtonFace());
+    m_errorField->hide();
+    m_errorCaption->setBuddy(m_errorField);
+    m_errorField->setAccessibleName(QStringLiteral("Errors"));
 
-    SetTabOrder({Button1, Edit2, Button2, Button3, NameTOD, Button4});
+    SetTabOrder(
+        {m_addButton, m_errorField, m_createButton, m_returnButton, m_titleField, m_openButton});
 
     menuBar()->setNativeMenuBar(false);
-    Help1 = menuBar()->addMenu(QStringLiteral("&Exit"));
-    Help1->setObjectName(QStringLiteral("Help1"));
-    Close1 = Help1->addAction(QStringLiteral("E&xit"));
-    Close1->setObjectName(QStringLiteral("Close1"));
-    Help2 = AddBarAction(this, "Help2", QStringLiteral("&Help"));
+    m_exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
+    m_exitAction = m_exitMenu->addAction(QStringLiteral("E&xit"));
+    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+}
+
+void SaveReportWindow::connectHandlers()
+{
+    // The window's own activation, told apart from coming back from another program.
+    connect(qApp, &QGuiApplication::focusWindowChanged, this,
+            &SaveReportWindow::onFocusWindowChanged);
+    connect(m_addButton, &QPushButton::clicked, this, Handler(this, &SaveReportWindow::onAdd));
+    connect(m_createButton, &QPushButton::clicked, this,
+            Handler(this, &SaveReportWindow::onCreateOverwrite));
+    connect(m_returnButton, &QPushButton::clicked, this, &SaveReportWindow::close);
+    connect(m_openButton, &QPushButton::clicked, this,
+            Handler(this, &SaveReportWindow::onOpenReport));
+    connect(m_exitMenu, &QMenu::aboutToShow, this,
+            Handler(this, &SaveReportWindow::onExitMenuOpening));
+    connect(m_exitAction, &QAction::triggered, this, &SaveReportWindow::close);
+    connect(m_helpAction, &QAction::triggered, this, Handler(this, &SaveReportWindow::onHelp));
+    // A click on a free spot of the window opens the help.
+    centralWidget()->installEventFilter(this);
+    // The error row fits the message whenever the field is shown, hidden or its text changes.
+    m_errorField->installEventFilter(this);
+    connect(m_errorField, &QTextEdit::textChanged, this, &SaveReportWindow::fitErrorRow);
+}
+
+void SaveReportWindow::openFor(const Calculation& calculation)
+{
+    m_calculation = calculation;
+    ShowWindow(this);
+}
+
+void SaveReportWindow::follow(const Calculation& calculation)
+{
+    m_calculation = calculation;
 }
 
 bool SaveReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == Edit2 && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (watched == m_errorField && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         fitErrorRow();
     if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (!centralWidget()->childAt(click->position().toPoint()))
-            ErrorReport::Run([this] { FormClick(); });
+            ErrorReport::Run([this] { onHelp(); });
     }
     return QMainWindow::eventFilter(watched, event);
 }
@@ -197,57 +215,53 @@ void SaveReportWindow::onFocusWindowChanged(QWindow* now)
     const bool activated = now == windowHandle() && m_lastActiveWindow != now;
     m_lastActiveWindow = now;
     if (activated)
-        ErrorReport::Run([this] { FormActivate(); });
+        ErrorReport::Run([this] { onActivated(); });
 }
 
 void SaveReportWindow::fitErrorRow()
 {
     // A failure names the report's path, which can be long: the error row grows downwards, and the
     // window with it, until all of it shows; the window stays on the screen.
-    const int fieldPx = Edit2->isVisibleTo(this)
-                            ? std::max(ErrorRowHeight, Edit2->fittingHeight(Edit2->width()))
-                            : ErrorRowHeight;
+    const int fieldPx =
+        m_errorField->isVisibleTo(this)
+            ? std::max(ErrorRowHeight, m_errorField->fittingHeight(m_errorField->width()))
+            : ErrorRowHeight;
     const int tallestPx = std::max(ClientHeight, LargestClientSize(this).height());
-    const int clientPx = std::clamp(Edit2->y() + fieldPx + BottomMargin, ClientHeight, tallestPx);
-    Edit2->resize(Edit2->width(), clientPx - BottomMargin - Edit2->y());
+    const int clientPx =
+        std::clamp(m_errorField->y() + fieldPx + BottomMargin, ClientHeight, tallestPx);
+    m_errorField->resize(m_errorField->width(), clientPx - BottomMargin - m_errorField->y());
     SetClientSize(this, centralWidget()->width(), clientPx);
     if (isVisible())
         KeepOnScreen(this);
 }
 
-void SaveReportWindow::FormCreate()
+void SaveReportWindow::onActivated()
 {
-    Button4->hide();
-}
-
-void SaveReportWindow::FormActivate()
-{
-    setShown({Button2, Button1, Label1, Label16, NameTOD}, true);
-    Label17->hide();
+    setShown({m_createButton, m_addButton, m_titlePrompt, m_titleHint, m_titleField}, true);
+    m_savedNotice->hide();
     // Ready for the title, rather than on a button a typed space would press.
-    NameTOD->setFocus();
-}
-
-ReportBlock SaveReportWindow::blockFromCalculator() const
-{
-    const CalculatorWindow* c = m_windows.calculator;
-    return {NameTOD->text(),    c->Edit1->text(),   c->Edit2->text(),   c->Edit3->text(),
-            c->Edit4->text(),   c->Edit5->text(),   c->Edit6->text(),   c->Edit7->text(),
-            c->Label17->text(), c->Label18->text(), c->Label24->text(), c->Label32->text()};
+    m_titleField->setFocus();
 }
 
 void SaveReportWindow::save(ReportMode mode)
 {
-    Edit2->clear();
-    const ReportBlock block = blockFromCalculator();
+    m_errorField->clear();
+    const QStringList& entries = m_calculation.EntryTexts;
+    const auto& results = m_calculation.ResultTexts;
+    const ReportBlock block = {m_titleField->text(), entries.value(0), entries.value(1),
+                               entries.value(2),     entries.value(3), entries.value(4),
+                               entries.value(5),     entries.value(6), results[0],
+                               results[1],           results[2],       results[3]};
     const ReportOutcome outcome = WriteReportBlock(mode, block);
     // A report that was not written is never shown as saved.
     if (!outcome.Saved) {
         showFailure(outcome.Message, outcome.Reason);
         return;
     }
-    setShown({Label13, Edit2, Label1, Label16, NameTOD, Button2, Button1}, false);
-    setShown({Label17, Label15, Button3, Button4}, true);
+    setShown({m_errorCaption, m_errorField, m_titlePrompt, m_titleHint, m_titleField,
+              m_createButton, m_addButton},
+             false);
+    setShown({m_savedNotice, m_summaryHeading, m_returnButton, m_openButton}, true);
     showSummary(block);
 }
 
@@ -255,32 +269,27 @@ void SaveReportWindow::showSummary(const ReportBlock& block)
 {
     const auto lines = SummaryLines(block);
     for (std::size_t i = 0; i < lines.size(); ++i)
-        (this->*SummaryLabels[i].Label)->setText(lines[i]);
-    Label15->setText(QStringLiteral("Latest Entries Made:"));
+        m_summary[i]->setText(lines[i]);
+    m_summaryHeading->setText(QStringLiteral("Latest Entries Made:"));
 }
 
 void SaveReportWindow::showFailure(const QString& message, const QString& reason)
 {
-    Edit2->setText(QStringLiteral("%1 (%2: %3)").arg(message, reportPath(), reason));
-    setShown({Label13, Edit2}, true);
+    m_errorField->setText(QStringLiteral("%1 (%2: %3)").arg(message, reportPath(), reason));
+    setShown({m_errorCaption, m_errorField}, true);
 }
 
-void SaveReportWindow::Button1Click()
+void SaveReportWindow::onAdd()
 {
     save(ReportMode::AddToExisting);
 }
 
-void SaveReportWindow::Button2Click()
+void SaveReportWindow::onCreateOverwrite()
 {
     save(ReportMode::CreateOverwrite);
 }
 
-void SaveReportWindow::Button3Click()
-{
-    close();
-}
-
-void SaveReportWindow::Button4Click()
+void SaveReportWindow::onOpenReport()
 {
     // Without a program to open it, the window stays and names the report, so that the user
     // can open it by hand.
@@ -289,46 +298,31 @@ void SaveReportWindow::Button4Click()
                     QStringLiteral("no program to open it could be started; open it by hand"));
         return;
     }
-    Button4->hide();
+    m_openButton->hide();
     close();
 }
 
-void SaveReportWindow::Help1Click()
+void SaveReportWindow::onExitMenuOpening()
 {
     // The menu is about to open; it closes with the window instead.
-    QTimer::singleShot(0, Help1, &QMenu::close);
+    QTimer::singleShot(0, m_exitMenu, &QMenu::close);
     close();
 }
 
-void SaveReportWindow::Close1Click()
-{
-    close();
-}
-
-void SaveReportWindow::Help2Click()
-{
-    FormClick();
-}
-
-void SaveReportWindow::FormClick()
+void SaveReportWindow::onHelp()
 {
     if (m_windows.saveHelp)
         ShowWindow(m_windows.saveHelp);
 }
 
-void SaveReportWindow::FormClose()
-{
-    Button1->show();
-    Button2->show();
-    Label15->hide();
-}
-
 void SaveReportWindow::closeEvent(QCloseEvent* event)
 {
-    ErrorReport::Run([this] { FormClose(); });
+    // Opened again, it offers both saves and no longer the summary's heading.
+    m_addButton->show();
+    m_createButton->show();
+    m_summaryHeading->hide();
     event->accept();
 }
-
 void SaveReportWindow::showEvent(QShowEvent* event)
 {
     // The route back to a new entry is "click the calculator, then this window": the calculator

@@ -1,10 +1,11 @@
 #pragma once
 
-#include "Controls.h"
+#include "Entries.h"
 #include "Report.h"
 
 #include <QMainWindow>
 #include <QPointer>
+#include <array>
 
 class QAction;
 class QLabel;
@@ -15,6 +16,7 @@ class QWindow;
 
 namespace varelo::ui {
 
+class MessageField;
 class WindowSet;
 
 /// Saves the calculator's current calculation as one block of the TOD report, replacing the
@@ -26,45 +28,11 @@ public:
     SaveReportWindow(const WindowSet& windows, QWidget* owner);
     ~SaveReportWindow() override;
 
-    QLabel* Label14 = nullptr;
-    QLabel* Label1 = nullptr;
-    QLineEdit* NameTOD = nullptr;
-    QLabel* Label16 = nullptr;      // title hint
-    QLabel* Label17 = nullptr;      // confirmation
-    QPushButton* Button2 = nullptr; // Create/Overwrite
-    QPushButton* Button1 = nullptr; // Add
-    QPushButton* Button3 = nullptr; // Return
-    QPushButton* Button4 = nullptr; // Open
-    QLabel* Label15 = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* Label3 = nullptr;
-    QLabel* Label4 = nullptr;
-    QLabel* Label5 = nullptr;
-    QLabel* Label6 = nullptr;
-    QLabel* Label7 = nullptr;
-    QLabel* Label8 = nullptr;
-    QLabel* Label18 = nullptr;
-    QLabel* Label9 = nullptr;
-    QLabel* Label10 = nullptr;
-    QLabel* Label11 = nullptr;
-    QLabel* Label12 = nullptr;
-    QLabel* Label13 = nullptr;     // "Errors ->"
-    MessageField* Edit2 = nullptr; // error field
-    QMenu* Help1 = nullptr;        // "Exit": closes the window as its menu opens
-    QAction* Close1 = nullptr;
-    QAction* Help2 = nullptr;
-
-    void FormCreate();
-    void FormActivate();
-    void FormClose();
-    void FormClick();
-    void Button1Click();
-    void Button2Click();
-    void Button3Click();
-    void Button4Click();
-    void Help1Click();
-    void Close1Click();
-    void Help2Click();
+    /// Shows the window, ready to save this calculation.
+    void openFor(const Calculation& calculation);
+    /// Takes the calculation as it now stands; the calculator hands on every change, so a save
+    /// writes what the calculator shows at that moment.
+    void follow(const Calculation& calculation);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -74,15 +42,41 @@ protected:
 
 private:
     void buildControls();
+    void connectHandlers();
     void save(ReportMode mode);
-    ReportBlock blockFromCalculator() const;
     void showSummary(const ReportBlock& block);
     void showFailure(const QString& message, const QString& reason);
     void onFocusWindowChanged(QWindow* now);
     void fitErrorRow();
 
+    void onActivated();
+    void onAdd();
+    void onCreateOverwrite();
+    void onOpenReport();
+    void onExitMenuOpening();
+    void onHelp();
+
     const WindowSet& m_windows;
+    Calculation m_calculation;
     QPointer<QWindow> m_lastActiveWindow;
+
+    QLabel* m_heading = nullptr;
+    QLabel* m_titlePrompt = nullptr;
+    QLineEdit* m_titleField = nullptr;
+    QLabel* m_titleHint = nullptr;
+    QLabel* m_savedNotice = nullptr;
+    QPushButton* m_createButton = nullptr;
+    QPushButton* m_addButton = nullptr;
+    QPushButton* m_returnButton = nullptr;
+    QPushButton* m_openButton = nullptr;
+    QLabel* m_summaryHeading = nullptr;
+    std::array<QLabel*, SummaryLineCount> m_summary{};
+    QLabel* m_calculationsHeading = nullptr;
+    QLabel* m_errorCaption = nullptr;
+    MessageField* m_errorField = nullptr;
+    QMenu* m_exitMenu = nullptr; // closes the window as it opens
+    QAction* m_exitAction = nullptr;
+    QAction* m_helpAction = nullptr;
 };
 
 } // namespace varelo::ui

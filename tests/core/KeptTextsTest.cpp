@@ -1,0 +1,91 @@
+#include "KeptTexts.h"
+#include "TestSupport.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+using namespace varelo;
+using namespace testing_support;
+
+namespace {
+
+class KeptTexts : public testing::Test
+{
+protected:
+    WorkingDirectory dir;
+};
+
+// Each window reads a caption file up to its own limit; the calculator does not read the
+// captions only the Setup window shows.
+TEST_F(KeptTexts, EachReaderReadsWithItsOwnLimits)
+{
+    writeBytes("Title.txt", QByteArray(60, 'T'));
+    writeBytes("MilesFromTarget.txt", QByteArray(60, 'M') + "\r\nsecond line");
+    writeBytes("Errors.txt", "Fehler:");
+    const Captions calculator = LoadCaptions(CaptionReader::Calculator);
+    const Captions setup = LoadCaptions(CaptionReader::Setup);
+    EXPECT_EQ(calculator[LabelIndex(1)], QString(39, QLatin1Char('T')));
+    EXPECT_EQ(setup[LabelIndex(1)], QString(49, QLatin1Char('T')));
+    EXPECT_EQ(calculator[LabelIndex(12)], QString(44, QLatin1Char('M')));
+    EXPECT_EQ(setup[LabelIndex(12)], QString(34, QLatin1Char('M')));
+    EXPECT_EQ(calculator[LabelIndex(19)], QString());
+    EXPECT_EQ(setup[LabelIndex(19)], QStringLiteral("Fehler:"));
+    EXPECT_EQ(setup[LabelIndex(2)], QString()); // no file
+}
+
+// A failure names the first file that was not written and why; the files after it are written.
+TEST_F(KeptTexts, WritingCaptionsGoesOnAfterAFailureAndNamesTheFirst)
+{
+    QDir().mkdir(QStringLiteral("HitEnterAgainLabel.txt"));
+    QDir().mkdir(QStringLiteral("RestoreAllLabels.txt"));
+    Captions captions;
+    for (const LabelEntry& entry : LabelSet)
+        captions[LabelIndex(entry.Number)] = QString::fromLatin1(entry.DefaultText);
+    const auto failure = WriteCaptions(captions);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->FileName, QStringLiteral("HitEnterAgainLabel.txt"));
+    EXPECT_EQ(failure->FailureText, QStringLiteral("Could Not Find HitEnterAgainLabel.txt file"));
+    EXPECT_FALSE(failure->Reason.isEmpty());
+    EXPECT_EQ(readBytes("WriteButtonChangeLabels.txt"), QByteArray("Write Label Changes to Disk"));
+
+    QDir().rmdir(QStringLiteral("HitEnterAgainLabel.txt"));
+    QDir().rmdir(QStringLiteral("RestoreAllLabels.txt"));
+    EXPECT_FALSE(WriteCaptions(captions));
+    EXPECT_EQ(readBytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
+}
+
+// An entry comes back whole or not at all; the first that does not says why it may not be saved
+// over.
+TEST_F(KeptTexts, EntriesComeBackWholeOrNotAtAll)
+{
+    writeBytes("HeadingEdit1.txt", "300\r\n");
+    writeBytes("WindDirectionEdit2.txt", QByteArray(11, '2'));
+    writeBytes("IASEdit4.txt", QByteArray(12, '4'));
+    const LoadedEntries loaded = LoadEntries(10);
+    EXPECT_EQ(loaded.Texts, QStringList({"300", "", "", "", "", "", ""}));
+    EXPECT_EQ(loaded.NotLoaded,
+              QStringLiteral("Entries not saved: WindDirectionEdit2.txt could not be loaded (its "
+                             "first line holds more than 10 characters)"));
+    EXPECT_EQ(LoadEntries(12).NotLoaded, QString());
+}
+
+TEST_F(KeptTexts, EntriesAreSkippedWhenAskedAndResultsAlwaysWritten)
+{
+    writeBytes("HeadingEdit1.txt", "kept");
+    const std::array<QString, 4> results = {"25.42", "1000", "10000", "10.00"};
+    EXPECT_FALSE(SaveEntriesAndResults(WorkedExampleEntries, results, false));
+    EXPECT_EQ(readBytes("HeadingEdit1.txt"), QByteArray("kept"));
+    EXPECT_EQ(readBytes("TimeOfDescentLabel32.txt"), QByteArray("10.00"));
+
+    QDir().mkdir(QStringLiteral("IASEdit4.txt"));
+    QDir().mkdir(QStringLiteral("AltToLoseLabel24.txt"));
+    const auto failure = SaveEntriesAndResults(WorkedExampleEntries, results, true);
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(failure->FileName, QStringLiteral("IASEdit4.txt"));
+    EXPECT_EQ(failure->FailureText, QStringLiteral("Could Not Find IASEdit4.txt"));
+    EXPECT_EQ(readBytes("HeadingEdit1.txt"), QByteArray("300"));
+    EXPECT_EQ(readBytes("DescentRateEdit7.txt"), QByteArray("1000"));
+    EXPECT_EQ(readBytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
+}
+
+} // namespace

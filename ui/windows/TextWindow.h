@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QMainWindow>
+
+class QPlainTextEdit;
+
+namespace varelo::ui {
+
+class WindowSet;
+
+/// The windows that show a fixed text to read: the calculator's help, the Setup window's help,
+/// the save window's help and the sample report. They differ only in what the table of pages
+/// gives them (title, size, heading, text, buttons).
+class TextWindow : public QMainWindow
+{
+    Q_OBJECT
+public:
+    enum class Page { CalculatorHelp, SetupHelp, SaveHelp, SampleReport };
+
+    TextWindow(Page page, const WindowSet& windows, QWidget* owner);
+
+    /// The text shown.
+    QString text() const;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void showSampleReport();
+
+    const WindowSet& m_windows;
+    bool m_centreOverOwner = false;
+    QPlainTextEdit* m_text = nullptr;
+};
+
+} // namespace varelo::ui
