@@ -23,7 +23,8 @@ public:
 
     const AircraftState& State() const override { return m_decoder.State(); }
     const XPlaneCounts& Counts() const { return m_decoder.Counts(); }
-    /// The port replies come to, 0 while there is no socket.
+    /// Where replies come to; null while there is no socket.
+    QHostAddress LocalAddress() const { return m_socket.localAddress(); }
     quint16 LocalPort() const { return m_socket.localPort(); }
 
 protected:
