@@ -15,9 +15,11 @@ bool FakeFlightGear::Start(quint16 port)
 void FakeFlightGear::Stop()
 {
     m_server.close();
-    // Aborting a client emits disconnected, which takes it off the list: walk a copy.
+    // Cut loose first: aborting a client emits disconnected, and so would destroying one still
+    // connected, after this fake's members are gone.
     const QList<QTcpSocket*> clients = std::exchange(m_clients, {});
     for (QTcpSocket* client : clients) {
+        client->disconnect(this);
         client->abort();
         client->deleteLater();
     }

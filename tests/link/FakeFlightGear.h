@@ -14,6 +14,8 @@ class FakeFlightGear : public QObject
     Q_OBJECT
 
 public:
+    ~FakeFlightGear() override { Stop(); }
+
     /// Listens on 127.0.0.1 at the port (0: one the system picks); false when it cannot.
     bool Start(quint16 port = 0);
     /// Closes every connection and stops listening.
