@@ -1,0 +1,101 @@
+// Whatever a simulator or a stranger sends, and whatever the settings line holds: the parsers
+// never crash, every figure they give is finite, an RREF datagram is taken in whole pairs, lines
+// never exceed their bound and do not depend on how the bytes were cut into pieces, and a
+// settings line that reads as a link is written back as one that reads the same.
+#include "FlightGearProtocol.h"
+#include "LinkSettings.h"
+#include "XPlaneProtocol.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+using namespace varelo;
+
+namespace {
+
+void Require(bool condition)
+{
+    if (!condition)
+        std::abort();
+}
+
+void RequireFinite(const AircraftState& state)
+{
+    for (StateFigure figure : {&AircraftState::altitudeFt, &AircraftState::indicatedAirspeedKt,
+                               &AircraftState::trueAirspeedKt, &AircraftState::groundSpeedKt,
+                               &AircraftState::trackDegTrue, &AircraftState::verticalSpeedFpm,
+                               &AircraftState::windFromDegTrue, &AircraftState::windSpeedKt,
+                               &AircraftState::gpsDistanceNm}) {
+        if (state.*figure)
+            Require(std::isfinite((state.*figure)->value));
+    }
+}
+
+void XPlaneDatagram(QByteArrayView bytes)
+{
+    const RrefReply reply = ParseRrefReply(bytes);
+    if (reply.isReply) {
+        const qsizetype pairs = (bytes.size() - 5) / 8;
+        Require(qsizetype(reply.values.size()) + reply.nonFiniteValues == pairs);
+        Require(reply.leftoverBytes == (bytes.size() - 5) % 8);
+        for (const RrefValue& value : reply.values)
+            Require(std::isfinite(value.value));
+    } else {
+        Require(reply.values.empty() && reply.nonFiniteValues == 0);
+    }
+    XPlaneDecoder decoder;
+    decoder.Take(bytes, 1);
+    RequireFinite(decoder.State());
+}
+
+void FlightGearStream(QByteArrayView bytes, quint8 cut)
+{
+    LineSplitter whole;
+    const std::vector<QByteArray> lines = whole.Take(bytes);
+    LineSplitter pieces;
+    std::vector<QByteArray> pieceLines;
+    const qsizetype step = cut + 1;
+    for (qsizetype at = 0; at < bytes.size(); at += step) {
+        for (QByteArray& line : pieces.Take(bytes.sliced(at, std::min(step, bytes.size() - at))))
+            pieceLines.push_back(std::move(line));
+    }
+    Require(lines == pieceLines);
+    Require(whole.OverlongLines() == pieces.OverlongLines());
+    for (const QByteArray& line : lines) {
+        Require(line.size() <= LineSplitter::MaxLineBytes && !line.contains('\n'));
+        const PropertyAnswer answer = ParsePropertyLine(line);
+        Require(answer.kind != PropertyAnswer::Kind::Value || std::isfinite(answer.value));
+    }
+}
+
+void SettingsLine(QByteArrayView bytes)
+{
+    const std::optional<LinkSettings> settings = ParseLinkLine(QString::fromUtf8(bytes));
+    if (settings) {
+        Require(settings->port >= 1 && IsPlainHost(settings->host));
+        Require(ParseLinkLine(FormatLinkLine(*settings)) == settings);
+    }
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    if (size < 2)
+        return 0;
+    // The first byte chooses the parser, the second how the line stream is cut.
+    const QByteArrayView bytes(reinterpret_cast<const char*>(data + 2), qsizetype(size - 2));
+    switch (data[0] % 3) {
+    case 0:
+        XPlaneDatagram(bytes);
+        break;
+    case 1:
+        FlightGearStream(bytes, data[1]);
+        break;
+    default:
+        SettingsLine(bytes);
+        break;
+    }
+    return 0;
+}

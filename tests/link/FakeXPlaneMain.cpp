@@ -1,0 +1,117 @@
+// A fake X-Plane for the desktop test and the benchmark: listens on 127.0.0.1 at a port the
+// system picks, writes that port into a file, and answers RREF subscriptions at a fixed rate
+// with the figures given on the command line, until SIGTERM.
+#include "FakeXPlane.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QSaveFile>
+#include <QSocketNotifier>
+#include <csignal>
+#include <cstdio>
+#include <sys/socket.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr float MetresPerSecondPerKnot = 0.514444f;
+
+int g_termPipe[2] = {-1, -1};
+
+void OnTerm(int)
+{
+    const char byte = 1;
+    [[maybe_unused]] const ssize_t written = write(g_termPipe[1], &byte, 1);
+}
+
+struct Dataref
+{
+    const char* path;
+    float factor; // from the option's unit to the dataref's
+};
+
+struct Figure
+{
+    const char* option;
+    const char* help;
+    std::vector<Dataref> datarefs; // X-Plane 12's and 11's where they differ
+};
+
+const std::vector<Figure>& Figures()
+{
+    // clang-format off
+    static const std::vector<Figure> figures = {
+        {"altitude", "altimeter, ft", {{"sim/cockpit2/gauges/indicators/altitude_ft_pilot", 1}}},
+        {"ias", "indicated air speed, kt", {{"sim/flightmodel/position/indicated_airspeed", 1}}},
+        {"tas", "true air speed, kt", {{"sim/flightmodel/position/true_airspeed", MetresPerSecondPerKnot}}},
+        {"gs", "ground speed, kt", {{"sim/flightmodel/position/groundspeed", MetresPerSecondPerKnot}}},
+        {"track", "ground track, degrees true", {{"sim/flightmodel/position/hpath", 1}}},
+        {"vs", "vertical speed, fpm", {{"sim/flightmodel/position/vh_ind_fpm", 1}}},
+        {"wind-from", "wind from, degrees true", {{"sim/weather/aircraft/wind_now_direction_degt", 1},
+                                                  {"sim/weather/wind_direction_degt", 1}}},
+        {"wind-kt", "wind speed, kt", {{"sim/weather/aircraft/wind_now_speed_msc", MetresPerSecondPerKnot},
+                                       {"sim/weather/wind_speed_kt", 1}}},
+        {"gps-nm", "distance to the GPS waypoint, nm", {{"sim/cockpit2/radios/indicators/gps_dme_distance_nm", 1}}},
+    };
+    // clang-format on
+    return figures;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A fake X-Plane answering RREF requests"));
+    parser.addHelpOption();
+    parser.addOption({QStringLiteral("port-file"), QStringLiteral("where the port is written"),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("rate"), QStringLiteral("datagrams a second"),
+                      QStringLiteral("hz"), QStringLiteral("20")});
+    for (const Figure& figure : Figures())
+        parser.addOption({QString::fromLatin1(figure.option), QString::fromLatin1(figure.help),
+                          QStringLiteral("value")});
+    parser.process(app);
+
+    FakeXPlane fake;
+    for (const Figure& figure : Figures()) {
+        const QString option = QString::fromLatin1(figure.option);
+        if (!parser.isSet(option))
+            continue;
+        bool ok = false;
+        const float value = parser.value(option).toFloat(&ok);
+        if (!ok) {
+            std::fprintf(stderr, "fake_xplane: --%s needs a number\n", figure.option);
+            return 2;
+        }
+        for (const Dataref& dataref : figure.datarefs)
+            fake.SetValue(dataref.path, value * dataref.factor);
+    }
+    bool rateOk = false;
+    const int rateHz = parser.value(QStringLiteral("rate")).toInt(&rateOk);
+    if (!rateOk || rateHz < 1 || rateHz > 1000 || !parser.isSet(QStringLiteral("port-file"))) {
+        std::fprintf(stderr, "fake_xplane: needs --port-file and a --rate from 1 to 1000\n");
+        return 2;
+    }
+    if (!fake.Start()) {
+        std::fprintf(stderr, "fake_xplane: cannot listen on 127.0.0.1\n");
+        return 1;
+    }
+    fake.SetRateHz(rateHz);
+
+    // Written whole, so that a reader never sees half a port.
+    QSaveFile portFile(parser.value(QStringLiteral("port-file")));
+    if (!portFile.open(QIODevice::WriteOnly) ||
+        portFile.write(QByteArray::number(fake.Port()) + '\n') < 0 || !portFile.commit()) {
+        std::fprintf(stderr, "fake_xplane: cannot write the port file\n");
+        return 1;
+    }
+
+    if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_termPipe) != 0)
+        return 1;
+    QSocketNotifier termNotifier(g_termPipe[0], QSocketNotifier::Read);
+    QObject::connect(&termNotifier, &QSocketNotifier::activated, &app, &QCoreApplication::quit);
+    std::signal(SIGTERM, OnTerm);
+    return app.exec();
+}
