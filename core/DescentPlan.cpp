@@ -204,7 +204,7 @@ DescentPlan PlanEntries(const QStringList& entryTexts, QChar decimalSeparator)
         try {
             inputs.*InputFields[i].Value = ParseNumber(text, decimalSeparator);
         } catch (const Failure& f) {
-            const bool tooLarge = f.message() == QLatin1String(messages::Overflow);
+            const bool tooLarge = f.kind() == FailureKind::Overflow;
             return notPlanned(PlanState::NoPlan, QStringLiteral("%1 is %2: '%3'")
                                                      .arg(QLatin1String(InputFields[i].Name),
                                                           tooLarge ? QStringLiteral("too large")

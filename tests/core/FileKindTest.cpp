@@ -68,7 +68,8 @@ TEST_P(NotAFile, AValueWriteFailsAndLeavesIt)
 {
     if (!place("HeadingEdit1.txt"))
         GTEST_SKIP() << "cannot make a " << GetParam().kindName << " here";
-    EXPECT_TRUE(runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240"); }));
+    EXPECT_TRUE(
+        runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240").Saved; }));
     expectUnchanged("HeadingEdit1.txt");
 }
 
@@ -110,7 +111,7 @@ TEST(LinkToAFile, IsReadAndWrittenThrough)
     ASSERT_TRUE(QFile::link(QDir(dir.path()).filePath("elsewhere/report.txt"), "TOD_Report.txt"));
 
     EXPECT_EQ(ValueFile("HeadingEdit1.txt").ReadLine(32767).Text, QStringLiteral("240"));
-    ASSERT_TRUE(ValueFile("HeadingEdit1.txt").Write("300"));
+    ASSERT_TRUE(ValueFile("HeadingEdit1.txt").Write("300").Saved);
     EXPECT_EQ(readBytes("elsewhere/heading.txt"), QByteArray("300"));
     EXPECT_EQ(nodeKindOf("HeadingEdit1.txt"), "link");
 

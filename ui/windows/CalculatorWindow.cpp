@@ -435,7 +435,9 @@ void CalculatorWindow::FormClose()
     for (const SavedValue& value : SavedValues) {
         if (value.ReadBack && !entriesLoaded)
             continue;
-        if (!ValueFile(QString::fromLatin1(value.FileName)).Write(TextOf(control(value.Control))))
+        if (!ValueFile(QString::fromLatin1(value.FileName))
+                 .Write(TextOf(control(value.Control)))
+                 .Saved)
             Edit8->setText(QString::fromLatin1(value.FailureText));
     }
 }

@@ -196,7 +196,7 @@ void CaptionSetupWindow::Button1Click()
         return;
     }
     for (const LabelEntry& entry : LabelSet) {
-        if (!ValueFile(QString::fromLatin1(entry.FileName)).Write(edit(entry.Number)->text()))
+        if (!ValueFile(QString::fromLatin1(entry.FileName)).Write(edit(entry.Number)->text()).Saved)
             Edit25->setText(QString::fromLatin1(entry.FailureText));
     }
     Label24->show();
