@@ -12,20 +12,23 @@ source "$(dirname "$0")/lib.sh" "$@"
 entries=(300 25 10 110 20000 10000 1000)
 keep_entries "${entries[@]}"
 mkfifo "$work/Title.txt"
-for leftover in HeadingEdit1.txt.Ab3xYz TOD_Report.txt.QwErTy Notes.txt.Ab3xYz; do
+for leftover in HeadingEdit1.txt.varelo-save-Ab3xYz TOD_Report.txt.varelo-save-QwErTy \
+  Notes.txt.varelo-save-Ab3xYz Title.txt.backup; do
   printf 'partial' >"$work/$leftover"
 done
 
 # Files may not grow beyond 2 bytes: each entry of more than two digits fails to be written.
 start prlimit --fsize=2 --
-[ ! -e "$work/HeadingEdit1.txt.Ab3xYz" ] && [ ! -e "$work/TOD_Report.txt.QwErTy" ] ||
+[ ! -e "$work/HeadingEdit1.txt.varelo-save-Ab3xYz" ] &&
+  [ ! -e "$work/TOD_Report.txt.varelo-save-QwErTy" ] ||
   fail "the leftovers of cut-short saves are still there"
-[ -e "$work/Notes.txt.Ab3xYz" ] || fail "a file that is not the program's own was removed"
+[ -e "$work/Notes.txt.varelo-save-Ab3xYz" ] && [ -e "$work/Title.txt.backup" ] ||
+  fail "a file that is not the program's own was removed"
 
 stop # exit code 0: the writes beyond the limit did not end the program
 
 expect_entries "${entries[@]}"
 [ -p "$work/Title.txt" ] || fail "Title.txt is no longer the FIFO it was"
-leftovers=$(cd "$work" && ls | grep -E '\.[A-Za-z0-9]{6}$|^Varelo\.lock$' | grep -v '^Notes' || true)
+leftovers=$(cd "$work" && ls | grep -E '\.varelo-save-|^Varelo\.lock$' | grep -v '^Notes' || true)
 [ -z "$leftovers" ] || fail "files left behind: $leftovers"
 echo "PASS: a FIFO, leftovers and a file-size limit on display $DISPLAY"
