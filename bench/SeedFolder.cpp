@@ -17,13 +17,15 @@ int main(int argc, char** argv)
     bool written = true;
     for (const varelo::LabelEntry& entry : varelo::LabelSet)
         written &= varelo::ValueFile(QString::fromLatin1(entry.FileName))
-                       .Write(QString::fromLatin1(entry.DefaultText));
+                       .Write(QString::fromLatin1(entry.DefaultText))
+                       .Saved;
     const std::array<const char*, 7> entries = {"240", "211", "15", "250", "10000", "5000", "1200"};
     std::size_t next = 0;
     for (const varelo::SavedValue& value : varelo::SavedValues) {
         if (value.ReadBack)
             written &= varelo::ValueFile(QString::fromLatin1(value.FileName))
-                           .Write(QString::fromLatin1(entries.at(next++)));
+                           .Write(QString::fromLatin1(entries.at(next++)))
+                           .Saved;
     }
     return written ? 0 : 1;
 }

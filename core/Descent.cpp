@@ -14,7 +14,7 @@ namespace {
 double checked(double result)
 {
     if (std::isinf(result))
-        throw Failure(QString::fromLatin1(messages::Overflow));
+        throw Failure(FailureKind::Overflow, QString::fromLatin1(messages::Overflow));
     return result;
 }
 
@@ -34,8 +34,10 @@ double multiply(double a, double b)
 double divide(double a, double b)
 {
     if (b == 0)
-        throw Failure(
-            QString::fromLatin1(a == 0 ? messages::InvalidOperation : messages::DivisionByZero));
+        throw a == 0
+            ? Failure(FailureKind::InvalidOperation,
+                      QString::fromLatin1(messages::InvalidOperation))
+            : Failure(FailureKind::DivisionByZero, QString::fromLatin1(messages::DivisionByZero));
     return checked(a / b);
 }
 

@@ -203,7 +203,7 @@ DescentPlan PlanEntries(const QStringList& entryTexts, QChar decimalSeparator)
     try {
         inputs = ConvertEntries(entryTexts, decimalSeparator);
     } catch (const EntryFailure& f) {
-        const bool tooLarge = f.message() == QLatin1String(messages::Overflow);
+        const bool tooLarge = f.kind() == FailureKind::Overflow;
         return notPlanned(PlanState::NoPlan, QStringLiteral("%1 is %2: '%3'")
                                                  .arg(QLatin1String(InputFields[f.field()].Name),
                                                       tooLarge ? QStringLiteral("too large")

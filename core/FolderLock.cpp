@@ -1,7 +1,8 @@
 #include "FolderLock.h"
 
+#include "ResolvedName.h"
+
 #include <QFile>
-#include <sys/stat.h>
 
 namespace varelo {
 
@@ -9,16 +10,25 @@ FolderLock::FolderLock() : m_lock(QString::fromLatin1(FolderLockName)) {}
 
 FolderLock::~FolderLock() = default; // QLockFile removes a held lock
 
+bool FolderLock::refuse(FailureKind kind, const QString& reason)
+{
+    m_refusal = WriteOutcome::Failed(kind, m_lock.fileName(), reason);
+    return false;
+}
+
 bool FolderLock::Take(std::chrono::milliseconds wait)
 {
     // The lock file's content is read to find its holder: a FIFO or a device in its place would
-    // block that read or never end it.
-    struct stat status = {};
-    if (::stat(QFile::encodeName(m_lock.fileName()).constData(), &status) == 0 &&
-        !S_ISREG(status.st_mode)) {
-        m_errorString = QStringLiteral("%1 is not a regular file").arg(m_lock.fileName());
-        return false;
-    }
+    // block that read or never end it, and a link would lead the lock elsewhere.
+    const ResolvedName name = ResolveName(QFile::encodeName(m_lock.fileName()), Links::Refuse);
+    if (name.Result == ResolvedName::State::NotAFile)
+        return refuse(FailureKind::NotAFile,
+                      QStringLiteral("%1 is not a regular file").arg(m_lock.fileName()));
+    // A holder keeps a system lock on the file for as long as it lives: where that is free, the
+    // file is what a copy that was killed left, even before it wrote its details (0 bytes), and
+    // is taken over at once rather than when it has grown old.
+    if (name.Result == ResolvedName::State::Regular)
+        m_lock.removeStaleLockFile();
     // Where the folder takes no lock file (no right to create files, or no room for the lock's
     // few bytes), no copy can hold one, and the writes that follow meet the same refusal and
     // report it with its own reason.
@@ -27,10 +37,10 @@ bool FolderLock::Take(std::chrono::milliseconds wait)
     qint64 pid = 0;
     QString host;
     QString application;
-    m_errorString = QStringLiteral("%1 is held by another copy of Varelo").arg(m_lock.fileName());
+    QString reason = QStringLiteral("%1 is held by another copy of Varelo").arg(m_lock.fileName());
     if (m_lock.getLockInfo(&pid, &host, &application))
-        m_errorString += QStringLiteral(" (process %1)").arg(pid);
-    return false;
+        reason += QStringLiteral(" (process %1)").arg(pid);
+    return refuse(FailureKind::LockHeld, reason);
 }
 
 } // namespace varelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QLockFile>
 #include <QString>
 #include <chrono>
@@ -24,16 +26,21 @@ public:
     FolderLock& operator=(const FolderLock&) = delete;
 
     /// Takes the lock, waiting up to `wait` for another copy to release it. False when another
-    /// copy still holds it, or the lock's name is taken by something other than a file. A folder
-    /// that takes no lock file (no right to create files, or no room) counts as taken: no copy
-    /// can hold the lock there, and the writes that follow meet the same refusal.
+    /// living copy still holds it, or the lock's name is taken by something other than a regular
+    /// file (a link, even one to nothing or in a loop, a FIFO, a folder ...). A lock left by a
+    /// copy that no longer runs, empty or not, is taken over at once. A folder that takes no lock
+    /// file (no right to create files, or no room) counts as taken: no copy can hold the lock
+    /// there, and the writes that follow meet the same refusal.
     bool Take(std::chrono::milliseconds wait);
-    /// Why Take failed, naming the lock file.
-    QString ErrorString() const { return m_errorString; }
+    /// Why Take failed: its kind, the lock file and the reason, which names the lock file.
+    const WriteOutcome& Refusal() const { return m_refusal; }
+    QString ErrorString() const { return m_refusal.Reason; }
 
 private:
+    bool refuse(FailureKind kind, const QString& reason);
+
     QLockFile m_lock;
-    QString m_errorString;
+    WriteOutcome m_refusal;
 };
 
 } // namespace varelo

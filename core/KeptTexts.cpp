@@ -9,11 +9,10 @@ namespace {
 // Replaces the file's content; the system's reason when that failed, else nothing.
 std::optional<QString> writeValue(const QString& fileName, const QString& text)
 {
-    TextOutFile file = TextOutFile::Open(fileName, TextOutFile::Mode::Replace);
-    file.Write(text);
-    if (!file.Failed() && file.Close())
+    const WriteOutcome outcome = ValueFile(fileName).Write(text);
+    if (outcome.Saved)
         return std::nullopt;
-    return file.ErrorString();
+    return outcome.Reason;
 }
 
 // Keeps the first of several failures.

@@ -4,6 +4,7 @@
 #include "LabelSet.h"
 #include "Report.h"
 #include "SavedValues.h"
+#include "ValueFile.h"
 
 #include <QDir>
 #include <QSet>
@@ -12,8 +13,6 @@
 namespace varelo {
 
 namespace {
-
-constexpr qsizetype SuffixLength = 7; // a dot and six letters or digits
 
 bool isLetterOrDigit(QChar c)
 {
@@ -31,13 +30,16 @@ QSet<QString> ownFileNames()
     return names;
 }
 
-// A temporary file of a save: the file's own name, a dot and six letters or digits.
+// A temporary file of a save: the file's own name, the program's marker and six letters or
+// digits.
 bool isLeftover(const QString& name, const QSet<QString>& ownNames)
 {
-    const qsizetype stem = name.size() - SuffixLength;
-    if (stem <= 0 || name[stem] != u'.')
+    static const QString marker = QString::fromLatin1(TemporaryMarker);
+    const qsizetype random = name.size() - TemporaryRandomChars;
+    const qsizetype stem = random - marker.size();
+    if (stem <= 0 || QStringView(name).sliced(stem, marker.size()) != marker)
         return false;
-    for (qsizetype i = stem + 1; i < name.size(); ++i) {
+    for (qsizetype i = random; i < name.size(); ++i) {
         if (!isLetterOrDigit(name[i]))
             return false;
     }

@@ -15,7 +15,8 @@ namespace {
 
 [[noreturn]] void throwNotANumber(const QString& text)
 {
-    throw Failure(QStringLiteral("'%1' is not a valid floating point value").arg(text));
+    throw Failure(FailureKind::NotANumber,
+                  QStringLiteral("'%1' is not a valid floating point value").arg(text));
 }
 
 // strtod follows the process locale, which Qt sets from the user's settings; the normalised text
@@ -84,7 +85,7 @@ double ParseNumber(const QString& text, QChar decimalSeparator)
     const double value = readCText(normalised);
     // Only a pasted exponent can get here: the number is too large for a double.
     if (std::isinf(value))
-        throw Failure(QString::fromLatin1(messages::Overflow));
+        throw Failure(FailureKind::Overflow, QString::fromLatin1(messages::Overflow));
     return value;
 }
 

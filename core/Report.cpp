@@ -98,16 +98,11 @@ ReportOutcome WriteReportBlock(ReportMode mode, const ReportBlock& block)
     // Another copy's save finishes first: a replace must not land after its added block.
     FolderLock lock;
     if (!lock.Take(FolderLock::SaveWait))
-        return {false, failureMessage(mode), lock.ErrorString()};
-    TextOutFile file =
-        TextOutFile::Open(QString::fromLatin1(ReportFileName), mode == ReportMode::CreateOverwrite
-                                                                   ? TextOutFile::Mode::Replace
-                                                                   : TextOutFile::Mode::Append);
-    if (!file.Failed())
-        file.Write(FormatReportBlock(block));
-    if (file.Close())
-        return {true, {}, {}};
-    return {false, failureMessage(mode), file.ErrorString()};
+        return {lock.Refusal(), failureMessage(mode)};
+    const WriteOutcome written =
+        WriteTextFile(QString::fromLatin1(ReportFileName), FormatReportBlock(block),
+                      mode == ReportMode::CreateOverwrite ? WriteMode::Replace : WriteMode::Append);
+    return {written, written.Saved ? QString() : failureMessage(mode)};
 }
 
 } // namespace varelo

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Failure.h"
+
 #include <QString>
 #include <array>
 
@@ -26,12 +28,10 @@ enum class ReportMode { CreateOverwrite, AddToExisting };
 
 inline constexpr const char* ReportFileName = "TOD_Report.txt";
 
-/// What became of a save: on failure the mode's message and the system's reason.
-struct ReportOutcome
+/// What became of a save: on failure, besides its kind, file and reason, the mode's message.
+struct ReportOutcome : WriteOutcome
 {
-    bool Saved = false;
     QString Message;
-    QString Reason;
 };
 
 /// The seventeen lines of one block, with LF line ends.

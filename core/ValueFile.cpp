@@ -1,12 +1,13 @@
 #include "ValueFile.h"
 
 #include "CodePage.h"
+#include "ResolvedName.h"
 
 #include <QByteArrayView>
 #include <QFile>
-#include <QSaveFile>
+#include <QRandomGenerator>
 #include <cerrno>
-#include <cstring>
+#include <cstdio>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -19,63 +20,25 @@ constexpr char CtrlZ = 26;
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 constexpr qsizetype BlockBytes = qsizetype{16} * 1024;
 
-QString systemReason(int error)
+// Opens a regular file for reading; a closed handle otherwise, with `line` saying why. Nothing
+// here waits or acts on a device: the name is looked up once and only what it showed to be a
+// regular file is opened.
+FileHandle openForReading(const QByteArray& path, LineRead& line)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
-}
-
-QString notAFileReason()
-{
-    return QStringLiteral("Not a regular file");
-}
-
-// True when the name, followed through its links, is there and is not a regular file.
-bool namesSomethingElse(const QByteArray& path)
-{
-    struct stat status = {};
-    return ::stat(path.constData(), &status) == 0 && !S_ISREG(status.st_mode);
-}
-
-bool isRegular(int fd)
-{
-    struct stat status = {};
-    return ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-}
-
-class ClosedOnExit
-{
-public:
-    explicit ClosedOnExit(int fd) : m_fd(fd) {}
-    ~ClosedOnExit() { ::close(m_fd); }
-    ClosedOnExit(const ClosedOnExit&) = delete;
-    ClosedOnExit& operator=(const ClosedOnExit&) = delete;
-
-private:
-    int m_fd;
-};
-
-// Opens a regular file for reading; -1 otherwise, with `line` saying why. Nothing here waits:
-// a name that is something else reads as missing and is not even opened where the name shows
-// it first (opening a device can act), and O_NONBLOCK covers a FIFO put in its place meanwhile.
-int openForReading(const QByteArray& path, LineRead& line)
-{
-    if (namesSomethingElse(path))
-        return -1;
-    const int fd = ::open(path.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0) {
-        const int error = errno;
-        // A missing name, a dangling or looping link, or a socket: nothing to read.
-        if (error != ENOENT && error != ENOTDIR && error != ELOOP && error != ENXIO) {
-            line.Result = LineRead::Outcome::Unreadable;
-            line.Reason = systemReason(error);
-        }
-        return -1;
+    const ResolvedName name = ResolveName(path, Links::Follow);
+    int error = name.Error;
+    if (name.Result == ResolvedName::State::Regular) {
+        FileHandle file = OpenResolved(name, O_RDONLY);
+        if (file.IsOpen())
+            return file;
+        error = errno;
     }
-    if (!isRegular(fd)) {
-        ::close(fd);
-        return -1;
+    // A missing name, something that is not a file, a link to nothing: nothing to read.
+    if (error != 0 && error != ENOENT && error != ENOTDIR) {
+        line.Result = LineRead::Outcome::Unreadable;
+        line.Reason = SystemReason(error);
     }
-    return fd;
+    return FileHandle();
 }
 
 // Fills the buffer from the file; fewer bytes only at its end. -1 on a read error.
@@ -123,7 +86,7 @@ LineRead readFirstLine(int fd, qsizetype maxChars)
     for (bool first = true;; first = false) {
         const qsizetype filled = readBlock(fd, block.data(), block.size());
         if (filled < 0)
-            return {LineRead::Outcome::Unreadable, {}, systemReason(errno)};
+            return {LineRead::Outcome::Unreadable, {}, SystemReason(errno)};
         QByteArrayView data(block.constData(), filled);
         if (first && data.startsWith(Utf8Mark)) {
             utf8 = true;
@@ -156,160 +119,273 @@ QByteArray newFileBytes(const QString& text)
     return Utf8Mark.toByteArray() + text.toUtf8();
 }
 
-bool startsWithMark(const QString& fileName)
-{
-    LineRead ignored;
-    const int fd = openForReading(QFile::encodeName(fileName), ignored);
-    if (fd < 0)
-        return false;
-    ClosedOnExit closed(fd);
-    char start[3] = {};
-    return readBlock(fd, start, sizeof start) == Utf8Mark.size() &&
-           QByteArrayView(start, sizeof start) == Utf8Mark;
-}
-
 QByteArray withCrLf(QByteArray bytes)
 {
     bytes.replace("\n", "\r\n");
     return bytes;
 }
 
-// Unbuffered, a write stops short at a full disk without saying why; writing the rest then
-// fails with the reason.
-bool writeAll(QIODevice& device, const QByteArray& bytes)
+// The bytes the text adds to a file that begins so: an empty file starts as a new one; otherwise
+// the text follows the file's encoding, so no file mixes two.
+QByteArray addedBytes(const QString& text, const QByteArray& old)
 {
-    for (qint64 written = 0; written < bytes.size();) {
-        const qint64 n = device.write(bytes.constData() + written, bytes.size() - written);
-        if (n <= 0)
+    if (old.isEmpty())
+        return withCrLf(newFileBytes(text));
+    return withCrLf(old.startsWith(Utf8Mark) ? text.toUtf8() : CodePage::Encode(text));
+}
+
+FailureKind kindOf(int error)
+{
+    switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+        return FailureKind::NoRoom;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return FailureKind::Refused;
+    default:
+        return FailureKind::System;
+    }
+}
+
+// All of the bytes, or false with errno.
+bool writeAll(int fd, QByteArrayView bytes)
+{
+    while (!bytes.isEmpty()) {
+        const ssize_t n = ::write(fd, bytes.data(), std::size_t(bytes.size()));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
             return false;
-        written += n;
+        bytes = bytes.sliced(n);
     }
     return true;
 }
 
-// Opens a regular file to add to it, creating it when missing; -1 otherwise, with the reason.
-int openForAppending(const QByteArray& path, QString& reason)
+// The whole file, or false with errno.
+bool readAll(int fd, QByteArray& bytes)
 {
-    const int fd = ::open(path.constData(),
-                          O_WRONLY | O_APPEND | O_CREAT | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd < 0) {
-        reason = systemReason(errno);
-        return -1;
+    QByteArray block(BlockBytes, Qt::Uninitialized);
+    for (;;) {
+        const qsizetype filled = readBlock(fd, block.data(), block.size());
+        if (filled < 0)
+            return false;
+        bytes.append(block.constData(), filled);
+        if (filled < block.size())
+            return true;
     }
-    if (!isRegular(fd)) {
-        ::close(fd);
-        reason = notAFileReason();
-        return -1;
+}
+
+bool isRegularEntry(int folder, const char* name)
+{
+    struct stat status = {};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(status.st_mode);
+}
+
+bool isLinkEntry(int folder, const char* name)
+{
+    struct stat status = {};
+    return ::fstatat(folder, name, &status, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(status.st_mode);
+}
+
+QByteArray temporaryName(const QByteArray& name)
+{
+    static constexpr char Letters[] =
+        "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    QByteArray temporary = name + TemporaryMarker;
+    for (int i = 0; i < TemporaryRandomChars; ++i)
+        temporary += Letters[QRandomGenerator::global()->bounded(int(sizeof Letters) - 1)];
+    return temporary;
+}
+
+// One try at a save; Again when the name turned into something else while it ran.
+struct Attempt
+{
+    bool Again = false;
+    WriteOutcome Outcome;
+};
+
+class Save
+{
+public:
+    Save(const QString& fileName, const QString& text, WriteMode mode)
+        : m_fileName(fileName), m_text(text), m_mode(mode)
+    {
     }
-    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
-    return fd;
+
+    Attempt Run();
+
+private:
+    Attempt failed(FailureKind kind, const QString& reason) const
+    {
+        return {false, WriteOutcome::Failed(kind, m_fileName, reason)};
+    }
+    Attempt failed(int error) const { return failed(kindOf(error), SystemReason(error)); }
+    Attempt appendInPlace(const QByteArray& added);
+    Attempt writeTemporary(const QByteArray& bytes);
+    Attempt commit();
+    void discardTemporary() const;
+
+    QString m_fileName;
+    QString m_text;
+    WriteMode m_mode;
+    ResolvedName m_target;
+    QByteArray m_temporary;
+};
+
+Attempt Save::Run()
+{
+    m_target = ResolveName(QFile::encodeName(m_fileName), Links::Follow);
+    switch (m_target.Result) {
+    case ResolvedName::State::Unreachable:
+        return failed(m_target.Error);
+    case ResolvedName::State::NotAFile:
+        return failed(FailureKind::NotAFile, m_target.Reason);
+    case ResolvedName::State::Missing:
+        return writeTemporary(withCrLf(newFileBytes(m_text)));
+    case ResolvedName::State::Regular:
+        break;
+    }
+    // A file the user may not write stays as it is, though its folder would take a new one.
+    if (!OpenResolved(m_target, O_WRONLY).IsOpen())
+        return failed(errno);
+    if (m_mode == WriteMode::Replace)
+        return writeTemporary(withCrLf(newFileBytes(m_text)));
+    QByteArray old;
+    const FileHandle reading = OpenResolved(m_target, O_RDONLY);
+    if (!reading.IsOpen() || !readAll(reading.Fd(), old))
+        return failed(FailureKind::UnknownEncoding,
+                      QStringLiteral("%1, so its encoding is unknown").arg(SystemReason(errno)));
+    const QByteArray added = addedBytes(m_text, old);
+    const Attempt whole = writeTemporary(old + added);
+    // Where the folder takes no new file, the block goes in place, cut back on failure.
+    if (!whole.Outcome.Saved && whole.Outcome.Kind == FailureKind::Refused && m_temporary.isEmpty())
+        return appendInPlace(added);
+    return whole;
+}
+
+Attempt Save::writeTemporary(const QByteArray& bytes)
+{
+    const int folder = m_target.Folder.Fd();
+    FileHandle file;
+    for (int tries = 0; tries < 16 && !file.IsOpen(); ++tries) {
+        const QByteArray name = temporaryName(m_target.Name);
+        file = FileHandle(::openat(folder, name.constData(),
+                                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+        if (file.IsOpen())
+            m_temporary = name;
+        else if (errno != EEXIST)
+            return failed(errno);
+    }
+    if (!file.IsOpen())
+        return failed(EEXIST);
+    const bool keepsMode =
+        m_target.Result != ResolvedName::State::Regular || ::fchmod(file.Fd(), m_target.Mode) == 0;
+    if (!keepsMode || !writeAll(file.Fd(), bytes) || ::fsync(file.Fd()) != 0 || !file.Close()) {
+        const int error = errno;
+        discardTemporary();
+        return failed(error);
+    }
+    return commit();
+}
+
+// Puts the finished temporary file in the name's place: over the regular file found, or under a
+// name that was free, and never over anything else that took the name meanwhile.
+Attempt Save::commit()
+{
+    const int folder = m_target.Folder.Fd();
+    const char* name = m_target.Name.constData();
+    const char* temporary = m_temporary.constData();
+    int result = 0;
+    if (m_target.Result == ResolvedName::State::Missing) {
+        result = ::renameat2(folder, temporary, folder, name, RENAME_NOREPLACE);
+        // A file system without that rename: a second link claims the name only while it is free.
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            result = ::linkat(folder, temporary, folder, name, 0);
+            if (result == 0)
+                discardTemporary();
+        }
+    } else {
+        // The exchange leaves what the name held under the temporary name, to be checked there:
+        // the file found, or something that took the name meanwhile and is put back.
+        result = ::renameat2(folder, temporary, folder, name, RENAME_EXCHANGE);
+        if (result == 0 && !isRegularEntry(folder, temporary)) {
+            ::renameat2(folder, temporary, folder, name, RENAME_EXCHANGE);
+            discardTemporary();
+            return {true, {}};
+        }
+        // A file system without the exchange: a check right before the rename.
+        if (result != 0 && (errno == EINVAL || errno == ENOSYS)) {
+            if (!isRegularEntry(folder, name)) {
+                discardTemporary();
+                return {true, {}};
+            }
+            result = ::renameat(folder, temporary, folder, name);
+            m_temporary.clear();
+        }
+    }
+    if (result != 0) {
+        const int error = errno;
+        discardTemporary();
+        // The name came or went since it was looked up: another try looks again.
+        if (error == EEXIST || error == ENOENT)
+            return {true, {}};
+        return failed(error);
+    }
+    discardTemporary(); // after an exchange: the old file
+    return {false, {}};
+}
+
+// Only a regular file or a link goes: whatever else stands under the name is not ours.
+void Save::discardTemporary() const
+{
+    if (m_temporary.isEmpty())
+        return;
+    const int folder = m_target.Folder.Fd();
+    if (isRegularEntry(folder, m_temporary.constData()) ||
+        isLinkEntry(folder, m_temporary.constData()))
+        ::unlinkat(folder, m_temporary.constData(), 0);
+}
+
+Attempt Save::appendInPlace(const QByteArray& added)
+{
+    const FileHandle file = OpenResolved(m_target, O_WRONLY | O_APPEND);
+    struct stat status = {};
+    if (!file.IsOpen() || ::fstat(file.Fd(), &status) != 0)
+        return failed(errno);
+    if (writeAll(file.Fd(), added))
+        return {false, {}};
+    Attempt failure = failed(errno);
+    // Said, not hidden: the file then holds part of the text.
+    if (::ftruncate(file.Fd(), status.st_size) != 0)
+        failure.Outcome.Reason +=
+            QStringLiteral(" (the file could not be cut back: %1)").arg(SystemReason(errno));
+    return failure;
 }
 
 } // namespace
 
-TextOutFile TextOutFile::Open(const QString& fileName, Mode mode)
+WriteOutcome WriteTextFile(const QString& fileName, const QString& text, WriteMode mode)
 {
-    TextOutFile out;
-    out.m_fileName = fileName;
-    out.m_mode = mode;
-    const QByteArray path = QFile::encodeName(fileName);
-    // A replace would put a regular file in place of the FIFO or device, or of the file a link
-    // leads to, and an append would write into it.
-    if (namesSomethingElse(path)) {
-        out.m_failed = true;
-        out.m_errorString = notAFileReason();
-        return out;
+    constexpr int Tries = 3;
+    for (int i = 0; i < Tries; ++i) {
+        const Attempt attempt = Save(fileName, text, mode).Run();
+        if (!attempt.Again)
+            return attempt.Outcome;
     }
-    if (mode == Mode::Replace) {
-        // Where the folder refuses the temporary file, the open fails: writing in place instead
-        // could leave the file half written.
-        auto file = std::make_unique<QSaveFile>(fileName);
-        out.m_failed = !file->open(QIODevice::WriteOnly | QIODevice::Unbuffered);
-        if (out.m_failed)
-            out.m_errorString = file->errorString();
-        out.m_file = std::move(file);
-        return out;
-    }
-    const int fd = openForAppending(path, out.m_errorString);
-    out.m_failed = fd < 0;
-    if (out.m_failed)
-        return out;
-    auto file = std::make_unique<QFile>();
-    out.m_failed = !file->open(fd, QIODevice::WriteOnly | QIODevice::Append | QIODevice::Unbuffered,
-                               QFileDevice::AutoCloseHandle);
-    if (out.m_failed)
-        out.m_errorString = file->errorString();
-    out.m_file = std::move(file);
-    return out;
-}
-
-TextOutFile::TextOutFile(TextOutFile&&) noexcept = default;
-TextOutFile& TextOutFile::operator=(TextOutFile&&) noexcept = default;
-TextOutFile::~TextOutFile() = default;
-
-bool TextOutFile::fail()
-{
-    m_errorString = m_file->errorString();
-    m_failed = true;
-    return false;
-}
-
-void TextOutFile::Write(const QString& text)
-{
-    if (!m_failed)
-        m_text += text;
-}
-
-bool TextOutFile::Close()
-{
-    if (m_failed || !m_file->isOpen())
-        return false;
-    return m_mode == Mode::Replace ? replace(m_text) : append(m_text);
-}
-
-bool TextOutFile::replace(const QString& text)
-{
-    auto* file = static_cast<QSaveFile*>(m_file.get());
-    if (!writeAll(*file, withCrLf(newFileBytes(text)))) {
-        fail();
-        file->cancelWriting();
-        file->commit(); // cancelled: discards the temporary file
-        return false;
-    }
-    return file->commit() || fail();
-}
-
-bool TextOutFile::append(const QString& text)
-{
-    auto* file = static_cast<QFile*>(m_file.get());
-    // The block goes in one write after the present end, which is where a failure cuts the file
-    // back to, so that no part of a block is ever left behind. An empty file starts as a new
-    // one; otherwise the block follows the file's encoding, so no file mixes two.
-    const qint64 end = file->size();
-    const QByteArray bytes = end == 0                     ? newFileBytes(text)
-                             : startsWithMark(m_fileName) ? text.toUtf8()
-                                                          : CodePage::Encode(text);
-    if (!writeAll(*file, withCrLf(bytes))) {
-        fail();
-        // Said, not hidden: the report then holds part of a block.
-        if (!file->resize(end))
-            m_errorString +=
-                QStringLiteral(" (the report could not be cut back: %1)").arg(file->errorString());
-        file->close();
-        return false;
-    }
-    file->close();
-    return file->error() == QFileDevice::NoError || fail();
+    return WriteOutcome::Failed(FailureKind::Changed, fileName,
+                                QStringLiteral("It kept changing while it was saved"));
 }
 
 LineRead ValueFile::ReadLine(qsizetype maxChars) const
 {
     LineRead line;
-    const int fd = openForReading(QFile::encodeName(m_fileName), line);
-    if (fd < 0)
+    const FileHandle file = openForReading(QFile::encodeName(m_fileName), line);
+    if (!file.IsOpen())
         return line;
-    ClosedOnExit closed(fd);
-    return readFirstLine(fd, std::max<qsizetype>(maxChars, 0));
+    return readFirstLine(file.Fd(), std::max<qsizetype>(maxChars, 0));
 }
 
 QString ValueFile::Read(int limit) const
@@ -317,13 +393,9 @@ QString ValueFile::Read(int limit) const
     return ReadLine(std::max(limit - 1, 0)).Text;
 }
 
-bool ValueFile::Write(const QString& text) const
+WriteOutcome ValueFile::Write(const QString& text) const
 {
-    TextOutFile file = TextOutFile::Open(m_fileName, TextOutFile::Mode::Replace);
-    if (file.Failed())
-        return false;
-    file.Write(text);
-    return file.Close();
+    return WriteTextFile(m_fileName, text, WriteMode::Replace);
 }
 
 } // namespace varelo

@@ -106,6 +106,24 @@ TEST(ComputeDescent, OverflowIsAnError)
     EXPECT_EQ(failureOf(inputs(0, 0, 0, 250, 1e308, -1e308, 1)), "Floating point overflow");
 }
 
+// Callers decide by the kind, never by the words.
+TEST(ComputeDescent, FailuresCarryTheirKind)
+{
+    const std::pair<DescentInputs, FailureKind> cases[] = {
+        {inputs(240, 211, 15, 250, 10000, 5000, 0), FailureKind::DivisionByZero},
+        {inputs(240, 211, 15, 250, 5000, 5000, 0), FailureKind::InvalidOperation},
+        {inputs(0, 0, 0, 1e300, 1e300, 0, 1), FailureKind::Overflow},
+    };
+    for (const auto& [in, kind] : cases) {
+        try {
+            ComputeDescent(in, Dot);
+            ADD_FAILURE() << "no failure";
+        } catch (const Failure& e) {
+            EXPECT_EQ(e.kind(), kind) << e.message().toStdString();
+        }
+    }
+}
+
 TEST(ComputeDescent, ACrosswindRatioOfOneLeavesOnlyTheTailWind)
 {
     // Wind straight across at the air speed: the correction angle is a quarter turn.

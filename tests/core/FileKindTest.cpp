@@ -4,7 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <csignal>
+#include <fcntl.h>
+#include <functional>
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace varelo;
 using namespace testing_support;
@@ -68,7 +73,8 @@ TEST_P(NotAFile, AValueWriteFailsAndLeavesIt)
 {
     if (!place("HeadingEdit1.txt"))
         GTEST_SKIP() << "cannot make a " << GetParam().kindName << " here";
-    EXPECT_TRUE(runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240"); }));
+    EXPECT_TRUE(
+        runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240").Saved; }));
     expectUnchanged("HeadingEdit1.txt");
 }
 
@@ -97,6 +103,97 @@ INSTANTIATE_TEST_SUITE_P(Kinds, NotAFile,
                                                   true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
+struct BrokenLinkCase
+{
+    const char* name;
+    std::function<bool(const QString&)> make; // the broken link under that name
+    const char* reason;
+};
+
+void PrintTo(const BrokenLinkCase& c, std::ostream* os)
+{
+    *os << c.name;
+}
+
+// A link to nothing, or a loop of links, under one of the program's names reads as missing and
+// is never written through nor replaced: nothing is created where it points, which may be
+// outside the working folder, and the save says why it failed.
+class BrokenLink : public testing::TestWithParam<BrokenLinkCase>
+{
+protected:
+    WorkingDirectory dir;
+};
+
+TEST_P(BrokenLink, ReadsAsMissingAndIsNeverWritten)
+{
+    for (const char* name : {"HeadingEdit1.txt", "TOD_Report.txt"})
+        ASSERT_TRUE(GetParam().make(QString::fromLatin1(name)));
+    const QString reason = QString::fromLatin1(GetParam().reason);
+    EXPECT_EQ(ValueFile("HeadingEdit1.txt").ReadLine(32767).Result, LineRead::Outcome::Missing);
+    const WriteOutcome value = ValueFile("HeadingEdit1.txt").Write("240");
+    EXPECT_FALSE(value.Saved);
+    EXPECT_EQ(value.Kind, FailureKind::NotAFile);
+    EXPECT_EQ(value.Reason, reason);
+    for (const ReportMode mode : {ReportMode::CreateOverwrite, ReportMode::AddToExisting}) {
+        const ReportOutcome report = WriteReportBlock(mode, ReportBlock{});
+        EXPECT_FALSE(report.Saved);
+        EXPECT_EQ(report.Kind, FailureKind::NotAFile);
+        EXPECT_EQ(report.Reason, reason);
+    }
+    EXPECT_EQ(nodeKindOf("HeadingEdit1.txt"), "link");
+    EXPECT_EQ(nodeKindOf("TOD_Report.txt"), "link");
+    EXPECT_EQ(nodeKindOf("elsewhere"), "missing");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Links, BrokenLink,
+    testing::Values(BrokenLinkCase{"ToNothing",
+                                   [](const QString& name) {
+                                       return QFile::link("elsewhere/" + name, name);
+                                   },
+                                   "Not a regular file (a symbolic link to nothing)"},
+                    BrokenLinkCase{"Loop",
+                                   [](const QString& name) {
+                                       return QFile::link(name + ".other", name) &&
+                                              QFile::link(name, name + ".other");
+                                   },
+                                   "Not a regular file (a loop of symbolic links)"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Another process flips the name between a regular file and a link to a device while saves run:
+// a save acts only on what its one lookup found, so the device is never replaced, and nothing is
+// ever written beside it.
+TEST(NameFlippedUnderASave, NeverReplacesTheDeviceALinkLeadsTo)
+{
+    WorkingDirectory dir;
+    QDir().mkdir("devices");
+    if (!makeNode(NodeKind::Device, "devices/node"))
+        GTEST_SKIP() << "only root can make a device node";
+    const QByteArray node = QFile::encodeName(QDir(dir.path()).filePath("devices/node"));
+    writeBytes("HeadingEdit1.txt", "240");
+    const pid_t flipper = fork();
+    if (flipper == 0) {
+        for (;;) {
+            (void)::symlink(node.constData(), "flip.link");
+            (void)::rename("flip.link", "HeadingEdit1.txt");
+            const int fd = ::open("flip.file", O_WRONLY | O_CREAT | O_TRUNC, 0666);
+            (void)::write(fd, "250", 3);
+            ::close(fd);
+            (void)::rename("flip.file", "HeadingEdit1.txt");
+        }
+    }
+    for (int round = 0; round < 400; ++round) {
+        ValueFile("HeadingEdit1.txt").Write("300");
+        WriteTextFile("HeadingEdit1.txt", "310\n", WriteMode::Append);
+        ASSERT_EQ(nodeKindOf("devices/node"), "device") << "round " << round;
+    }
+    kill(flipper, SIGKILL);
+    waitpid(flipper, nullptr, 0);
+    EXPECT_EQ(QDir("devices").entryList(QDir::AllEntries | QDir::System | QDir::Hidden |
+                                        QDir::NoDotAndDotDot),
+              QStringList{"node"});
+}
+
 // Users may keep a file elsewhere on purpose: a link to a regular file is read and written
 // through, and stays a link.
 TEST(LinkToAFile, IsReadAndWrittenThrough)
@@ -110,7 +207,7 @@ TEST(LinkToAFile, IsReadAndWrittenThrough)
     ASSERT_TRUE(QFile::link(QDir(dir.path()).filePath("elsewhere/report.txt"), "TOD_Report.txt"));
 
     EXPECT_EQ(ValueFile("HeadingEdit1.txt").ReadLine(32767).Text, QStringLiteral("240"));
-    ASSERT_TRUE(ValueFile("HeadingEdit1.txt").Write("300"));
+    ASSERT_TRUE(ValueFile("HeadingEdit1.txt").Write("300").Saved);
     EXPECT_EQ(readBytes("elsewhere/heading.txt"), QByteArray("300"));
     EXPECT_EQ(nodeKindOf("HeadingEdit1.txt"), "link");
 

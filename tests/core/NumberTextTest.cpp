@@ -113,6 +113,7 @@ TEST_P(ParseNumberRejects, WithTheWholeTextInTheMessage)
     } catch (const Failure& e) {
         EXPECT_EQ(e.message(),
                   QStringLiteral("'%1' is not a valid floating point value").arg(text));
+        EXPECT_EQ(e.kind(), FailureKind::NotANumber);
     }
 }
 
@@ -134,6 +135,7 @@ TEST(ParseNumber, ReportsATooLargeNumberAsOverflow)
         ADD_FAILURE() << "1e400 accepted";
     } catch (const Failure& e) {
         EXPECT_EQ(e.message(), QStringLiteral("Floating point overflow"));
+        EXPECT_EQ(e.kind(), FailureKind::Overflow);
     }
 }
 

@@ -1,9 +1,15 @@
 #include "Report.h"
+#include "Leftovers.h"
 #include "TestSupport.h"
 
 #include <QDir>
 #include <QFile>
+#include <chrono>
+#include <csignal>
 #include <gtest/gtest.h>
+#include <random>
+#include <sys/wait.h>
+#include <unistd.h>
 
 using namespace varelo;
 using namespace testing_support;
@@ -194,6 +200,73 @@ TEST(Report, AFullDiskDuringCreateKeepsTheOldReport)
         return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).Saved;
     }));
     EXPECT_EQ(readBytes("TOD_Report.txt"), QByteArray("old"));
+}
+
+// A report whose first bytes cannot be read has no known encoding: a block in the wrong one would
+// leave a file of two, so nothing is added, and the error field says why.
+TEST(Report, AnAddToAReportThatCannotBeReadWritesNothingAndSaysWhy)
+{
+    WorkingDirectory dir;
+    writeBytes("TOD_Report.txt", OldUtf8);
+    QFile::setPermissions("TOD_Report.txt", QFile::WriteOwner | QFile::WriteGroup |
+                                                QFile::WriteOther); // 0222: written, never read
+    QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
+    const auto refused = runUnprivileged([] {
+        const ReportOutcome outcome =
+            WriteReportBlock(ReportMode::AddToExisting, workedExample("Z\u00fcrich"));
+        return !outcome.Saved && outcome.Kind == FailureKind::UnknownEncoding &&
+               outcome.FileName == QStringLiteral("TOD_Report.txt") &&
+               outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
+               outcome.Reason == QStringLiteral("Permission denied, so its encoding is unknown");
+    });
+    QFile::setPermissions("TOD_Report.txt", QFile::ReadOwner | QFile::WriteOwner);
+    if (!refused)
+        GTEST_SKIP() << "no unprivileged user to be refused the report";
+    EXPECT_TRUE(*refused);
+    EXPECT_EQ(readBytes("TOD_Report.txt"), OldUtf8);
+}
+
+// kill -9 at any moment of adding a block too big for one page of the system's cache: the report
+// holds whole blocks only, and what the killed saves left beside it goes at the next start. The
+// child says when each add is done, so that the kill can fall anywhere in the next one.
+TEST(Report, ABigAddKilledAtAnyMomentLeavesWholeBlocksOnly)
+{
+    WorkingDirectory dir;
+    const ReportBlock big = workedExample(QString(263 * 1024, QLatin1Char('T')));
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, big).Saved);
+    const QByteArray one = readBytes("TOD_Report.txt");
+    std::mt19937 random(21);
+    for (int round = 0; round < 200; ++round) {
+        writeBytes("TOD_Report.txt", one);
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
+        const pid_t child = fork();
+        if (child == 0) {
+            for (;;) {
+                WriteReportBlock(ReportMode::AddToExisting, big);
+                if (write(done[1], "d", 1) != 1)
+                    _exit(1);
+            }
+        }
+        close(done[1]);
+        char said = 0;
+        const auto start = std::chrono::steady_clock::now();
+        ASSERT_EQ(read(done[0], &said, 1), 1) << "round " << round;
+        const auto oneAdd = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start);
+        usleep(std::uniform_int_distribution<useconds_t>(0, useconds_t(oneAdd.count()))(random));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+        close(done[0]);
+        const QByteArray after = readBytes("TOD_Report.txt");
+        ASSERT_EQ(after.size() % one.size(), 0) << "round " << round;
+        ASSERT_EQ(after, one.repeated(after.size() / one.size())) << "round " << round;
+        RemoveSaveLeftovers();
+        // The lock a killed save held stays until the next save takes it over.
+        QStringList left = QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        left.removeOne("Varelo.lock");
+        ASSERT_EQ(left, QStringList{"TOD_Report.txt"}) << "round " << round;
+    }
 }
 
 // The report's name and the failure texts are users' and peers' interface: written out here,

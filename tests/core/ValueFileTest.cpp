@@ -200,7 +200,7 @@ protected:
 
 TEST_P(ValueFileEncoding, WritesTheBytesAndReadsTheTextBack)
 {
-    ASSERT_TRUE(ValueFile("Heading.txt").Write(QString::fromUtf8(GetParam().text)));
+    ASSERT_TRUE(ValueFile("Heading.txt").Write(QString::fromUtf8(GetParam().text)).Saved);
     EXPECT_EQ(readBytes("Heading.txt"), GetParam().bytes);
     EXPECT_EQ(ValueFile("Heading.txt").Read(GetParam().limit),
               QString::fromUtf8(GetParam().readBack));
@@ -249,10 +249,10 @@ TEST(ValueFileWrite, WritesExactlyTheValueBytes)
 {
     WorkingDirectory dir;
     writeBytes("Value.txt", "a much longer old value");
-    ASSERT_TRUE(ValueFile("Value.txt").Write(QStringLiteral("Caf\u00e9 \u0178\nx")));
+    ASSERT_TRUE(ValueFile("Value.txt").Write(QStringLiteral("Caf\u00e9 \u0178\nx")).Saved);
     EXPECT_EQ(readBytes("Value.txt"), QByteArray("Caf\xe9 \x9f\r\nx"));
 
-    ASSERT_TRUE(ValueFile("Value.txt").Write(QString()));
+    ASSERT_TRUE(ValueFile("Value.txt").Write(QString()).Saved);
     EXPECT_EQ(readBytes("Value.txt"), QByteArray());
     EXPECT_EQ(ValueFile("Value.txt").Read(6), QString());
 }
@@ -261,7 +261,7 @@ TEST(ValueFileWrite, ADirectoryOfThatNameRefusesTheWrite)
 {
     WorkingDirectory dir;
     QDir().mkdir("Title.txt");
-    EXPECT_FALSE(ValueFile("Title.txt").Write(QStringLiteral("x")));
+    EXPECT_FALSE(ValueFile("Title.txt").Write(QStringLiteral("x")).Saved);
     EXPECT_TRUE(QFileInfo("Title.txt").isDir());
 }
 
@@ -271,7 +271,7 @@ TEST(ValueFileWrite, AReadOnlyFileIsRefusedAndKept)
     writeBytes("Title.txt", "old");
     QFile::setPermissions("Title.txt", QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup);
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
-    const auto written = runUnprivileged([] { return ValueFile("Title.txt").Write("new"); });
+    const auto written = runUnprivileged([] { return ValueFile("Title.txt").Write("new").Saved; });
     if (!written)
         GTEST_SKIP() << "no unprivileged user to prove read-only refusal";
     EXPECT_FALSE(*written);
@@ -284,7 +284,8 @@ TEST(ValueFileWrite, AFolderThatRefusesNewFilesFailsTheWrite)
     QDir().mkdir("locked");
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
     refuseNewFiles("locked");
-    const auto written = runUnprivileged([] { return ValueFile("locked/New.txt").Write("x"); });
+    const auto written =
+        runUnprivileged([] { return ValueFile("locked/New.txt").Write("x").Saved; });
     if (!written)
         GTEST_SKIP() << "no unprivileged user to prove the refusal";
     EXPECT_FALSE(*written);
@@ -301,7 +302,7 @@ TEST(ValueFileWrite, AFolderThatRefusesNewFilesKeepsItsWritableFiles)
     QFile::setPermissions("locked/VareloEdit5.txt", QFile::Permissions(0x6666));
     refuseNewFiles("locked");
     const auto written =
-        runUnprivileged([] { return ValueFile("locked/VareloEdit5.txt").Write("30000"); });
+        runUnprivileged([] { return ValueFile("locked/VareloEdit5.txt").Write("30000").Saved; });
     if (!written)
         GTEST_SKIP() << "no unprivileged user to prove the refusal";
     EXPECT_FALSE(*written);
@@ -313,46 +314,42 @@ TEST(ValueFileWrite, AFullDiskIsAFailureAndKeepsTheOldValue)
     WorkingDirectory dir;
     writeBytes("Title.txt", "old value");
     const bool written = runWithFileSizeLimit(
-        100, [] { return ValueFile("Title.txt").Write(QString(1000, QLatin1Char('x'))); });
+        100, [] { return ValueFile("Title.txt").Write(QString(1000, QLatin1Char('x'))).Saved; });
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes("Title.txt"), QByteArray("old value"));
 }
 
-TEST(TextOutFile, AppendCreatesThenAddsAtTheEnd)
+TEST(WriteTextFile, AppendCreatesThenAddsAtTheEnd)
 {
     WorkingDirectory dir;
-    for (const char* piece : {"one\n", "two\n"}) {
-        TextOutFile file = TextOutFile::Open("Log.txt", TextOutFile::Mode::Append);
-        ASSERT_FALSE(file.Failed());
-        file.Write(QString::fromLatin1(piece));
-        ASSERT_TRUE(file.Close());
-    }
+    for (const char* piece : {"one\n", "two\n"})
+        ASSERT_TRUE(WriteTextFile("Log.txt", QString::fromLatin1(piece), WriteMode::Append).Saved);
     EXPECT_EQ(readBytes("Log.txt"), QByteArray("one\r\ntwo\r\n"));
 }
 
-TEST(TextOutFile, AFullDiskDuringAppendIsReportedWithItsReason)
+TEST(WriteTextFile, AFullDiskDuringAppendIsReportedWithItsReason)
 {
     WorkingDirectory dir;
     writeBytes("Log.txt", "old\r\n");
     const bool closedWithReason = runWithFileSizeLimit(50, [] {
-        TextOutFile file = TextOutFile::Open("Log.txt", TextOutFile::Mode::Append);
-        file.Write(QString(200, QLatin1Char('x')));
-        return !file.Close() && file.ErrorString() == QStringLiteral("File too large");
+        const WriteOutcome outcome =
+            WriteTextFile("Log.txt", QString(200, QLatin1Char('x')), WriteMode::Append);
+        return !outcome.Saved && outcome.Reason == QStringLiteral("File too large") &&
+               outcome.Kind == FailureKind::NoRoom && outcome.FileName == "Log.txt";
     });
     EXPECT_TRUE(closedWithReason);
     EXPECT_EQ(readBytes("Log.txt"), QByteArray("old\r\n"));
 }
 
-TEST(TextOutFile, AFailedOpenSaysWhy)
+TEST(WriteTextFile, AFailedOpenSaysWhy)
 {
     WorkingDirectory dir;
     QDir().mkdir("Log.txt");
-    for (auto mode : {TextOutFile::Mode::Replace, TextOutFile::Mode::Append}) {
-        TextOutFile file = TextOutFile::Open("Log.txt", mode);
-        EXPECT_TRUE(file.Failed());
-        EXPECT_FALSE(file.ErrorString().isEmpty());
-        file.Write("ignored");
-        EXPECT_FALSE(file.Close());
+    for (auto mode : {WriteMode::Replace, WriteMode::Append}) {
+        const WriteOutcome outcome = WriteTextFile("Log.txt", "ignored", mode);
+        EXPECT_FALSE(outcome.Saved);
+        EXPECT_FALSE(outcome.Reason.isEmpty());
+        EXPECT_EQ(outcome.Kind, FailureKind::NotAFile);
     }
 }
 

@@ -13,16 +13,20 @@ source "$(dirname "$0")/lib.sh" "$@"
 entries=(300 25 10 110 20000 10000 1000)
 keep_entries "${entries[@]}"
 mkfifo "$work/Title.txt"
-for leftover in HeadingEdit1.txt.Ab3xYz TOD_Report.txt.QwErTy Notes.txt.Ab3xYz; do
+for leftover in HeadingEdit1.txt.varelo-save-Ab3xYz TOD_Report.txt.varelo-save-QwErTy \
+  Notes.txt.varelo-save-Ab3xYz Title.txt.backup; do
   printf 'partial' >"$work/$leftover"
 done
 
 # Files may not grow beyond 2 bytes: each entry of more than two digits fails to be written.
 start prlimit --fsize=2 --
-if [ -e "$work/HeadingEdit1.txt.Ab3xYz" ] || [ -e "$work/TOD_Report.txt.QwErTy" ]; then
+if [ -e "$work/HeadingEdit1.txt.varelo-save-Ab3xYz" ] ||
+  [ -e "$work/TOD_Report.txt.varelo-save-QwErTy" ]; then
   fail "the leftovers of cut-short saves are still there"
 fi
-[ -e "$work/Notes.txt.Ab3xYz" ] || fail "a file that is not the program's own was removed"
+if [ ! -e "$work/Notes.txt.varelo-save-Ab3xYz" ] || [ ! -e "$work/Title.txt.backup" ]; then
+  fail "a file that is not the program's own was removed"
+fi
 
 close_calculator
 ui press Varelo "push button" "Quit Without Saving"
@@ -31,6 +35,6 @@ expect_end 1 # not the signal's code: the writes beyond the limit did not end th
 expect_entries "${entries[@]}"
 [ -p "$work/Title.txt" ] || fail "Title.txt is no longer the FIFO it was"
 leftovers=$(find "$work" -mindepth 1 -maxdepth 1 -printf '%f\n' |
-  grep -E '\.[A-Za-z0-9]{6}$|^Varelo\.lock$' | grep -v '^Notes' || true)
+  grep -E '\.varelo-save-|^Varelo\.lock$' | grep -v '^Notes' || true)
 [ -z "$leftovers" ] || fail "files left behind: $leftovers"
 echo "PASS: a FIFO, leftovers and a file-size limit on display $DISPLAY"
