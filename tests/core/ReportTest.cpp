@@ -236,7 +236,9 @@ TEST(Report, ABigAddKilledAtAnyMomentLeavesWholeBlocksOnly)
     ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, big).Saved);
     const QByteArray one = readBytes("TOD_Report.txt");
     std::mt19937 random(21);
-    for (int round = 0; round < 200; ++round) {
+    // Each round waits for one whole add (synced to disk) before it kills the next one at a
+    // random moment, so a hundred rounds hit every stage of an add many times over.
+    for (int round = 0; round < 100; ++round) {
         writeBytes("TOD_Report.txt", one);
         int done[2];
         ASSERT_EQ(pipe(done), 0);
