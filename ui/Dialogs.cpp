@@ -1,9 +1,10 @@
 #include "Dialogs.h"
 
+#include "Failure.h"
 #include "Seam.h"
 
 #include <QFileDialog>
-#include <QPrintDialog>
+#include <dlfcn.h>
 
 namespace varelo::ui {
 
@@ -31,20 +32,37 @@ QString Ask(QWidget* parent, const QString& caption, const QString& suggestedPat
 namespace PrintDialog {
 
 namespace {
+
 using PrintSeam = Seam<struct PrintDialogTag, bool(QPrinter&)>;
+
+// Found through the program's own library path (its run path), so that the program's build and
+// its installed copy each load their own module. Loaded once and kept: Qt's print plug-ins stay.
+PrintPageEntry printPageEntry()
+{
+    static PrintPageEntry entry = nullptr;
+    if (!entry) {
+        void* module = dlopen(PrintModuleFile, RTLD_NOW | RTLD_LOCAL);
+        void* symbol = module ? dlsym(module, PrintPageSymbol) : nullptr;
+        if (!symbol)
+            throw Failure(QStringLiteral("Printing is not available: %1")
+                              .arg(QString::fromLocal8Bit(dlerror())));
+        entry = reinterpret_cast<PrintPageEntry>(symbol);
+    }
+    return entry;
 }
+
+} // namespace
 
 void SetSink(Sink sink)
 {
     PrintSeam::Set(std::move(sink));
 }
 
-bool Ask(QWidget* parent, QPrinter& printer)
+PrintOutcome PrintPage(QWidget* parent, const QString& docName, const PageDrawer& draw)
 {
-    if (const auto& sink = PrintSeam::Get())
-        return sink(printer);
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    PrintOutcome outcome;
+    printPageEntry()(parent, docName, PrintSeam::Get(), draw, outcome);
+    return outcome;
 }
 
 } // namespace PrintDialog

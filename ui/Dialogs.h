@@ -1,9 +1,10 @@
 #pragma once
 
+#include "PrintModule.h"
+
 #include <QString>
 #include <functional>
 
-class QPrinter;
 class QWidget;
 
 /// The modal dialogs that reach outside the program, each replaceable by tests.
@@ -17,11 +18,12 @@ QString Ask(QWidget* parent, const QString& caption, const QString& suggestedPat
             const QString& filter);
 } // namespace SaveFileDialog
 
-/// Lets the user choose and set up a printer (or a PDF file); false when the user cancels.
+/// Prints one page after the user has chosen a printer (or a PDF file) in the print dialog.
 namespace PrintDialog {
-using Sink = std::function<bool(QPrinter& printer)>;
+using Sink = PrinterChooser;
 void SetSink(Sink sink);
-bool Ask(QWidget* parent, QPrinter& printer);
+/// Fails when the print module cannot be loaded.
+PrintOutcome PrintPage(QWidget* parent, const QString& docName, const PageDrawer& draw);
 } // namespace PrintDialog
 
 } // namespace varelo::ui

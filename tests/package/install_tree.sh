@@ -6,6 +6,7 @@ set -euo pipefail
 build=$1
 configured_prefix=$2
 hardened=${3:-OFF}
+libdir=${4:-lib}
 command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate missing"; exit 77; }
 
 prefix=$(mktemp -d)
@@ -14,6 +15,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 
 fail() { echo "FAIL: $*"; exit 1; }
 expected="bin/varelo
+$libdir/varelo/libvarelo_print.so
 libexec/varelo/varelo-start
 share/applications/varelo.desktop
 share/icons/hicolor/128x128/apps/varelo.png
@@ -23,6 +25,7 @@ share/icons/hicolor/32x32/apps/varelo.png
 share/icons/hicolor/48x48/apps/varelo.png
 share/icons/hicolor/64x64/apps/varelo.png
 share/icons/hicolor/scalable/apps/varelo.svg"
+expected=$(sort <<<"$expected")
 actual=$(cd "$prefix" && find . -type f | sed 's|^\./||' | sort)
 [ "$actual" = "$expected" ] || fail "installed tree differs:"$'\n'"$actual"
 
@@ -35,6 +38,15 @@ launcher=$prefix/libexec/varelo/varelo-start
 [ -x "$launcher" ] || fail "launcher is not executable"
 target=$(sed -n 's|^exec "$(dirname "$0")/\(.*\)" "$@"$|\1|p' "$launcher")
 [ -x "$prefix/libexec/varelo/$target" ] || fail "launcher does not reach the program ($target)"
+# The program opens its print module through its run path, relative to where it is installed.
+runpath=$(readelf -dW "$prefix/bin/varelo" | sed -n 's/.*(RUNPATH).*\[\(.*\)\]$/\1/p')
+reached=no
+IFS=: read -ra entries <<<"$runpath"
+for entry in "${entries[@]}"; do
+  [ -n "$entry" ] || fail "the program's run path ($runpath) has an empty entry: the working folder"
+  [ -f "${entry//\$ORIGIN/$prefix/bin}/libvarelo_print.so" ] && reached=yes
+done
+[ "$reached" = yes ] || fail "the program's run path ($runpath) does not reach its print module"
 for size in 16 32 48 64 128 256; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/varelo.png" | grep -q "$size x $size" ||
     fail "icon ${size}x${size} has another size"

@@ -18,7 +18,6 @@
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
@@ -342,22 +341,14 @@ void DescentPlannerWindow::SaveButtonClick()
 
 void DescentPlannerWindow::PrintButtonClick()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Descent Profile"));
-    if (!PrintDialog::Ask(this, printer))
+    const PrintOutcome outcome = PrintDialog::PrintPage(
+        this, QStringLiteral("Descent Profile"),
+        [this](QPainter& painter, const QRectF& page) { DrawPlanPage(painter, m_plan, page); });
+    if (!outcome.Chosen)
         return;
-    const QString where = !printer.outputFileName().isEmpty()
-                              ? QDir::toNativeSeparators(printer.outputFileName())
-                              : printer.printerName();
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-        DrawPlanPage(painter, m_plan, QRectF(QPointF(0, 0), page));
-        printed = painter.end() && printer.printerState() != QPrinter::Error;
-    }
-    KeepStatus->setText(printed ? QStringLiteral("Printed to %1.").arg(where)
-                                : QStringLiteral("Printing to %1 failed.").arg(where));
+    KeepStatus->setText(outcome.Printed
+                            ? QStringLiteral("Printed to %1.").arg(outcome.Where)
+                            : QStringLiteral("Printing to %1 failed.").arg(outcome.Where));
 }
 
 void DescentPlannerWindow::CloseButtonClick()
