@@ -52,25 +52,27 @@ run_reporting() {
   echo "$(mapped_after "$start") $(awk -v s="$start" -v p="$paint" 'BEGIN { printf "%.2f", (p / 1000 - s) / 1000 }') $rss $later"
 }
 
-# One start of the real program: "mapped - - rssOneSecondLater", read from outside.
+# One start of the real program: "mapped - - rssOneSecondLater", read from outside. Its map is
+# awaited on the watcher's output (tail follows it by inotify), so that waiting costs nothing.
 run_program() {
-  local start_file=$work/start pid start mapped="" later
+  local start_file=$work/start pid offset later
+  offset=$(($(stat -c %s "$maps") + 1))
   (cd "$work/folder" && echo "${EPOCHREALTIME/./}" >"$start_file" && exec "$program" 2>/dev/null) &
   pid=$!
-  for _ in $(seq 400); do
-    [ -s "$start_file" ] && mapped=$(mapped_after "$(cat "$start_file")")
-    [ "${mapped:--}" != - ] && break
-    sleep 0.05
-  done
+  read -r -t 30 _ < <(tail -c "+$offset" --pid="$pid" -f "$maps") || true
   sleep 1
   later=$(awk '/^VmHWM:/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo -1)
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
+  echo "$(mapped_after "$(cat "$start_file")") - - $later"
   rm -f "$start_file"
-  echo "${mapped:--} - - $later"
 }
 
-median() { grep -v '^-$' | sort -n | awk '{ v[NR] = $1 } END { if (!NR) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
+# The median of the figures on standard input, skipping "-"; "-" when there is none.
+median() {
+  awk '$1 != "-"' | sort -n |
+    awk '{ v[NR] = $1 } END { if (!NR) print "-"; else print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
+}
 
 # Runs every program in turn, RUNS times, and prints the table of medians and ratios.
 run_platform() {
@@ -90,7 +92,7 @@ run_platform() {
     done
     printf '\r%s: %d of %d' "$name" "$round" "$runs" >&2
   done
-  printf '\r' >&2
+  printf '\r%30s\r' '' >&2
   local column
   declare -A med
   for who in "${names[@]}"; do
