@@ -1,47 +1,72 @@
-// Starts Varelo (as main() does), a bare window, or a bare window showing one line of text, and
-// reports the moment its main window
-// is first painted and the peak resident memory up to then, then quits.
-#include "Version.h"
+// Starts Varelo as main() does and reports, on one line: the moment the calculator is first
+// painted (nanoseconds since the epoch), the peak resident memory up to then (KiB), and the peak
+// one second later, when every window has been made. With --until-paint it ends at the first
+// paint, so that an instruction count of the whole run (callgrind) is the cost of the wait.
+#include "CalculatorWindow.h"
+#include "Startup.h"
+#include "WindowSet.h"
 
 #include <QApplication>
-#include <QLabel>
-#include <QWidget>
+#include <QEvent>
+#include <QFile>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <sys/resource.h>
 
-#ifdef VARELO_PROBE
-#include "Startup.h"
-#include "WindowSet.h"
-#endif
-
 namespace {
 
+// The peak resident memory in KiB, as the kernel counts it.
+long peakKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Watches the calculator alone, so that no other event pays for the probe.
 class FirstPaint : public QObject
 {
+public:
+    FirstPaint(const varelo::ui::WindowSet& windows, bool untilPaint)
+        : m_windows(windows), m_untilPaint(untilPaint)
+    {
+    }
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->isWindow() && !m_seen) {
-            m_seen = true;
-            timespec now{};
-            clock_gettime(CLOCK_REALTIME, &now);
-            rusage usage{};
-            getrusage(RUSAGE_SELF, &usage);
-            std::printf("%lld %ld\n",
-                        static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                        usage.ru_maxrss);
-            // Ends here, so that an instruction count of the whole run (callgrind) is the cost up
-            // to the first paint too; what the program does after it is not part of the wait.
+        if (event->type() != QEvent::Paint || m_seen)
+            return false;
+        m_seen = true;
+        timespec now{};
+        clock_gettime(CLOCK_REALTIME, &now);
+        rusage usage{};
+        getrusage(RUSAGE_SELF, &usage);
+        std::printf("%lld %ld ", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                    usage.ru_maxrss);
+        std::fflush(stdout);
+        if (m_untilPaint)
+            std::_Exit(0);
+        watched->removeEventFilter(this);
+        QTimer::singleShot(1000, this, [this] {
+            std::printf("%ld\n", m_windows.AllCreated() ? peakKib() : -1L);
             std::fflush(stdout);
             std::_Exit(0);
-        }
+        });
         return false;
     }
 
 private:
+    const varelo::ui::WindowSet& m_windows;
+    bool m_untilPaint;
     bool m_seen = false;
 };
 
@@ -50,17 +75,12 @@ private:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    FirstPaint probe;
-    app.installEventFilter(&probe);
-#if defined(VARELO_PROBE)
+    const bool untilPaint = argc > 1 && std::strcmp(argv[1], "--until-paint") == 0;
     const auto windows = varelo::ui::StartWindows();
-#elif defined(TEXT_PROBE)
-    QLabel window(QString::fromLatin1(varelo::ProgramTitle));
-    window.show();
-#else
-    QWidget window;
-    window.show();
-#endif
+    if (!windows)
+        return 1;
+    FirstPaint probe(*windows, untilPaint);
+    windows->calculator->installEventFilter(&probe);
     QApplication::exec();
     return 0;
 }
