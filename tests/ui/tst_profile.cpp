@@ -175,7 +175,7 @@ private slots:
         DescentInputs in{0, 0, 0, 250, startFt, targetFt, 1000};
         const double groundSpeed = ComputeDescent(in, QLatin1Char('.')).GroundSpeed;
         in.DescentRate = (startFt - targetFt) * groundSpeed / 60 / miles;
-        const DescentPlan plan = PlanDescent(in, QLatin1Char('.'));
+        const DescentPlan plan = PlanDescent(in, CalculatorModel(), QLatin1Char('.'));
         QCOMPARE(plan.State, PlanState::Ready);
 
         for (const QSize size : {QSize(360, 200), QSize(760, 330), QSize(1600, 900)}) {
