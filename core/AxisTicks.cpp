@@ -31,12 +31,15 @@ AxisTicks ChooseTicks(double low, double high, int maxTicks)
     // picture could place.
     if (!std::isfinite((std::fabs(low) + std::fabs(high)) * 4))
         return unusable;
-    maxTicks = std::max(maxTicks, 2);
+    // Marks at whole steps around zero need three: one below, zero, one above.
+    maxTicks = std::max(maxTicks, low < 0 && high > 0 ? 3 : 2);
     // Start a decade below the step that would just fit, so that the finest fitting step wins.
     int power = int(std::floor(std::log10((high - low) / maxTicks))) - 1;
     for (;; ++power) {
         for (const Mantissa& m : Mantissas) {
             const double step = m.Value * std::pow(10.0, power);
+            if (!std::isfinite(step))
+                return unusable;
             const double first = std::floor(low / step);
             const double last = std::ceil(high / step);
             const double count = last - first + 1;

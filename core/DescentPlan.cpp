@@ -112,8 +112,8 @@ std::vector<Checkpoint> flownCard(const DescentPlan& plan)
     if (d.SlowsDown) {
         const QString limit = speedText(plan.Conditions.SpeedLimitKt, sep);
         if (plan.Inputs.StartAltitude != limitFt)
-            rows.push_back(checkpoint(d.SlowDownStart,
-                                      QStringLiteral("Slow down to %1 kt").arg(limit), sep));
+            rows.push_back(
+                checkpoint(d.SlowDownStart, QStringLiteral("Slow down to %1 kt").arg(limit), sep));
         rows.push_back(
             checkpoint(d.SlowDownEnd, QStringLiteral("Descend at %1 kt").arg(limit), sep));
         std::stable_sort(rows.begin(), rows.end(), [](const Checkpoint& a, const Checkpoint& b) {
@@ -137,9 +137,8 @@ FlightConditions conditionsFor(const DescentInputs& in, const PlanOptions& o)
     c.SpeedLimitKt = o.SpeedLimitKt;
     c.SpeedLimitAltitudeFt = o.SpeedLimitAltitudeFt;
     c.IsaDeviationC = o.IsaDeviationC;
-    c.Winds = o.Winds.empty()
-                  ? std::vector<WindLevel>{{0, in.WindDirection, in.WindSpeed}}
-                  : o.Winds;
+    c.Winds =
+        o.Winds.empty() ? std::vector<WindLevel>{{0, in.WindDirection, in.WindSpeed}} : o.Winds;
     return c;
 }
 
@@ -171,8 +170,7 @@ std::optional<double> flownTopNm(const FlownDescent& d)
 
 // The top of descent in one model; nothing where the entries give no descent in it, or one
 // too far to show.
-std::optional<double> topOfDescentNm(PlanModel model, const DescentInputs& in,
-                                     const PlanOptions& o)
+std::optional<double> topOfDescentNm(PlanModel model, const DescentInputs& in, const PlanOptions& o)
 {
     if (model == PlanModel::Schedule)
         return flownTopNm(fly(in, o));
@@ -284,11 +282,12 @@ QString headline(const DescentPlan& plan)
     const std::optional<double> otherNm = other == PlanModel::Schedule
                                               ? flownTopNm(plan.Flown)
                                               : topOfDescentNm(other, plan.Inputs, plan.Options);
-    const QString otherText =
-        otherNm ? DistanceText(*otherNm, sep) + QStringLiteral(" nm") : QStringLiteral("no descent");
+    const QString otherText = otherNm ? DistanceText(*otherNm, sep) + QStringLiteral(" nm")
+                                      : QStringLiteral("no descent");
     return QStringLiteral("Top of descent %1 nm before the fix, %2 to go (%3: %4)")
         .arg(DistanceText(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
-             other == PlanModel::Schedule ? QStringLiteral("as flown") : QStringLiteral("calculator"),
+             other == PlanModel::Schedule ? QStringLiteral("as flown")
+                                          : QStringLiteral("calculator"),
              otherText);
 }
 
@@ -321,8 +320,7 @@ QString summary(const DescentPlan& plan)
                           "descent %5 miles before the fix, %6 minutes to go. Checkpoints every "
                           "%7 ft. A 3%8 path would start down %9 miles before the fix. ")
                .arg(FeetText(in.StartAltitude, sep), FeetText(in.TargetAltitude, sep),
-                    plan.Result.VerticalSpeedText,
-                    speedText(plan.Checkpoints.front().GsKt, sep),
+                    plan.Result.VerticalSpeedText, speedText(plan.Checkpoints.front().GsKt, sep),
                     DistanceText(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
                     FeetText(plan.CheckpointStepFt, sep), QString(QChar(0x00B0)),
                     DistanceText(plan.ThreeDegreeMiles, sep)) +
@@ -389,7 +387,8 @@ DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
     try {
         plan.Result = ComputeDescent(inputs, decimalSeparator);
     } catch (const Failure&) {
-        return notPlanned(PlanState::BeyondDrawing, BeyondDrawing); // overflow: nothing else is left
+        return notPlanned(PlanState::BeyondDrawing,
+                          BeyondDrawing); // overflow: nothing else is left
     }
     plan.Inputs = inputs;
     plan.Options = options;
@@ -410,15 +409,14 @@ DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
         plan.TopOfDescentMinutes = plan.Flown.Top().MinutesToGo;
     }
     plan.ThreeDegreeMiles = plan.Result.AltitudeToLose / ThreeDegreeFeetPerMile;
-    for (double distanceNm : {plan.TopOfDescentNm, plan.Result.MilesFromTarget,
-                              plan.ThreeDegreeMiles}) {
+    for (double distanceNm :
+         {plan.TopOfDescentNm, plan.Result.MilesFromTarget, plan.ThreeDegreeMiles}) {
         if (!drawable(distanceNm, FarthestPlanNm))
             return notPlanned(PlanState::BeyondDrawing, BeyondDrawing);
     }
     plan.State = PlanState::Ready;
     plan.CheckpointStepFt = checkpointStep(inputs.StartAltitude, inputs.TargetAltitude);
-    plan.Checkpoints =
-        options.Model == PlanModel::Constant ? constantCard(plan) : flownCard(plan);
+    plan.Checkpoints = options.Model == PlanModel::Constant ? constantCard(plan) : flownCard(plan);
     plan.WhatIfs = whatIfs(plan);
     plan.Summary = summary(plan);
     plan.Headline = headline(plan);
@@ -537,8 +535,8 @@ LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
     answer.AbovePathFt = altitudeFt - pathAltitudeFt(plan, distanceMiles);
     const QString offset = PathOffsetText(answer.AbovePathFt, sep) + QLatin1Char('.');
     if (!(altitudeFt > in.TargetAltitude)) {
-        answer.Text = QStringLiteral("At or below the target altitude: no descent needed.\n") +
-                      offset;
+        answer.Text =
+            QStringLiteral("At or below the target altitude: no descent needed.\n") + offset;
         return answer;
     }
     const DescentFrom d = descentFrom(plan, altitudeFt);
@@ -563,10 +561,10 @@ LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
         return answer;
     }
     const double aheadNm = distanceMiles - d.DescendingNm - d.SlowDownNm;
-    answer.Text = QStringLiteral("%1 fpm needed: %2.\nFlight-path angle %3%4.\n%5")
-                      .arg(FeetText(answer.NeededRateFpm, sep), judgement(plan, answer, aheadNm),
-                           FormatFixed(answer.PathAngleDeg, 4, 1, sep), QString(QChar(0x00B0)),
-                           offset);
+    answer.Text =
+        QStringLiteral("%1 fpm needed: %2.\nFlight-path angle %3%4.\n%5")
+            .arg(FeetText(answer.NeededRateFpm, sep), judgement(plan, answer, aheadNm),
+                 FormatFixed(answer.PathAngleDeg, 4, 1, sep), QString(QChar(0x00B0)), offset);
     return answer;
 }
 

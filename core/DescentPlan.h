@@ -84,10 +84,10 @@ struct DescentPlan
     QString Message; // what is shown instead of a plan that is not Ready
     DescentInputs Inputs;
     PlanOptions Options;
-    DescentResult Result;         // the calculator's own computation and texts
-    FlightConditions Conditions;  // the schedule and winds the descent is flown with
-    FlownDescent Flown;           // the descent as flown, whichever model answers
-    double TopOfDescentNm = 0;    // the chosen model's answer
+    DescentResult Result;        // the calculator's own computation and texts
+    FlightConditions Conditions; // the schedule and winds the descent is flown with
+    FlownDescent Flown;          // the descent as flown, whichever model answers
+    double TopOfDescentNm = 0;   // the chosen model's answer
     double TopOfDescentMinutes = 0;
     double ThreeDegreeMiles = 0; // where a 3-degree path to the same fix starts down
     double CheckpointStepFt = 0;

@@ -49,6 +49,8 @@ constexpr std::array<double, 5> GaussWeights = {0.2369268850561891, 0.4786286704
 
 // Longest piece of altitude one quadrature spans.
 constexpr double PieceFt = 4000;
+// Half a foot off, the bend changes the integral by far less than a hundredth of a mile.
+constexpr double CrossoverToleranceFt = 0.5;
 
 double groundSpeedAt(const FlightConditions& c, double altitudeFt)
 {
@@ -91,7 +93,7 @@ std::optional<double> crossover(const FlightConditions& c, double lowFt, double 
     const bool lowSide = machAhead(lowFt);
     if (lowSide == machAhead(highFt))
         return std::nullopt;
-    for (int i = 0; i < 80 && highFt - lowFt > 0.01; ++i) {
+    for (int i = 0; i < 80 && highFt - lowFt > CrossoverToleranceFt; ++i) {
         const double middle = (lowFt + highFt) / 2;
         (machAhead(middle) == lowSide ? lowFt : highFt) = middle;
     }
@@ -104,7 +106,9 @@ std::vector<double> breakpoints(const FlightConditions& c, double startFt, doubl
     std::vector<double> edges = {targetFt, startFt, TropopauseFt, c.SpeedLimitAltitudeFt};
     for (const WindLevel& w : c.Winds)
         edges.push_back(w.AltitudeFt);
-    auto inside = [&](double altitudeFt) { return altitudeFt >= targetFt && altitudeFt <= startFt; };
+    auto inside = [&](double altitudeFt) {
+        return altitudeFt >= targetFt && altitudeFt <= startFt;
+    };
     edges.erase(std::remove_if(edges.begin(), edges.end(), [&](double a) { return !inside(a); }),
                 edges.end());
     std::sort(edges.begin(), edges.end());
@@ -164,9 +168,8 @@ WindLevel WindAt(const std::vector<WindLevel>& winds, double altitudeFt)
 {
     if (winds.empty())
         return {altitudeFt, 0, 0};
-    const auto above = std::find_if(winds.begin(), winds.end(), [&](const WindLevel& w) {
-        return w.AltitudeFt > altitudeFt;
-    });
+    const auto above = std::find_if(winds.begin(), winds.end(),
+                                    [&](const WindLevel& w) { return w.AltitudeFt > altitudeFt; });
     if (above == winds.begin() || above == winds.end()) {
         const WindLevel& nearest = above == winds.begin() ? winds.front() : winds.back();
         return {altitudeFt, nearest.FromDeg, nearest.SpeedKt};
@@ -193,8 +196,7 @@ WindLevel WithTailWind(const WindLevel& wind, double courseDeg, double tailWindK
                                         v.EastKt + tailWindKt * std::sin(radians(courseDeg))});
 }
 
-FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt,
-                        double rateFpm)
+FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt, double rateFpm)
 {
     FlownDescent d;
     d.RateFpm = rateFpm;

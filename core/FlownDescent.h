@@ -59,7 +59,7 @@ struct PathPoint
 /// The descent at a constant rate through a speed schedule and winds aloft.
 struct FlownDescent
 {
-    QString Failure;             // empty when flown: "no positive ground speed at 12000 ft"
+    QString Failure; // empty when flown: "no positive ground speed at 12000 ft"
     double RateFpm = 0;
     std::vector<PathPoint> Path; // the fix first, the top of descent last; bends where the
                                  // ground speed changes; the slow-down as two points
@@ -75,8 +75,7 @@ struct FlownDescent
 /// Flies the descent from `startFt` down to `targetFt` at `rateFpm` (start above the target,
 /// rate above zero): the distance is the integral of the ground speed over the altitude lost,
 /// plus a level slow-down of 1 nm per 10 kt at the limit altitude where the descent passes it.
-FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt,
-                        double rateFpm);
+FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt, double rateFpm);
 
 /// The point of a flown descent at an altitude between its ends; at the limit altitude, where
 /// the slow-down begins.

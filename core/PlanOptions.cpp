@@ -124,10 +124,10 @@ WindsRead ReadWinds(const QString& text)
         for (size_t i = 0; i < values.size(); ++i) {
             const TypedNumber figureRead = readFigure(fields[qsizetype(i)], *ranges[i]);
             if (!figureRead.Value) {
-                read.Problem = figureRead.Problem.isEmpty()
-                                   ? QStringLiteral("'%1' is not \"altitude direction speed\"")
-                                         .arg(line)
-                                   : figureRead.Problem;
+                read.Problem =
+                    figureRead.Problem.isEmpty()
+                        ? QStringLiteral("'%1' is not \"altitude direction speed\"").arg(line)
+                        : figureRead.Problem;
                 read.Winds.clear();
                 return read;
             }
@@ -141,7 +141,8 @@ WindsRead ReadWinds(const QString& text)
         read.Winds.begin(), read.Winds.end(),
         [](const WindLevel& a, const WindLevel& b) { return a.AltitudeFt == b.AltitudeFt; });
     if (twice != read.Winds.end()) {
-        read.Problem = QStringLiteral("two winds at %1 ft").arg(figure(twice->AltitudeFt, FileSeparator));
+        read.Problem =
+            QStringLiteral("two winds at %1 ft").arg(figure(twice->AltitudeFt, FileSeparator));
         read.Winds.clear();
     }
     return read;
@@ -151,9 +152,9 @@ QString WindsText(const std::vector<WindLevel>& winds)
 {
     QStringList lines;
     for (const WindLevel& w : winds)
-        lines << QStringLiteral("%1 %2 %3").arg(figure(w.AltitudeFt, FileSeparator),
-                                                figure(w.FromDeg, FileSeparator),
-                                                figure(w.SpeedKt, FileSeparator));
+        lines << QStringLiteral("%1 %2 %3")
+                     .arg(figure(w.AltitudeFt, FileSeparator), figure(w.FromDeg, FileSeparator),
+                          figure(w.SpeedKt, FileSeparator));
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -164,8 +165,8 @@ PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
     readInto(texts, PlanOption::Mach, MachRange, o.Mach, read.Notes);
     readInto(texts, PlanOption::Speed, SpeedRange, o.SpeedKt, read.Notes);
     readInto(texts, PlanOption::SpeedLimit, SpeedLimitRange, o.SpeedLimitKt, read.Notes);
-    readInto(texts, PlanOption::SpeedLimitAltitude, SpeedLimitAltitudeRange,
-             o.SpeedLimitAltitudeFt, read.Notes);
+    readInto(texts, PlanOption::SpeedLimitAltitude, SpeedLimitAltitudeRange, o.SpeedLimitAltitudeFt,
+             read.Notes);
     readInto(texts, PlanOption::IsaDeviation, IsaDeviationRange, o.IsaDeviationC, read.Notes);
     if (const std::optional<QString>& winds = texts[size_t(PlanOption::Winds)]) {
         WindsRead windsRead = ReadWinds(*winds);
@@ -179,10 +180,9 @@ PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
         if (word == QLatin1String(ConstantText))
             o.Model = PlanModel::Constant;
         else if (!word.isEmpty() && word != QLatin1String(ScheduleText))
-            read.Notes << note(PlanOption::Model,
-                               QStringLiteral("'%1' is neither %2 nor %3")
-                                   .arg(*model, QLatin1String(ScheduleText),
-                                        QLatin1String(ConstantText)));
+            read.Notes << note(PlanOption::Model, QStringLiteral("'%1' is neither %2 nor %3")
+                                                      .arg(*model, QLatin1String(ScheduleText),
+                                                           QLatin1String(ConstantText)));
     }
     return read;
 }
@@ -199,8 +199,8 @@ PlanOptionTexts PlanOptionTextsOf(const PlanOptions& o)
     texts[size_t(PlanOption::SpeedLimitAltitude)] = figure(o.SpeedLimitAltitudeFt, FileSeparator);
     texts[size_t(PlanOption::IsaDeviation)] = figure(o.IsaDeviationC, FileSeparator);
     texts[size_t(PlanOption::Winds)] = WindsText(o.Winds);
-    texts[size_t(PlanOption::Model)] = QLatin1String(
-        o.Model == PlanModel::Constant ? ConstantText : ScheduleText);
+    texts[size_t(PlanOption::Model)] =
+        QLatin1String(o.Model == PlanModel::Constant ? ConstantText : ScheduleText);
     return texts;
 }
 

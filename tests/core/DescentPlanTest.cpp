@@ -125,7 +125,8 @@ class CheckpointStep : public testing::TestWithParam<StepCase>
 TEST_P(CheckpointStep, IsTheFinestRoundStepThatKeepsTheCardTo25Rows)
 {
     const StepCase c = GetParam();
-    const DescentPlan plan = PlanDescent(inputs(0, 0, 0, 250, c.startFt, c.targetFt, 1500), CalculatorModel(), Dot);
+    const DescentPlan plan =
+        PlanDescent(inputs(0, 0, 0, 250, c.startFt, c.targetFt, 1500), CalculatorModel(), Dot);
     EXPECT_EQ(plan.CheckpointStepFt, c.stepFt);
     ASSERT_EQ(plan.Checkpoints.size(), c.rows);
     EXPECT_EQ(plan.Checkpoints.front().AltitudeFt, c.startFt);
@@ -149,8 +150,10 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanDescent, WindFromBehindOrAheadMovesTheTopOfDescent)
 {
-    const DescentPlan tail = PlanDescent(inputs(90, 270, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
-    const DescentPlan head = PlanDescent(inputs(90, 90, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
+    const DescentPlan tail =
+        PlanDescent(inputs(90, 270, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
+    const DescentPlan head =
+        PlanDescent(inputs(90, 90, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
     EXPECT_DOUBLE_EQ(tail.Result.GroundSpeed, 260);
     EXPECT_DOUBLE_EQ(head.Result.GroundSpeed, 220);
     EXPECT_EQ(tail.Checkpoints.front().DistanceText, QStringLiteral("43.33"));
@@ -188,33 +191,29 @@ TEST_P(NoPlan, SaysWhyInOneLine)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoPlan,
-    testing::Values(NoPlanCase{"StartBelowTarget", inputs(240, 211, 15, 250, 5000, 10000, 1200),
-                               PlanState::NothingToDescend,
-                               "The start is below the target: this is a climb"},
-                    NoPlanCase{"EqualAltitudes", inputs(240, 211, 15, 250, 8000, 8000, 1200),
-                               PlanState::NothingToDescend, "Nothing to descend"},
-                    NoPlanCase{"NegativeRate", inputs(240, 211, 15, 250, 10000, 5000, -1200),
-                               PlanState::NoPlan,
-                               "No descent: the desired descent rate is below zero."},
-                    NoPlanCase{"HeadWindAboveAirSpeed", inputs(90, 90, 300, 200, 10000, 0, 1000),
-                               PlanState::NoPlan, "No descent: the wind leaves no ground speed."},
-                    NoPlanCase{"CrosswindBeyondAirSpeed",
-                               inputs(0, 90, 300, 250, 10000, 5000, 1200), PlanState::NoPlan,
-                               "No descent: the wind leaves no ground speed."},
-                    NoPlanCase{"ZeroRate", inputs(240, 211, 15, 250, 10000, 5000, 0),
-                               PlanState::NoPlan, "Descent rate is 0"},
-                    NoPlanCase{"ZeroAirSpeed", inputs(240, 211, 15, 0, 10000, 5000, 1200),
-                               PlanState::NoPlan, "Air speed is 0"},
-                    NoPlanCase{"AltitudeBeyondAMillionFeet",
-                               inputs(0, 0, 0, 250, 1000001, 0, 1200), PlanState::BeyondDrawing,
-                               BeyondDrawingMessage},
-                    NoPlanCase{"OverflowToInfinity",
-                               inputs(0, 0, 0, 1e-300, 1e308, -7e307, 1e300),
-                               PlanState::BeyondDrawing, BeyondDrawingMessage},
-                    NoPlanCase{"NotFinite", inputs(0, 0, NAN, 250, 10000, 0, 1200),
-                               PlanState::BeyondDrawing, BeyondDrawingMessage},
-                    NoPlanCase{"DistanceBeyond100000Miles", inputs(0, 0, 0, 250, 900000, 0, 1),
-                               PlanState::BeyondDrawing, BeyondDrawingMessage}),
+    testing::Values(
+        NoPlanCase{"StartBelowTarget", inputs(240, 211, 15, 250, 5000, 10000, 1200),
+                   PlanState::NothingToDescend, "The start is below the target: this is a climb"},
+        NoPlanCase{"EqualAltitudes", inputs(240, 211, 15, 250, 8000, 8000, 1200),
+                   PlanState::NothingToDescend, "Nothing to descend"},
+        NoPlanCase{"NegativeRate", inputs(240, 211, 15, 250, 10000, 5000, -1200), PlanState::NoPlan,
+                   "No descent: the desired descent rate is below zero."},
+        NoPlanCase{"HeadWindAboveAirSpeed", inputs(90, 90, 300, 200, 10000, 0, 1000),
+                   PlanState::NoPlan, "No descent: the wind leaves no ground speed."},
+        NoPlanCase{"CrosswindBeyondAirSpeed", inputs(0, 90, 300, 250, 10000, 5000, 1200),
+                   PlanState::NoPlan, "No descent: the wind leaves no ground speed."},
+        NoPlanCase{"ZeroRate", inputs(240, 211, 15, 250, 10000, 5000, 0), PlanState::NoPlan,
+                   "Descent rate is 0"},
+        NoPlanCase{"ZeroAirSpeed", inputs(240, 211, 15, 0, 10000, 5000, 1200), PlanState::NoPlan,
+                   "Air speed is 0"},
+        NoPlanCase{"AltitudeBeyondAMillionFeet", inputs(0, 0, 0, 250, 1000001, 0, 1200),
+                   PlanState::BeyondDrawing, BeyondDrawingMessage},
+        NoPlanCase{"OverflowToInfinity", inputs(0, 0, 0, 1e-300, 1e308, -7e307, 1e300),
+                   PlanState::BeyondDrawing, BeyondDrawingMessage},
+        NoPlanCase{"NotFinite", inputs(0, 0, NAN, 250, 10000, 0, 1200), PlanState::BeyondDrawing,
+                   BeyondDrawingMessage},
+        NoPlanCase{"DistanceBeyond100000Miles", inputs(0, 0, 0, 250, 900000, 0, 1),
+                   PlanState::BeyondDrawing, BeyondDrawingMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EntriesCase
@@ -292,16 +291,19 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
     };
     auto alongCourse = [](double tailWindKt) {
         DescentInputs in = WorkedExample;
-        const WindLevel w = WithTailWind({0, in.WindDirection, in.WindSpeed}, in.Heading,
-                                         tailWindKt);
+        const WindLevel w =
+            WithTailWind({0, in.WindDirection, in.WindSpeed}, in.Heading, tailWindKt);
         in.WindDirection = w.FromDeg;
         in.WindSpeed = w.SpeedKt;
         return ComputeDescent(in, Dot).MilesFromTargetText;
     };
     ASSERT_EQ(plan.WhatIfs.size(), 7u);
-    const QStringList changes = {"Your entries",          "+10 kt head wind",
-                                 "+10 kt tail wind",      "Rate 800 fpm (200 lower)",
-                                 "Rate 1200 fpm (200 higher)", "IAS 100 kt (10 lower)",
+    const QStringList changes = {"Your entries",
+                                 "+10 kt head wind",
+                                 "+10 kt tail wind",
+                                 "Rate 800 fpm (200 lower)",
+                                 "Rate 1200 fpm (200 higher)",
+                                 "IAS 100 kt (10 lower)",
                                  "IAS 120 kt (10 higher)"};
     const QStringList distances = {"25.42",
                                    alongCourse(-10),
@@ -332,8 +334,7 @@ TEST(WhatIfs, ACalmWindGetsAHeadAndATailWindAndARateOfZeroIsNoDescent)
     EXPECT_NEAR(plan.WhatIfs[1].DistanceMiles,
                 ComputeDescent(inputs(90, 90, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
     EXPECT_NEAR(plan.WhatIfs[2].DistanceMiles,
-                ComputeDescent(inputs(90, 270, 10, 200, 10000, 0, 200), Dot).MilesFromTarget,
-                1e-9);
+                ComputeDescent(inputs(90, 270, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
     EXPECT_FALSE(plan.WhatIfs[3].Planned);
     EXPECT_EQ(plan.WhatIfs[3].DistanceText, QStringLiteral("no descent"));
     EXPECT_EQ(plan.WhatIfs[3].DifferenceText, QString());
@@ -350,8 +351,9 @@ TEST(WhatIfs, AsFlownChangeTheWindAtEveryLevelAndThePlannersOwnSpeed)
     EXPECT_EQ(plan.WhatIfs[5].Change, QStringLiteral("IAS 270 kt (10 lower)"));
     PlanOptions slower = o;
     slower.SpeedKt = 270;
-    EXPECT_EQ(plan.WhatIfs[5].DistanceText,
-              PlanDescent(inputs(0, 0, 0, 110, 35000, 3000, 2000), slower, Dot).WhatIfs[0].DistanceText);
+    EXPECT_EQ(
+        plan.WhatIfs[5].DistanceText,
+        PlanDescent(inputs(0, 0, 0, 110, 35000, 3000, 2000), slower, Dot).WhatIfs[0].DistanceText);
     PlanOptions headWind = o;
     headWind.Winds = {{0, 0, 10}, {30000, 0, 10}};
     EXPECT_EQ(plan.WhatIfs[1].DistanceText,
@@ -387,7 +389,8 @@ class LateDescentTest : public testing::TestWithParam<LateCase>
 TEST_P(LateDescentTest, GivesTheRateAndAngleFromTheStartAltitude)
 {
     const LateCase c = GetParam();
-    const LateDescent answer = AnswerLateDescent(PlanDescent(WorkedExample, CalculatorModel(), Dot), c.distanceMiles);
+    const LateDescent answer =
+        AnswerLateDescent(PlanDescent(WorkedExample, CalculatorModel(), Dot), c.distanceMiles);
     EXPECT_EQ(answer.Answered, c.answered);
     EXPECT_NEAR(answer.NeededRateFpm, c.neededFpm, 0.1);
     EXPECT_NEAR(answer.PathAngleDeg, c.angleDeg, 0.01);
@@ -442,7 +445,8 @@ TEST(LateDescent, TheAltitudeNowGivesTheOffsetFromThePathAndTheRateBackToIt)
 
 TEST(LateDescent, AsFlownFollowsTheBentPathAndLeavesRoomForTheSlowDown)
 {
-    const DescentPlan plan = PlanDescent(inputs(0, 0, 0, 280, 35000, 3000, 2000), PlanOptions{}, Dot);
+    const DescentPlan plan =
+        PlanDescent(inputs(0, 0, 0, 280, 35000, 3000, 2000), PlanOptions{}, Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     // At the top of descent from the start altitude: the desired rate, on the path.
     const LateDescent atTop = AnswerLateDescent(plan, plan.TopOfDescentNm);
@@ -460,14 +464,16 @@ TEST(LateDescent, AsFlownFollowsTheBentPathAndLeavesRoomForTheSlowDown)
 
 TEST(LateDescent, NoAnswerWithoutAPlan)
 {
-    const DescentPlan none = PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), CalculatorModel(), Dot);
+    const DescentPlan none =
+        PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), CalculatorModel(), Dot);
     EXPECT_FALSE(AnswerLateDescent(none, 10).Answered);
     EXPECT_EQ(AnswerLateDescent(none, 10).Text, QString());
 }
 
 TEST(PlanText, CardAndWhatIfsInAlignedColumns)
 {
-    const QStringList lines = PlanText(PlanDescent(WorkedExample, CalculatorModel(), Dot)).split(QLatin1Char('\n'));
+    const QStringList lines =
+        PlanText(PlanDescent(WorkedExample, CalculatorModel(), Dot)).split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 22);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Descent from 20000 ft to 10000 ft at 1000 fpm "
                                                    "and a ground speed of 152: top of descent "
@@ -482,6 +488,76 @@ TEST(PlanText, CardAndWhatIfsInAlignedColumns)
               QStringLiteral("Fix                     10000              0.00        0:00"));
     EXPECT_EQ(lines[15], QStringLiteral("Entries                     TOD (miles)  Change"));
     EXPECT_EQ(lines[16], QStringLiteral("Your entries                      25.42"));
+}
+
+} // namespace
+
+namespace {
+
+const DescentInputs Airliner = inputs(0, 0, 0, 280, 35000, 3000, 2000);
+
+TEST(PlanAsFlown, TheReferenceDescentStarts100Point7MilesOutBesideTheCalculators126Point9)
+{
+    const DescentPlan plan = PlanDescent(Airliner, PlanOptions{}, Dot);
+    ASSERT_EQ(plan.State, PlanState::Ready);
+    EXPECT_EQ(plan.Headline, QStringLiteral("Top of descent 100.7 nm before the fix, 16:35 to go "
+                                            "(calculator: 126.9 nm)"));
+    const DescentPlan calculator = PlanDescent(Airliner, CalculatorModel(), Dot);
+    EXPECT_EQ(calculator.Headline, QStringLiteral("Top of descent 126.9 nm before the fix, 16:00 "
+                                                  "to go (as flown: 100.7 nm)"));
+    EXPECT_TRUE(plan.Summary.endsWith(QStringLiteral(
+        "Speeds as flown: 280 kt, 250 kt below 10000 ft after a 3.00-mile slow-down; ISA +0°C.")));
+}
+
+// Every 2,000 ft as the calculator's card; at 10,000 ft the slow-down's start and end take the
+// round row's place, and the rows below it come closer together at the lower speed.
+TEST(PlanAsFlown, TheCardShowsTheSlowDownAndTheSpeedsOfEachRow)
+{
+    const DescentPlan plan = PlanDescent(Airliner, PlanOptions{}, Dot);
+    EXPECT_EQ(column(plan, &Checkpoint::Name),
+              QStringList({"Top of descent", "", "", "", "", "", "", "", "", "", "", "", "",
+                           "Slow down to 250 kt", "Descend at 250 kt", "", "", "", "Fix"}));
+    EXPECT_EQ(column(plan, &Checkpoint::AltitudeText),
+              QStringList({"35000", "34000", "32000", "30000", "28000", "26000", "24000", "22000",
+                           "20000", "18000", "16000", "14000", "12000", "10000", "10000", "8000",
+                           "6000", "4000", "3000"}));
+    EXPECT_EQ(column(plan, &Checkpoint::DistanceText),
+              QStringList({"100.7", "96.80", "89.15", "81.75", "74.57", "67.61", "60.87", "54.34",
+                           "48.00", "41.85", "35.88", "30.09", "24.47", "19.01", "16.01", "11.27",
+                           "6.66", "2.19", "0.00"}));
+    EXPECT_EQ(column(plan, &Checkpoint::TimeText),
+              QStringList({"16:35", "16:05", "15:05", "14:05", "13:05", "12:05", "11:05", "10:05",
+                           "9:05", "8:05", "7:05", "6:05", "5:05", "4:05", "3:30", "2:30", "1:30",
+                           "0:30", "0:00"}));
+    EXPECT_EQ(plan.Checkpoints.front().TasText, QStringLiteral("473"));
+    EXPECT_EQ(plan.Checkpoints[13].TasText, QStringLiteral("323"));
+    EXPECT_EQ(plan.Checkpoints[14].TasText, QStringLiteral("289"));
+    EXPECT_EQ(plan.Checkpoints[14].GsText, QStringLiteral("289"));
+    EXPECT_DOUBLE_EQ(plan.Checkpoints[13].DistanceMiles - plan.Checkpoints[14].DistanceMiles, 3);
+    EXPECT_EQ(plan.TopOfDescentNm, plan.Checkpoints.front().DistanceMiles);
+}
+
+TEST(PlanAsFlown, NoGroundSpeedAloftIsNamedInPlainWords)
+{
+    PlanOptions o;
+    o.SpeedKt = 150;
+    o.Winds = {{0, 0, 0}, {20000, 0, 300}};
+    const DescentPlan plan = PlanDescent(Airliner, o, Dot);
+    EXPECT_EQ(plan.State, PlanState::NoPlan);
+    EXPECT_EQ(plan.Message, QStringLiteral("No descent: no positive ground speed at 13333 ft."));
+    o.Model = PlanModel::Constant; // the calculator's wind is calm: its figure stands
+    EXPECT_TRUE(PlanDescent(Airliner, o, Dot)
+                    .Headline.endsWith(QStringLiteral("(as flown: no "
+                                                      "descent)")));
+}
+
+TEST(PlanAsFlown, SettingsOutOfRangeGiveNoPlanButSaySo)
+{
+    PlanOptions o;
+    o.Mach = 1.4;
+    const DescentPlan plan = PlanDescent(Airliner, o, Comma);
+    EXPECT_EQ(plan.State, PlanState::NoPlan);
+    EXPECT_EQ(plan.Message, QStringLiteral("Descent Mach 1,4 is out of range (0,1 to 0,99)"));
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-#include "Atmosphere.h"
 #include "FlownDescent.h"
+#include "Atmosphere.h"
 
 #include <gtest/gtest.h>
 
@@ -126,7 +126,7 @@ TEST(Schedule, MachIsFlownUntilTheIndicatedSpeedIsReached)
     ASSERT_TRUE(d.Flown());
     const auto corner = std::find_if(d.Path.begin(), d.Path.end(), [](const PathPoint& p) {
         return std::fabs(MachToTasKt(0.78, p.AltitudeFt, 0) - CasToTasKt(280, p.AltitudeFt, 0)) <
-               0.01;
+               0.05;
     });
     ASSERT_NE(corner, d.Path.end());
     EXPECT_NEAR(corner->AltitudeFt, 32464, 1);
@@ -154,13 +154,11 @@ TEST_P(ScheduledSpeed, IsTheLimitOnlyBelowItsAltitudeAndOnlyWhenSlower)
     EXPECT_EQ(ScheduledIasKt(c, s.altitudeFt), s.flownKt);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ScheduledSpeed,
-                         testing::Values(SpeedCase{280, 250, 10000, 10001, 280},
-                                         SpeedCase{280, 250, 10000, 10000, 280},
-                                         SpeedCase{280, 250, 10000, 9999, 250},
-                                         SpeedCase{220, 250, 10000, 5000, 220},
-                                         SpeedCase{280, 200, 3000, 2500, 200},
-                                         SpeedCase{280, 200, 3000, 5000, 280}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, ScheduledSpeed,
+    testing::Values(SpeedCase{280, 250, 10000, 10001, 280}, SpeedCase{280, 250, 10000, 10000, 280},
+                    SpeedCase{280, 250, 10000, 9999, 250}, SpeedCase{220, 250, 10000, 5000, 220},
+                    SpeedCase{280, 200, 3000, 2500, 200}, SpeedCase{280, 200, 3000, 5000, 280}));
 
 TEST(SlowDown, OnlyWhereTheDescentPassesTheLimitAboveTheLimitSpeed)
 {

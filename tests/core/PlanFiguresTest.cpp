@@ -1,5 +1,5 @@
-#include "NumberText.h"
 #include "PlanFigures.h"
+#include "NumberText.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -70,13 +70,11 @@ TEST_P(Change, IsTheDifferenceOfTheFiguresAsShown)
     EXPECT_EQ(DistanceChangeText(c.nm, c.baseNm, Dot), QString::fromLatin1(c.text));
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, Change,
-                         testing::Values(ChangeCase{31.766, 25.416, "+6.35"},
-                                         ChangeCase{21.176, 25.416, "-4.24"},
-                                         ChangeCase{103.44, 100.66, "+2.7"},
-                                         ChangeCase{98.04, 100.66, "-2.66"},
-                                         ChangeCase{25.4149, 25.4151, "-0.01"},
-                                         ChangeCase{25.4249, 25.416, "0.00"}));
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Change,
+    testing::Values(ChangeCase{31.766, 25.416, "+6.35"}, ChangeCase{21.176, 25.416, "-4.24"},
+                    ChangeCase{103.44, 100.66, "+2.7"}, ChangeCase{98.04, 100.66, "-2.66"},
+                    ChangeCase{25.4149, 25.4151, "-0.01"}, ChangeCase{25.4249, 25.416, "0.00"}));
 
 struct TimeCase
 {

@@ -44,8 +44,7 @@ TEST(PlanOptions, KeptTextsComeBackAsTheyWereWritten)
     const PlanOptionTexts written = PlanOptionTextsOf(o);
     EXPECT_EQ(written[size_t(PlanOption::Mach)], QStringLiteral("0.78"));
     EXPECT_EQ(written[size_t(PlanOption::IsaDeviation)], QStringLiteral("-12.5"));
-    EXPECT_EQ(written[size_t(PlanOption::Winds)],
-              QStringLiteral("2000 180 15\n18000 265 55.5"));
+    EXPECT_EQ(written[size_t(PlanOption::Winds)], QStringLiteral("2000 180 15\n18000 265 55.5"));
     EXPECT_EQ(written[size_t(PlanOption::Model)], QStringLiteral("Constant"));
     const PlanOptionsRead read = ReadPlanOptions(written);
     EXPECT_TRUE(read.Notes.isEmpty()) << read.Notes.join(' ').toStdString();
@@ -136,8 +135,8 @@ TEST(PlanOptions, WindsReadInAnyOrderCrLfOrLfAndComeBackLowestFirst)
 
 TEST(PlanOptions, OneBadFileLeavesTheOthersAsKept)
 {
-    const PlanOptionsRead read = ReadPlanOptions(
-        texts({{PlanOption::Speed, "xyz"}, {PlanOption::SpeedLimit, "230"}}));
+    const PlanOptionsRead read =
+        ReadPlanOptions(texts({{PlanOption::Speed, "xyz"}, {PlanOption::SpeedLimit, "230"}}));
     EXPECT_EQ(read.Notes.size(), 1);
     EXPECT_FALSE(read.Options.SpeedKt.has_value());
     EXPECT_EQ(read.Options.SpeedLimitKt, 230);
@@ -151,7 +150,8 @@ TEST(PlanOptions, OutOfRangeSettingsAreRefusedInWords)
     PlanOptions o;
     EXPECT_EQ(OptionsProblem(o, Dot), QString());
     o.Winds = {{5000, 0, 10}, {1000, 0, 10}};
-    EXPECT_EQ(OptionsProblem(o, Dot), QStringLiteral("the wind levels are not at rising altitudes"));
+    EXPECT_EQ(OptionsProblem(o, Dot),
+              QStringLiteral("the wind levels are not at rising altitudes"));
     o.Winds.clear();
     o.IsaDeviationC = std::nan("");
     EXPECT_FALSE(OptionsProblem(o, Dot).isEmpty());

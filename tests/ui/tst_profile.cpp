@@ -120,8 +120,9 @@ private slots:
         QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00"}));
         QCOMPARE(card->item(0, 2)->text(), s->form()->Label17->text());
         QCOMPARE(page()->Headline->text(),
-                 QStringLiteral("Top of descent 25.42 miles before the fix, 10:00 minutes to go"));
-        QCOMPARE(page()->WhatIf->rowCount(), 5);
+                 QStringLiteral("Top of descent 25.42 nm before the fix, 10:00 to go (as flown: "
+                                "22.88 nm)"));
+        QCOMPARE(page()->WhatIf->rowCount(), 7);
         QCOMPARE(rowTexts(page()->WhatIf, 3),
                  QStringList({"Rate 800 fpm (200 lower)", "31.77", "+6.35"}));
     }
@@ -243,11 +244,11 @@ private slots:
         QTest::newRow("pasted grouping") << 5 << "20,000"
                                          << "Start altitude is not a number: '20,000'";
         QTest::newRow("start below target") << 5 << "5000"
-                                            << "Nothing to descend";
+                                            << "The start is below the target: this is a climb";
         QTest::newRow("start at target") << 5 << "10000"
                                          << "Nothing to descend";
         QTest::newRow("zero rate") << 7 << "0"
-                                   << "No descent: Floating point division by zero.";
+                                   << "Descent rate is 0";
     }
 
     void entriesWithoutAPlanGiveOneLineOfText()
@@ -399,8 +400,7 @@ private slots:
         QCOMPARE(card->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("22.87"));
         QAccessibleTableInterface* whatIf =
             QAccessible::queryAccessibleInterface(page()->WhatIf)->tableInterface();
-        QCOMPARE(whatIf->cellAt(2, 0)->text(QAccessible::Name),
-                 QStringLiteral("Wind 20 (10 stronger)"));
+        QCOMPARE(whatIf->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("+10 kt tail wind"));
         Session::type(QStringLiteral("20"));
         QCOMPARE(QAccessible::queryAccessibleInterface(page()->LateAnswer)->text(QAccessible::Name),
                  page()->LateAnswer->text());

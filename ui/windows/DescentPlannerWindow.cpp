@@ -279,9 +279,9 @@ void DescentPlannerWindow::Follow()
 void DescentPlannerWindow::replan()
 {
     const QChar separator = DecimalSeparator();
-    m_plan = m_windows.calculator ? PlanEntries(m_windows.calculator->EntryTexts(),
-                                                            CalculatorModel(), separator)
-                                  : DescentPlan{};
+    m_plan = m_windows.calculator
+                 ? PlanEntries(m_windows.calculator->EntryTexts(), CalculatorModel(), separator)
+                 : DescentPlan{};
     const bool ready = m_plan.State == PlanState::Ready;
     Message->setText(m_plan.Message);
     Message->setVisible(!ready);
