@@ -516,7 +516,9 @@ QString judgement(const DescentPlan& plan, const LateDescent& answer, double ahe
 
 } // namespace
 
-LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
+namespace {
+
+LateDescent answerLateDescent(const DescentPlan& plan, double distanceMiles,
                               std::optional<double> altitudeNowFt)
 {
     LateDescent answer;
@@ -566,6 +568,24 @@ LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
             .arg(FeetText(answer.NeededRateFpm, sep), judgement(plan, answer, aheadNm),
                  FormatFixed(answer.PathAngleDeg, 4, 1, sep), QString(QChar(0x00B0)), offset);
     return answer;
+}
+
+} // namespace
+
+LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
+                              std::optional<double> altitudeNowFt)
+{
+    // A plan that can be drawn may still hold a rate so small that the miles from an altitude
+    // overflow on the way.
+    try {
+        const LateDescent answer = answerLateDescent(plan, distanceMiles, altitudeNowFt);
+        if (std::isfinite(answer.AbovePathFt))
+            return answer;
+    } catch (const Failure&) {
+    }
+    LateDescent beyond;
+    beyond.Text = BeyondDrawing;
+    return beyond;
 }
 
 TextTable CardTable(const DescentPlan& plan)

@@ -462,6 +462,18 @@ TEST(LateDescent, AsFlownFollowsTheBentPathAndLeavesRoomForTheSlowDown)
     EXPECT_NEAR(AnswerLateDescent(plan, 17.5, 10000).AbovePathFt, 0, 0.1);
 }
 
+// A rate of 1e-318 fpm gives a plan of a few feet and a few nanomiles, but the miles from any
+// other altitude overflow.
+TEST(LateDescent, FiguresThatOverflowGiveTheOneLineMessage)
+{
+    const DescentPlan plan =
+        PlanDescent(inputs(0, 0, 0, 4e-311, 4e-309, 0, 1e-318), CalculatorModel(), Dot);
+    ASSERT_EQ(plan.State, PlanState::Ready);
+    const LateDescent answer = AnswerLateDescent(plan, 1e-5, 200);
+    EXPECT_FALSE(answer.Answered);
+    EXPECT_EQ(answer.Text, QString::fromLatin1(BeyondDrawingMessage));
+}
+
 TEST(LateDescent, NoAnswerWithoutAPlan)
 {
     const DescentPlan none =
