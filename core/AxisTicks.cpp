@@ -19,19 +19,27 @@ constexpr Mantissa Mantissas[] = {{1, 0}, {2, 0}, {2.5, 1}, {5, 0}};
 
 AxisTicks ChooseTicks(double low, double high, int maxTicks)
 {
+    const AxisTicks unusable{0, 1, 2, 0};
     if (!std::isfinite(low) || !std::isfinite(high))
-        return AxisTicks{0, 1, 2, 0};
+        return unusable;
     // An empty range, or one too narrow for a step a double can hold next to its ends (a pasted
     // 5e-321, or two equal figures beyond 2^53), is widened until one fits.
     const double narrowest = std::max(1.0, std::fabs(low) * 1e-9);
     if (!(high - low >= narrowest * 1e-9))
         high = low + narrowest;
-    maxTicks = std::max(maxTicks, 2);
+    // Ends near the largest double overflow the span or the outer marks to infinity: no marks a
+    // picture could place.
+    if (!std::isfinite((std::fabs(low) + std::fabs(high)) * 4))
+        return unusable;
+    // Marks at whole steps around zero need three: one below, zero, one above.
+    maxTicks = std::max(maxTicks, low < 0 && high > 0 ? 3 : 2);
     // Start a decade below the step that would just fit, so that the finest fitting step wins.
     int power = int(std::floor(std::log10((high - low) / maxTicks))) - 1;
     for (;; ++power) {
         for (const Mantissa& m : Mantissas) {
             const double step = m.Value * std::pow(10.0, power);
+            if (!std::isfinite(step))
+                return unusable;
             const double first = std::floor(low / step);
             const double last = std::ceil(high / step);
             const double count = last - first + 1;

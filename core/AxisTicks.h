@@ -19,7 +19,7 @@ struct AxisTicks
 };
 
 /// The widest round step that still encloses [low, high] in at most `maxTicks` marks (at least
-/// two). An empty or reversed range is widened to one unit.
+/// two, three around zero). An empty or reversed range is widened to one unit.
 AxisTicks ChooseTicks(double low, double high, int maxTicks);
 
 /// A mark's text: fixed point with the ticks' decimals, no digit grouping, no negative zero.

@@ -75,6 +75,7 @@ DescentResult ComputeDescent(const DescentInputs& in, QChar decimalSeparator,
     r.TimeOfDescent = divide(r.AltitudeToLose, in.DescentRate);
     r.MilesFromTarget = MilesInMinutes(groundSpeed, r.TimeOfDescent);
     r.VerticalSpeed = in.DescentRate;
+    r.TrueAirSpeed = trueAirSpeed;
     r.GroundSpeed = groundSpeed;
 
     r.MilesFromTargetText = FormatFixed(r.MilesFromTarget, 4, 2, decimalSeparator);

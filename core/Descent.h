@@ -46,7 +46,8 @@ struct DescentResult
     double VerticalSpeed = 0;
     double AltitudeToLose = 0;
     double TimeOfDescent = 0;
-    double GroundSpeed = 0; // from the true air speed at the start altitude, held all the way down
+    double TrueAirSpeed = 0; // the rule of thumb's, at the start altitude
+    double GroundSpeed = 0;  // from the true air speed at the start altitude, held all the way down
     QString MilesFromTargetText;
     QString VerticalSpeedText;
     QString AltitudeToLoseText;

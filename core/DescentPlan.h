@@ -1,10 +1,14 @@
 #pragma once
 
 #include "Descent.h"
+#include "FlownDescent.h"
+#include "PlanFigures.h"
+#include "PlanOptions.h"
 
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <vector>
 
 namespace varelo {
@@ -13,10 +17,15 @@ namespace varelo {
 inline constexpr double ThreeDegreeFeetPerMile = 318.4;
 inline constexpr double FeetPerNauticalMile = 6076.12;
 
+/// The largest plan that can be drawn and read; anything beyond gets a one-line message.
+inline constexpr double HighestPlanAltitudeFt = 1e6;
+inline constexpr double FarthestPlanNm = 1e5;
+
 enum class PlanState {
     Ready,
     NothingToDescend, // the start altitude is at or below the target
     NoPlan,           // an entry that is no number, or entries that give no descent
+    BeyondDrawing,    // figures too large (or not finite) to draw and read
 };
 
 /// One line of the descent card: where to be at an altitude on the way down.
@@ -25,10 +34,14 @@ struct Checkpoint
     double AltitudeFt = 0;
     double DistanceMiles = 0; // before the fix
     double MinutesToGo = 0;
-    QString Name; // "Top of descent", "Fix" or empty
+    double TasKt = 0;
+    double GsKt = 0;
+    QString Name; // "Top of descent", "Fix", the slow-down's start and end, or empty
     QString AltitudeText;
     QString DistanceText;
     QString TimeText;
+    QString TasText;
+    QString GsText;
 };
 
 /// The top of descent with one entry changed.
@@ -41,13 +54,16 @@ struct WhatIf
     QString DifferenceText; // against the entries as they are, signed
 };
 
-/// What a pilot still at the start altitude needs when the fix is `distance` away.
+/// What a pilot needs when the fix is `distance` away and the aircraft at an altitude, by
+/// default still at the start altitude.
 struct LateDescent
 {
     bool Answered = false;
-    double NeededRateFpm = 0;
+    double NeededRateFpm = 0; // to the target at the fix
     double PathAngleDeg = 0;
     double ExtraRateFpm = 0; // above the desired rate; zero or less when within it
+    double AbovePathFt = 0;  // against the planned path at that distance; below it when negative
+    LateVerdict Verdict = LateVerdict::WithinRate;
     QString Text;
 };
 
@@ -58,34 +74,49 @@ struct TextTable
     QList<QStringList> Rows;
 };
 
-/// The whole descent for one set of entries. The ground speed found at the start altitude holds
-/// all the way down, as in the calculator, so the path is a straight line.
+/// The whole descent for one set of entries and settings, in the model the settings choose: as
+/// flown (the speed schedule through the standard atmosphere and the winds aloft, the path bent
+/// where the ground speed changes) or as the calculator (the ground speed found at the start
+/// altitude all the way down, a straight line).
 struct DescentPlan
 {
     PlanState State = PlanState::NoPlan;
     QString Message; // what is shown instead of a plan that is not Ready
     DescentInputs Inputs;
+    PlanOptions Options;
     DescentResult Result;        // the calculator's own computation and texts
+    FlightConditions Conditions; // the schedule and winds the descent is flown with
+    FlownDescent Flown;          // the descent as flown, whichever model answers
+    double TopOfDescentNm = 0;   // the chosen model's answer
+    double TopOfDescentMinutes = 0;
     double ThreeDegreeMiles = 0; // where a 3-degree path to the same fix starts down
     double CheckpointStepFt = 0;
     std::vector<Checkpoint> Checkpoints; // top of descent first, the fix last
     std::vector<WhatIf> WhatIfs;         // the entries as they are first
-    QString Headline;                    // the answer in one line
+    QString Headline;                    // the answer in one line, the other model's beside it
     QString Summary;                     // the picture in words
     QChar DecimalSeparator = QLatin1Char('.');
 };
 
-/// Plans the descent for the entries. Fails, as the calculator does, with a division error for a
-/// zero air speed or descent rate; a plan that cannot be drawn comes back not Ready.
-DescentPlan PlanDescent(const DescentInputs& inputs, QChar decimalSeparator);
+/// Plans the descent; never fails: entries that give no descent, or a plan that cannot be
+/// drawn, come back not Ready with the reason in plain words.
+DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
+                        QChar decimalSeparator);
 
-/// Converts the calculator's seven entry texts as Calculate does and plans; never fails: an entry
-/// that does not convert or a failed computation gives a plan with a one-line Message.
-DescentPlan PlanEntries(const QStringList& entryTexts, QChar decimalSeparator);
+/// The calculator's figures for the entries: the model that holds the start altitude's ground
+/// speed, with the other settings at their defaults.
+PlanOptions CalculatorModel();
 
-/// The rate and angle needed from the start altitude to the target at the fix, `distanceMiles`
-/// away, at the plan's ground speed; for a distance of zero or less, not Answered and a prompt.
-LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles);
+/// Converts the calculator's seven entry texts as Calculate does and plans; an entry that does
+/// not convert gives a plan with a one-line Message.
+DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& options,
+                        QChar decimalSeparator);
+
+/// The rate and angle needed from `altitudeNowFt` (the start altitude when not given) to the
+/// target at the fix, `distanceMiles` away, in the plan's model, and where that altitude lies
+/// against the planned path; for a distance of zero or less, not Answered and a prompt.
+LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
+                              std::optional<double> altitudeNowFt = std::nullopt);
 
 TextTable CardTable(const DescentPlan& plan);
 TextTable WhatIfTable(const DescentPlan& plan);

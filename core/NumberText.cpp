@@ -233,4 +233,35 @@ QString FormatFixed(double value, int precision, int digits, QChar decimalSepara
     return out.text();
 }
 
+TypedNumber ReadTypedNumber(const QString& text, QChar decimalSeparator)
+{
+    TypedNumber read;
+    if (text.trimmed().isEmpty())
+        return read;
+    const QChar other = decimalSeparator == QLatin1Char('.') ? QLatin1Char(',') : QLatin1Char('.');
+    const qsizetype at = text.indexOf(other);
+    QString normal = text;
+    if (at >= 0) {
+        qsizetype digitsAfter = 0;
+        while (at + 1 + digitsAfter < text.size() && isDigit(text[at + 1 + digitsAfter]))
+            ++digitsAfter;
+        // Three digits after the other separator read as a thousands separator just as well.
+        if (text.count(other) > 1 || text.contains(decimalSeparator) || digitsAfter == 3) {
+            read.Problem = QStringLiteral("'%1' could be read two ways: type it with '%2' as the "
+                                          "decimal separator and no thousands separator")
+                               .arg(text, decimalSeparator);
+            return read;
+        }
+        normal[at] = decimalSeparator;
+    }
+    try {
+        read.Value = ParseNumber(normal, decimalSeparator);
+    } catch (const Failure& f) {
+        read.Problem = f.message() == QLatin1String(messages::Overflow)
+                           ? QStringLiteral("'%1' is too large").arg(text)
+                           : QStringLiteral("'%1' is not a number").arg(text);
+    }
+    return read;
+}
+
 } // namespace varelo

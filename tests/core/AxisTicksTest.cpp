@@ -151,4 +151,28 @@ TEST(ChooseTicks, RangesTooNarrowForAStepAreWidened)
     }
 }
 
+// Two marks cannot enclose a range around zero at whole steps; once the search ran until the
+// step overflowed and came back with one mark at NaN.
+TEST(ChooseTicks, ARangeAroundZeroGetsThreeMarksWhereTwoWereAskedFor)
+{
+    for (const auto& [low, high] : {std::pair{-1.5e119, 3.5e258}, std::pair{-500.0, 35000.0}}) {
+        const AxisTicks ticks = ChooseTicks(low, high, 2);
+        EXPECT_EQ(ticks.Count, 3) << low;
+        EXPECT_LE(ticks.First, low) << low;
+        EXPECT_GE(ticks.Last(), high) << low;
+    }
+}
+
+// Ends whose span or outer marks overflow a double once turned infinity into an int.
+TEST(ChooseTicks, RangesThatOverflowGiveTwoPlainMarks)
+{
+    for (const auto& [low, high] : {std::pair{-7e307, 1e308}, std::pair{-1.7e308, 1.7e308},
+                                    std::pair{1e308, 1.7e308}, std::pair{-1e308, 0.0}}) {
+        const AxisTicks ticks = ChooseTicks(low, high, 10);
+        EXPECT_EQ(ticks.Count, 2) << low;
+        EXPECT_TRUE(std::isfinite(ticks.First) && std::isfinite(ticks.Last())) << low;
+        EXPECT_LE(TickText(ticks, 1, Dot).size(), 2) << low;
+    }
+}
+
 } // namespace

@@ -140,8 +140,9 @@ private slots:
             card->item(0, 2)->text(),
             reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text());
         QCOMPARE(describedLabel("Top of descent")->text(),
-                 QStringLiteral("Top of descent 25.42 miles before the fix, 10:00 minutes to go"));
-        QCOMPARE(table("What if")->rowCount(), 5);
+                 QStringLiteral("Top of descent 25.42 nm before the fix, 10:00 to go (as flown: "
+                                "22.88 nm)"));
+        QCOMPARE(table("What if")->rowCount(), 7);
         QCOMPARE(rowTexts(table("What if"), 3),
                  QStringList({"Rate 800 fpm (200 lower)", "31.77", "+6.35"}));
     }
@@ -195,7 +196,7 @@ private slots:
         DescentInputs in{0, 0, 0, 250, startFt, targetFt, 1000};
         const double groundSpeed = ComputeDescent(in, QLatin1Char('.')).GroundSpeed;
         in.DescentRate = (startFt - targetFt) * groundSpeed / 60 / miles;
-        const DescentPlan plan = PlanDescent(in, QLatin1Char('.'));
+        const DescentPlan plan = PlanDescent(in, CalculatorModel(), QLatin1Char('.'));
         QCOMPARE(plan.State, PlanState::Ready);
 
         for (const QSize size : {QSize(360, 200), QSize(760, 330), QSize(1600, 900)}) {
@@ -270,11 +271,11 @@ private slots:
         QTest::newRow("pasted grouping") << 5 << "20,000"
                                          << "Start altitude is not a number: '20,000'";
         QTest::newRow("start below target") << 5 << "5000"
-                                            << "Nothing to descend";
+                                            << "The start is below the target: this is a climb";
         QTest::newRow("start at target") << 5 << "10000"
                                          << "Nothing to descend";
         QTest::newRow("zero rate") << 7 << "0"
-                                   << "No descent: Floating point division by zero.";
+                                   << "Descent rate is 0";
     }
 
     void entriesWithoutAPlanGiveOneLineOfText()
@@ -432,8 +433,7 @@ private slots:
         QCOMPARE(card->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("22.87"));
         QAccessibleTableInterface* whatIf =
             QAccessible::queryAccessibleInterface(table("What if"))->tableInterface();
-        QCOMPARE(whatIf->cellAt(2, 0)->text(QAccessible::Name),
-                 QStringLiteral("Wind 20 (10 stronger)"));
+        QCOMPARE(whatIf->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("+10 kt tail wind"));
         Session::type(QStringLiteral("20"));
         QCOMPARE(QAccessible::queryAccessibleInterface(describedLabel("Late-descent answer"))
                      ->text(QAccessible::Name),

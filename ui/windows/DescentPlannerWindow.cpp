@@ -272,7 +272,7 @@ void DescentPlannerWindow::follow(const QStringList& entryTexts)
 void DescentPlannerWindow::replan(const QStringList& entryTexts)
 {
     const QChar separator = DecimalSeparator();
-    m_plan = PlanEntries(entryTexts, separator);
+    m_plan = PlanEntries(entryTexts, CalculatorModel(), separator);
     const bool ready = m_plan.State == PlanState::Ready;
     m_message->setText(m_plan.Message);
     m_message->setVisible(!ready);

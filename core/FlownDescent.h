@@ -1,0 +1,84 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+#include <vector>
+
+namespace varelo {
+
+/// The wind at one altitude of a winds-aloft table.
+struct WindLevel
+{
+    double AltitudeFt = 0;
+    double FromDeg = 0; // true, where the wind blows from
+    double SpeedKt = 0;
+};
+
+/// How the aircraft is flown on the way down, and the air it flies through.
+struct FlightConditions
+{
+    double CourseDeg = 0;
+    double IasKt = 0;           // the descent speed
+    std::optional<double> Mach; // flown from the top until the descent speed is reached
+    double SpeedLimitKt = 250;  // flown below the limit altitude where the descent speed is higher
+    double SpeedLimitAltitudeFt = 10000;
+    double IsaDeviationC = 0;
+    std::vector<WindLevel> Winds; // by altitude, lowest first; at least one level
+};
+
+/// The indicated air speed flown at the altitude: the descent speed, or the limit below its
+/// altitude.
+double ScheduledIasKt(const FlightConditions& c, double altitudeFt);
+
+/// The true air speed of an indicated air speed, held back by the descent Mach where one is set.
+double TasAtIasKt(const FlightConditions& c, double iasKt, double altitudeFt);
+
+/// The true air speed of the schedule at the altitude.
+double TasKt(const FlightConditions& c, double altitudeFt);
+
+/// The table's wind at the altitude: north and east components interpolated between levels,
+/// the nearest level's wind beyond the ends.
+WindLevel WindAt(const std::vector<WindLevel>& winds, double altitudeFt);
+
+/// The wind triangle; zero or less, or NaN, where the wind leaves no ground speed.
+double GroundSpeedKt(double courseDeg, double tasKt, const WindLevel& wind);
+
+/// The wind with a component along the course added: positive from behind, negative ahead.
+WindLevel WithTailWind(const WindLevel& wind, double courseDeg, double tailWindKt);
+
+/// Where the aircraft is on the way down, counted back from the fix.
+struct PathPoint
+{
+    double AltitudeFt = 0;
+    double DistanceNm = 0; // before the fix
+    double MinutesToGo = 0;
+    double TasKt = 0;
+    double GsKt = 0;
+};
+
+/// The descent at a constant rate through a speed schedule and winds aloft.
+struct FlownDescent
+{
+    QString Failure; // empty when flown: "no positive ground speed at 12000 ft"
+    double RateFpm = 0;
+    std::vector<PathPoint> Path; // the fix first, the top of descent last; bends where the
+                                 // ground speed changes; the slow-down as two points
+    bool SlowsDown = false;
+    PathPoint SlowDownStart; // at the limit altitude, still at the descent speed
+    PathPoint SlowDownEnd;   // at the limit altitude, at the limit speed
+
+    bool Flown() const { return Failure.isEmpty(); }
+    const PathPoint& Top() const { return Path.back(); }
+    double SlowDownNm() const { return SlowDownStart.DistanceNm - SlowDownEnd.DistanceNm; }
+};
+
+/// Flies the descent from `startFt` down to `targetFt` at `rateFpm` (start above the target,
+/// rate above zero): the distance is the integral of the ground speed over the altitude lost,
+/// plus a level slow-down of 1 nm per 10 kt at the limit altitude where the descent passes it.
+FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt, double rateFpm);
+
+/// The point of a flown descent at an altitude between its ends; at the limit altitude, where
+/// the slow-down begins.
+PathPoint PointAt(const FlightConditions& c, const FlownDescent& d, double altitudeFt);
+
+} // namespace varelo
