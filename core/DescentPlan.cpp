@@ -32,8 +32,9 @@ QString signedMilesText(double miles, QChar separator)
     return text.startsWith(QLatin1Char('-')) ? text : QString(QLatin1Char('+') + text);
 }
 
-// Minutes and seconds, "10:00".
-QString timeText(double minutes)
+} // namespace
+
+QString MinutesSecondsText(double minutes)
 {
     const double seconds = std::round(minutes * 60);
     const double secondsPart = std::fmod(seconds, 60); // exact, and an int even for long descents
@@ -41,6 +42,8 @@ QString timeText(double minutes)
         .arg(QString::number((seconds - secondsPart) / 60, 'f', 0))
         .arg(int(secondsPart), 2, 10, QLatin1Char('0'));
 }
+
+namespace {
 
 // Round altitudes strictly between the two; a double, as a huge range has more than an int holds.
 double interiorMarks(double startFt, double targetFt, double stepFt)
@@ -69,7 +72,7 @@ Checkpoint checkpointAt(const DescentPlan& plan, double altitudeFt, const QStrin
     c.Name = name;
     c.AltitudeText = feetText(altitudeFt, plan.DecimalSeparator);
     c.DistanceText = milesText(c.DistanceMiles, plan.DecimalSeparator);
-    c.TimeText = timeText(c.MinutesToGo);
+    c.TimeText = MinutesSecondsText(c.MinutesToGo);
     return c;
 }
 
@@ -155,7 +158,7 @@ QString summary(const DescentPlan& plan)
                           "%7 ft. A 3%8 path would start down %9 miles before the fix.")
         .arg(feetText(in.StartAltitude, sep), feetText(in.TargetAltitude, sep),
              plan.Result.VerticalSpeedText, FormatFixed(plan.Result.GroundSpeed, 4, 0, sep),
-             plan.Result.MilesFromTargetText, timeText(plan.Result.TimeOfDescent),
+             plan.Result.MilesFromTargetText, MinutesSecondsText(plan.Result.TimeOfDescent),
              feetText(plan.CheckpointStepFt, sep), QString(QChar(0x00B0)),
              milesText(plan.ThreeDegreeMiles, sep));
 }
@@ -193,7 +196,7 @@ DescentPlan PlanDescent(const DescentInputs& inputs, QChar decimalSeparator)
     plan.WhatIfs = whatIfs(plan);
     plan.Summary = summary(plan);
     plan.Headline = QStringLiteral("Top of descent %1 miles before the fix, %2 minutes to go")
-                        .arg(result.MilesFromTargetText, timeText(result.TimeOfDescent));
+                        .arg(result.MilesFromTargetText, MinutesSecondsText(result.TimeOfDescent));
     return plan;
 }
 

@@ -75,6 +75,9 @@ struct DescentPlan
     QChar DecimalSeparator = QLatin1Char('.');
 };
 
+/// Minutes and seconds, "10:00", as the card shows times to go.
+QString MinutesSecondsText(double minutes);
+
 /// Plans the descent for the entries. Fails, as the calculator does, with a division error for a
 /// zero air speed or descent rate; a plan that cannot be drawn comes back not Ready.
 DescentPlan PlanDescent(const DescentInputs& inputs, QChar decimalSeparator);
