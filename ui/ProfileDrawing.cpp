@@ -414,6 +414,7 @@ ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent)
 void ProfilePicture::SetPlan(const DescentPlan& plan)
 {
     m_plan = plan;
+    m_planPixmap = QPixmap();
     update();
 }
 
@@ -449,8 +450,19 @@ QSize ProfilePicture::sizeHint() const
 
 void ProfilePicture::paintEvent(QPaintEvent*)
 {
+    // The plan is drawn once for each size; an aircraft moving over it costs a copy of it.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_planPixmap.size() != pixels || m_planPixmap.devicePixelRatio() != ratio) {
+        m_planPixmap = QPixmap(pixels);
+        m_planPixmap.setDevicePixelRatio(ratio);
+        QPainter planPainter(&m_planPixmap);
+        DrawProfile(planPainter, m_plan, rect(), font());
+    }
     QPainter painter(this);
-    draw(painter, rect());
+    painter.drawPixmap(0, 0, m_planPixmap);
+    if (m_aircraft)
+        DrawAircraft(painter, m_plan, rect(), font(), *m_aircraft);
 }
 
 } // namespace varelo::ui

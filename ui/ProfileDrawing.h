@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QRectF>
 #include <QWidget>
 #include <optional>
@@ -100,6 +101,7 @@ private:
     void draw(QPainter& painter, const QRectF& area) const;
 
     DescentPlan m_plan;
+    QPixmap m_planPixmap; // the plan as last painted, without the aircraft
     std::optional<AircraftMark> m_aircraft;
 };
 
