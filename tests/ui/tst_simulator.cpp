@@ -16,7 +16,9 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSpinBox>
 #include <QTest>
+#include <QTimer>
 
 using namespace varelo;
 using namespace varelo::ui;
@@ -121,6 +123,16 @@ private:
         return image.pixelColor(layout.At(distanceNm, altitudeFt).toPoint());
     }
 
+    // The address dialog answers with the fake simulator's address, or cancels.
+    void answerTheAddressDialog()
+    {
+        SimulatorAddressDialog::SetSink([this](Simulator simulator) -> std::optional<LinkSettings> {
+            if (m_dialogCancels)
+                return std::nullopt;
+            return LinkSettings{simulator, QStringLiteral("127.0.0.1"), m_fake.Port()};
+        });
+    }
+
     void connectToTheFake()
     {
         QVERIFY(press(command("Connect to X-Plane...")));
@@ -149,12 +161,8 @@ private slots:
     {
         WindowTest::initTestCase();
         SimulatorLink::SetClockSink([this]() -> const LinkClock& { return m_clock; });
-        SimulatorAddressDialog::SetSink([this](Simulator simulator) -> std::optional<LinkSettings> {
-            if (m_dialogCancels)
-                return std::nullopt;
-            return LinkSettings{simulator, QStringLiteral("127.0.0.1"), m_fake.Port()};
-        });
         Bell::SetSink([this] { ++m_bells; });
+        answerTheAddressDialog();
     }
 
     void init()
@@ -308,6 +316,31 @@ private slots:
     {
         m_dialogCancels = true;
         QVERIFY(press(command("Connect to FlightGear...")));
+        QCOMPARE(linkStatus(), QStringLiteral("No simulator linked"));
+        QCOMPARE(s->bytes(QStringLiteral("SimulatorLink.txt")), testing_support::MissingFile);
+    }
+
+    void theAddressDialogOffersTheSimulatorsPortAndEscapeCancels()
+    {
+        SimulatorAddressDialog::SetSink({}); // the real dialog, this once
+        QString host;
+        int port = 0;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog)
+                return;
+            answer.stop();
+            host = reach::named<QLineEdit>(dialog, QStringLiteral("Host"))->text();
+            port = dialog->findChild<QSpinBox*>()->value();
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        answer.start(20);
+        const bool pressed = press(command("Connect to FlightGear..."));
+        answerTheAddressDialog();
+        QVERIFY(pressed);
+        QCOMPARE(host, QStringLiteral("127.0.0.1"));
+        QCOMPARE(port, 5401);
         QCOMPARE(linkStatus(), QStringLiteral("No simulator linked"));
         QCOMPARE(s->bytes(QStringLiteral("SimulatorLink.txt")), testing_support::MissingFile);
     }
