@@ -28,8 +28,8 @@ QString stageText(const DescentProgress& progress, const AircraftPosition& aircr
     const bool moving = aircraft.GroundSpeedKt > 0;
     switch (progress.Stage) {
     case DescentStage::BeforeTop: {
-        const QString text = QStringLiteral("Top of descent in %1 nm")
-                                 .arg(FormatFixed(progress.MilesToTop, 5, 1, separator));
+        QString text = QStringLiteral("Top of descent in %1 nm")
+                           .arg(FormatFixed(progress.MilesToTop, 5, 1, separator));
         if (!moving)
             return text;
         return text + QStringLiteral(" (%1)").arg(
@@ -43,10 +43,10 @@ QString stageText(const DescentProgress& progress, const AircraftPosition& aircr
     case DescentStage::Below:
         break;
     }
-    const QString off = QStringLiteral("%1 ft %2 the path")
-                            .arg(groupedText(std::abs(progress.AbovePathFt), separator),
-                                 progress.Stage == DescentStage::Above ? QStringLiteral("above")
-                                                                       : QStringLiteral("below"));
+    QString off = QStringLiteral("%1 ft %2 the path")
+                      .arg(groupedText(std::abs(progress.AbovePathFt), separator),
+                           progress.Stage == DescentStage::Above ? QStringLiteral("above")
+                                                                 : QStringLiteral("below"));
     if (!moving)
         return off;
     return off +
