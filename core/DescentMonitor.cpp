@@ -17,6 +17,9 @@ QString groupedText(double value, QChar decimalSeparator)
     const QChar group = decimalSeparator == u',' ? QLatin1Char('.') : QLatin1Char(',');
     QString text = FormatFixed(std::round(value), 9, 0, decimalSeparator);
     const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
+    // A figure too large for nine digits is shown in exponent form, left as it is.
+    if (text.contains(u'E'))
+        return text;
     for (qsizetype at = text.size() - 3; at > firstDigit; at -= 3)
         text.insert(at, group);
     return text;

@@ -68,6 +68,14 @@ TEST(FollowDescent, WritesTheUsersDecimalSeparator)
               QStringLiteral("420 ft above the path: 1.084 fpm needed"));
 }
 
+TEST(FollowDescent, TakesAbsurdFiguresWithoutGroupingAnExponent)
+{
+    const DescentPlan plan = PlanDescent(WorkedExample, Dot);
+    const DescentProgress progress = FollowDescent(plan, {1e12, 5, 152.5, 0});
+    EXPECT_EQ(progress.Stage, DescentStage::Above);
+    EXPECT_FALSE(progress.Text.contains(u','));
+}
+
 TEST(PathAltitudeAt, IsLevelBeforeTheTopAndStraightBetweenCheckpoints)
 {
     DescentPlan plan = PlanDescent(WorkedExample, Dot);
