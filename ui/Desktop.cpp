@@ -2,6 +2,7 @@
 
 #include "Seam.h"
 
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
@@ -164,5 +165,26 @@ bool Open(const QString& absolutePath)
 }
 
 } // namespace DocumentOpener
+
+namespace Bell {
+
+namespace {
+using BellSeam = Seam<struct BellTag, void()>;
+}
+
+void SetSink(Sink sink)
+{
+    BellSeam::Set(std::move(sink));
+}
+
+void Ring()
+{
+    if (const auto& sink = BellSeam::Get())
+        sink();
+    else
+        QApplication::beep();
+}
+
+} // namespace Bell
 
 } // namespace varelo::ui

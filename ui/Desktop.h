@@ -54,4 +54,11 @@ void SetSink(Sink sink);
 bool Open(const QString& absolutePath);
 } // namespace DocumentOpener
 
+/// The system's bell, rung once for something the user should notice at once. Tests count it.
+namespace Bell {
+using Sink = std::function<void()>;
+void SetSink(Sink sink);
+void Ring();
+} // namespace Bell
+
 } // namespace varelo::ui

@@ -3,10 +3,15 @@
 #include "ErrorReport.h"
 #include "Seam.h"
 
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFormLayout>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPushButton>
+#include <QSpinBox>
 
 namespace varelo::ui {
 
@@ -78,5 +83,47 @@ Choice Ask(QWidget* parent, const QString& message)
 }
 
 } // namespace FailedSaveBox
+
+namespace SimulatorAddressDialog {
+
+namespace {
+using AddressSeam = Seam<struct SimulatorAddressDialogTag, std::optional<LinkSettings>(Simulator)>;
+}
+
+void SetSink(Sink sink)
+{
+    AddressSeam::Set(std::move(sink));
+}
+
+std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
+{
+    if (const auto& sink = AddressSeam::Get())
+        return sink(simulator);
+    QDialog dialog(parent);
+    dialog.setWindowTitle(QStringLiteral("Connect to %1").arg(SimulatorName(simulator)));
+    auto* host = new QLineEdit(QStringLiteral("127.0.0.1"), &dialog);
+    host->setAccessibleName(QStringLiteral("Host"));
+    auto* port = new QSpinBox(&dialog);
+    port->setAccessibleName(QStringLiteral("Port"));
+    port->setRange(1, 65535);
+    port->setValue(DefaultPort(simulator));
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
+    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
+    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    // Only a plain address or host name is taken: the line is kept and read back as it is.
+    QObject::connect(host, &QLineEdit::textChanged, buttons, [buttons](const QString& text) {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(IsPlainHost(text.trimmed()));
+    });
+    auto* form = new QFormLayout(&dialog);
+    form->addRow(QStringLiteral("&Host:"), host);
+    form->addRow(QStringLiteral("&Port:"), port);
+    form->addRow(buttons);
+    host->selectAll();
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return LinkSettings{simulator, host->text().trimmed(), quint16(port->value())};
+}
+
+} // namespace SimulatorAddressDialog
 
 } // namespace varelo::ui

@@ -1,7 +1,10 @@
 #pragma once
 
+#include "LinkSettings.h"
+
 #include <QString>
 #include <functional>
+#include <optional>
 
 class QPrinter;
 class QWidget;
@@ -32,5 +35,13 @@ using Sink = std::function<Choice(const QString& message)>;
 void SetSink(Sink sink);
 Choice Ask(QWidget* parent, const QString& message);
 } // namespace FailedSaveBox
+
+/// Asks where the simulator is: its host and port, the simulator's own port at first. Empty when
+/// the user cancels.
+namespace SimulatorAddressDialog {
+using Sink = std::function<std::optional<LinkSettings>(Simulator simulator)>;
+void SetSink(Sink sink);
+std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator);
+} // namespace SimulatorAddressDialog
 
 } // namespace varelo::ui

@@ -273,6 +273,26 @@ void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area,
     painter.restore();
 }
 
+void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font,
+                  const AircraftMark& aircraft)
+{
+    if (plan.State != PlanState::Ready)
+        return;
+    const ProfileLayout l = LayOutProfile(plan, area, font);
+    const QPointF at = l.At(aircraft.DistanceNm, aircraft.AltitudeFt);
+    const QPointF p(std::clamp(at.x(), l.Plot.left(), l.Plot.right()),
+                    std::clamp(at.y(), l.Plot.top(), l.Plot.bottom()));
+    // An arrowhead flying towards the fix, on the right.
+    constexpr double Size = 9;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(pen(ProfileColour::Paper, 1.5));
+    painter.setBrush(aircraft.Stale ? ProfileColour::Stale : ProfileColour::Aircraft);
+    painter.drawPolygon(QPolygonF({p + QPointF(Size, 0), p + QPointF(-Size, -Size * 0.75),
+                                   p + QPointF(-Size * 0.45, 0), p + QPointF(-Size, Size * 0.75)}));
+    painter.restore();
+}
+
 namespace {
 
 constexpr double PageWidth = 800;
@@ -394,7 +414,23 @@ ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent)
 void ProfilePicture::SetPlan(const DescentPlan& plan)
 {
     m_plan = plan;
+    m_planPixmap = QPixmap();
     update();
+}
+
+void ProfilePicture::SetAircraft(const std::optional<AircraftMark>& aircraft)
+{
+    if (aircraft == m_aircraft)
+        return;
+    m_aircraft = aircraft;
+    update();
+}
+
+void ProfilePicture::draw(QPainter& painter, const QRectF& area) const
+{
+    DrawProfile(painter, m_plan, area, font());
+    if (m_aircraft)
+        DrawAircraft(painter, m_plan, area, font(), *m_aircraft);
 }
 
 QImage ProfilePicture::Render(QSize size, qreal pixelRatio) const
@@ -403,7 +439,7 @@ QImage ProfilePicture::Render(QSize size, qreal pixelRatio) const
     image.setDevicePixelRatio(pixelRatio);
     image.fill(ProfileColour::Paper);
     QPainter painter(&image);
-    DrawProfile(painter, m_plan, QRectF(QPointF(0, 0), QSizeF(size)), font());
+    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
     return image;
 }
 
@@ -414,8 +450,19 @@ QSize ProfilePicture::sizeHint() const
 
 void ProfilePicture::paintEvent(QPaintEvent*)
 {
+    // The plan is drawn once for each size; an aircraft moving over it costs a copy of it.
+    const qreal ratio = devicePixelRatioF();
+    const QSize pixels = (QSizeF(size()) * ratio).toSize();
+    if (m_planPixmap.size() != pixels || m_planPixmap.devicePixelRatio() != ratio) {
+        m_planPixmap = QPixmap(pixels);
+        m_planPixmap.setDevicePixelRatio(ratio);
+        QPainter planPainter(&m_planPixmap);
+        DrawProfile(planPainter, m_plan, rect(), font());
+    }
     QPainter painter(this);
-    DrawProfile(painter, m_plan, rect(), font());
+    painter.drawPixmap(0, 0, m_planPixmap);
+    if (m_aircraft)
+        DrawAircraft(painter, m_plan, rect(), font(), *m_aircraft);
 }
 
 } // namespace varelo::ui

@@ -6,8 +6,10 @@
 #include <QColor>
 #include <QFont>
 #include <QImage>
+#include <QPixmap>
 #include <QRectF>
 #include <QWidget>
+#include <optional>
 #include <vector>
 
 class QPainter;
@@ -22,6 +24,8 @@ inline const QColor ThreeDegree{0x80, 0x80, 0x80};
 inline const QColor Grid{0xE3, 0xE3, 0xE3};
 inline const QColor Text{0x30, 0x30, 0x30};
 inline const QColor Paper{0xFF, 0xFF, 0xFF};
+inline const QColor Aircraft{0x6A, 0x1B, 0x9A};
+inline const QColor Stale{0x9E, 0x9E, 0x9E}; // what the simulator has stopped telling
 } // namespace ProfileColour
 
 /// How a cell of a plan's table is aligned, on the screen and on paper.
@@ -58,6 +62,21 @@ ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const Q
 /// the checkpoints and a 3-degree path for comparison.
 void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font);
 
+/// The simulator's aircraft on the profile: its distance before the fix and its altitude.
+struct AircraftMark
+{
+    double DistanceNm = 0;
+    double AltitudeFt = 0;
+    bool Stale = false; // drawn grey: the simulator has gone quiet
+
+    bool operator==(const AircraftMark&) const = default;
+};
+
+/// Draws the aircraft over a ready plan's picture in `area`; one beyond the picture's ranges is
+/// drawn at its edge.
+void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font,
+                  const AircraftMark& aircraft);
+
 /// Draws the picture and the tables of a ready plan on one page of `pageRect` (device units).
 void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QRectF& pageRect);
 
@@ -68,6 +87,8 @@ public:
     explicit ProfilePicture(QWidget* parent);
 
     void SetPlan(const DescentPlan& plan);
+    /// The aircraft drawn over the profile, or none.
+    void SetAircraft(const std::optional<AircraftMark>& aircraft);
     /// The picture at `size` (logical pixels) and `pixelRatio` device pixels per logical one.
     QImage Render(QSize size, qreal pixelRatio) const;
 
@@ -77,7 +98,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    void draw(QPainter& painter, const QRectF& area) const;
+
     DescentPlan m_plan;
+    QPixmap m_planPixmap; // the plan as last painted, without the aircraft
+    std::optional<AircraftMark> m_aircraft;
 };
 
 } // namespace varelo::ui

@@ -9,6 +9,7 @@
 #include "ErrorReport.h"
 #include "HeadingCaptionDialog.h"
 #include "SaveReportWindow.h"
+#include "SimulatorLink.h"
 #include "TextWindow.h"
 
 #include <QApplication>
@@ -69,7 +70,7 @@ private:
     bool m_queued = false;
 };
 
-WindowSet::WindowSet()
+WindowSet::WindowSet() : m_simulatorLink(std::make_unique<SimulatorLink>())
 {
     InstallEnterPressesButtons();
     calculator = new CalculatorWindow(*this);
@@ -100,6 +101,7 @@ void WindowSet::CreateTheOthers()
     create(sampleReport, TextWindow::Page::SampleReport, *this, calculator);
     create(setupHelp, TextWindow::Page::SetupHelp, *this, calculator);
     create(descentPlanner, *this, calculator);
+    ErrorReport::Run([this] { m_simulatorLink->resumeKept(); });
 }
 
 WindowSet::~WindowSet()

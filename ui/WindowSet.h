@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPointer>
+#include <memory>
 
 namespace varelo::ui {
 
@@ -12,6 +13,7 @@ class HeadingCaptionDialog;
 class SaveReportWindow;
 class TextWindow;
 class DescentPlannerWindow;
+class SimulatorLink;
 
 /// The program's eleven windows, one of each, created hidden in their fixed order; the names are
 /// those by which the windows reach one another. The calculator is created first and owns the
@@ -20,7 +22,7 @@ class DescentPlannerWindow;
 ///
 /// So that the calculator is on screen as early as it can be, the others are created right after
 /// its first paint, and at the latest when the first key or click arrives: before any handler
-/// can ask for one of them.
+/// can ask for one of them. A simulator link kept from the last run is made again then too.
 class WindowSet
 {
 public:
@@ -45,7 +47,11 @@ public:
     TextWindow* setupHelp = nullptr;
     DescentPlannerWindow* descentPlanner = nullptr;
 
+    /// The simulator link the calculator and the planner share; it outlives every window.
+    SimulatorLink& simulatorLink() const { return *m_simulatorLink; }
+
 private:
+    std::unique_ptr<SimulatorLink> m_simulatorLink;
     class Trigger;
     QPointer<Trigger> m_trigger; // also the context of the call queued at the first paint
     bool m_othersCreated = false;

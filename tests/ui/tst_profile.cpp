@@ -103,8 +103,8 @@ private slots:
         QStringList captions;
         for (QAction* a : s->calculator()->menuBar()->actions())
             captions << a->text();
-        QCOMPARE(captions, QStringList({"&File", "&Help", "&About", "&Profile", "&Clear All",
-                                        "&Exit Don't Save"}));
+        QCOMPARE(captions, QStringList({"&File", "&Help", "&About", "&Profile", "&Simulator",
+                                        "&Clear All", "&Exit Don't Save"}));
         QCOMPARE(reach::barCommand(s->calculator(), QStringLiteral("Profile"))->shortcut(),
                  QKeySequence(Qt::Key_F9));
     }

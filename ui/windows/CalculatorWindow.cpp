@@ -13,6 +13,7 @@
 #include "FolderLock.h"
 #include "NumberText.h"
 #include "SaveReportWindow.h"
+#include "SimulatorLink.h"
 #include "TextWindow.h"
 #include "Version.h"
 #include "WindowSet.h"
@@ -24,6 +25,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace varelo::ui {
@@ -78,6 +80,36 @@ constexpr std::array<ResultRow, ResultCount> ResultRows = {{
     {"Time of Descent",   17, 16, 491},
 }};
 // clang-format on
+
+// What Take Entries puts into the entry fields: the simulator's figures, rounded as a pilot
+// reads them. The target altitude and the descent rate stay the user's.
+struct TakenEntry
+{
+    std::size_t Row;
+    StateFigure Figure;
+    double Step;    // the figure rounded to a multiple of this
+    bool Direction; // a direction from 1 to 360, north as 360
+};
+
+constexpr std::array<TakenEntry, 5> TakenEntries = {{
+    {0, &AircraftState::trackDegTrue, 1, true},
+    {1, &AircraftState::windFromDegTrue, 1, true},
+    {2, &AircraftState::windSpeedKt, 1, false},
+    {3, &AircraftState::indicatedAirspeedKt, 1, false},
+    {4, &AircraftState::altitudeFt, 10, false},
+}};
+
+// The entry's digits for a figure: the fields take no sign, so nothing below zero.
+QString takenText(const TakenEntry& entry, double value)
+{
+    double rounded = std::round(value / entry.Step) * entry.Step;
+    if (entry.Direction) {
+        rounded = std::fmod(rounded, 360);
+        if (rounded <= 0)
+            rounded += 360;
+    }
+    return QString::number(std::max(rounded, 0.0), 'f', 0);
+}
 
 constexpr int TitleLabel = 1;
 constexpr int CalculateLabel = 15;
@@ -232,6 +264,22 @@ void CalculatorWindow::buildMenu()
     m_profileAction->setShortcut(Qt::Key_F9);
     m_clearAllBarAction = AddBarAction(this, QStringLiteral("&Clear All"));
     m_exitDontSaveBarAction = AddBarAction(this, QStringLiteral("&Exit Don't Save"));
+    buildSimulatorMenu();
+}
+
+void CalculatorWindow::buildSimulatorMenu()
+{
+    auto* simulator = new QMenu(QStringLiteral("&Simulator"), menuBar());
+    menuBar()->insertMenu(m_clearAllBarAction, simulator); // right after Profile
+    m_linkStatusAction = simulator->addAction(QString());
+    m_linkStatusAction->setEnabled(false);
+    simulator->addSeparator();
+    m_connectXPlaneAction = simulator->addAction(QStringLiteral("Connect to &X-Plane..."));
+    m_connectFlightGearAction = simulator->addAction(QStringLiteral("Connect to &FlightGear..."));
+    m_takeEntriesAction = simulator->addAction(QStringLiteral("&Take Entries"));
+    m_takeEntriesAction->setShortcut(Qt::Key_F5);
+    m_disconnectAction = simulator->addAction(QStringLiteral("&Disconnect"));
+    showLinkStatus();
 }
 
 void CalculatorWindow::connectHandlers()
@@ -257,9 +305,15 @@ void CalculatorWindow::connectHandlers()
         {m_aboutAction, &CalculatorWindow::onAbout},
         {m_profileAction, &CalculatorWindow::onProfile},
         {m_clearAllBarAction, &CalculatorWindow::onClearAll},
-        {m_exitDontSaveBarAction, &CalculatorWindow::onExitDontSave}};
+        {m_exitDontSaveBarAction, &CalculatorWindow::onExitDontSave},
+        {m_connectXPlaneAction, &CalculatorWindow::onConnectToXPlane},
+        {m_connectFlightGearAction, &CalculatorWindow::onConnectToFlightGear},
+        {m_takeEntriesAction, &CalculatorWindow::onTakeEntries},
+        {m_disconnectAction, &CalculatorWindow::onDisconnect}};
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, Handler(this, handler));
+    connect(&m_windows.simulatorLink(), &SimulatorLink::statusChanged, this,
+            &CalculatorWindow::showLinkStatus);
 }
 
 void CalculatorWindow::layOut()
@@ -560,6 +614,45 @@ void CalculatorWindow::onProfile()
 {
     if (m_windows.descentPlanner)
         m_windows.descentPlanner->showPlanFor(entryTexts());
+}
+
+void CalculatorWindow::showLinkStatus()
+{
+    const SimulatorLink& link = m_windows.simulatorLink();
+    m_linkStatusAction->setText(link.statusText());
+    m_takeEntriesAction->setEnabled(link.phase() == LinkPhase::Receiving);
+    m_disconnectAction->setEnabled(link.linked());
+}
+
+void CalculatorWindow::connectTo(Simulator simulator)
+{
+    if (const std::optional<LinkSettings> settings = SimulatorAddressDialog::Ask(this, simulator))
+        m_windows.simulatorLink().connectTo(*settings);
+}
+
+void CalculatorWindow::onConnectToXPlane()
+{
+    connectTo(Simulator::XPlane);
+}
+
+void CalculatorWindow::onConnectToFlightGear()
+{
+    connectTo(Simulator::FlightGear);
+}
+
+void CalculatorWindow::onTakeEntries()
+{
+    const AircraftState& state = m_windows.simulatorLink().state();
+    for (const TakenEntry& entry : TakenEntries) {
+        if (const std::optional<Reading>& figure = state.*entry.Figure)
+            m_entryFields[entry.Row]->setText(takenText(entry, figure->value));
+    }
+    onCalculate();
+}
+
+void CalculatorWindow::onDisconnect()
+{
+    m_windows.simulatorLink().disconnectNow();
 }
 
 } // namespace varelo::ui

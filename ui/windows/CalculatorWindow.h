@@ -2,6 +2,7 @@
 
 #include "Entries.h"
 #include "KeptTexts.h"
+#include "LinkSettings.h"
 
 #include <QMainWindow>
 #include <QPointer>
@@ -50,6 +51,7 @@ private:
 
     void buildControls();
     void buildMenu();
+    void buildSimulatorMenu();
     void connectHandlers();
     void layOut();
     void loadKeptTexts();
@@ -75,6 +77,12 @@ private:
     void onHelp();
     void onAbout();
     void onProfile();
+    void onConnectToXPlane();
+    void onConnectToFlightGear();
+    void onTakeEntries();
+    void onDisconnect();
+    void connectTo(Simulator simulator);
+    void showLinkStatus();
 
     const WindowSet& m_windows;
 
@@ -97,6 +105,11 @@ private:
     QAction* m_profileAction = nullptr; // also F9
     QAction* m_clearAllBarAction = nullptr;
     QAction* m_exitDontSaveBarAction = nullptr;
+    QAction* m_linkStatusAction = nullptr; // the link's state, a line to read
+    QAction* m_connectXPlaneAction = nullptr;
+    QAction* m_connectFlightGearAction = nullptr;
+    QAction* m_takeEntriesAction = nullptr; // also F5
+    QAction* m_disconnectAction = nullptr;
 
     QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar
     // Why the entries are not written back at the close; empty once start-up has loaded them.

@@ -5,8 +5,10 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "Failure.h"
+#include "LiveDescentStrip.h"
 #include "NumberText.h"
 #include "ProfileDrawing.h"
+#include "WindowSet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -149,7 +151,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-DescentPlannerWindow::DescentPlannerWindow(const WindowSet&, QWidget* owner)
+DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* owner)
     : QWidget(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint)
 {
     setObjectName(QStringLiteral("DescentPlannerWindow"));
@@ -157,6 +159,7 @@ DescentPlannerWindow::DescentPlannerWindow(const WindowSet&, QWidget* owner)
     setFont(Tahoma(TextPx));
     buildControls();
     connectHandlers();
+    followSimulator(windows);
     resize(StartSize);
 }
 
@@ -256,6 +259,18 @@ void DescentPlannerWindow::connectHandlers()
     connect(m_closeButton, &QPushButton::clicked, this, &DescentPlannerWindow::close);
 }
 
+void DescentPlannerWindow::followSimulator(const WindowSet& windows)
+{
+    m_liveStrip = new LiveDescentStrip(windows.simulatorLink(), this);
+    static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_liveStrip);
+    connect(m_liveStrip, &LiveDescentStrip::aircraftMoved, m_picture, &ProfilePicture::SetAircraft);
+    // The distance counts down from the moment it is typed, not from each new plan.
+    connect(m_distanceNow, &QLineEdit::textChanged, m_liveStrip, [this] {
+        const double miles = typedMiles();
+        m_liveStrip->setTypedDistance(miles > 0 ? std::optional<double>(miles) : std::nullopt);
+    });
+}
+
 void DescentPlannerWindow::showPlanFor(const QStringList& entryTexts)
 {
     replan(entryTexts);
@@ -290,16 +305,21 @@ void DescentPlannerWindow::replan(const QStringList& entryTexts)
     m_whatIf->updateGeometry();
     m_distanceValidator->setRegularExpression(distancePattern(separator));
     showLateAnswer();
+    m_liveStrip->setPlan(m_plan);
+}
+
+double DescentPlannerWindow::typedMiles() const
+{
+    try {
+        return ParseNumber(m_distanceNow->text(), m_plan.DecimalSeparator);
+    } catch (const Failure&) {
+        return 0; // an empty field asks for a distance
+    }
 }
 
 void DescentPlannerWindow::showLateAnswer()
 {
-    double miles = 0; // an empty field asks for a distance
-    try {
-        miles = ParseNumber(m_distanceNow->text(), m_plan.DecimalSeparator);
-    } catch (const Failure&) {
-    }
-    const LateDescent answer = AnswerLateDescent(m_plan, miles);
+    const LateDescent answer = AnswerLateDescent(m_plan, typedMiles());
     m_lateAnswer->setText(answer.Text);
     setTextColour(m_lateAnswer, answer.ExtraRateFpm > 0 ? Warning : QColor());
 }

@@ -13,6 +13,7 @@ class QTableWidget;
 
 namespace varelo::ui {
 
+class LiveDescentStrip;
 class ProfilePicture;
 class WindowSet;
 
@@ -37,7 +38,9 @@ protected:
 private:
     void buildControls();
     void connectHandlers();
+    void followSimulator(const WindowSet& windows);
     void replan(const QStringList& entryTexts);
+    double typedMiles() const;
     void showLateAnswer();
 
     void onCopy();
@@ -59,6 +62,9 @@ private:
     QPushButton* m_closeButton = nullptr;
     QRegularExpressionValidator* m_distanceValidator = nullptr;
     DescentPlan m_plan;
+
+    // The descent followed live from a linked simulator, at the top of the window.
+    LiveDescentStrip* m_liveStrip = nullptr;
 };
 
 } // namespace varelo::ui

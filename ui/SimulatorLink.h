@@ -1,0 +1,57 @@
+#pragma once
+
+#include "LinkSettings.h"
+#include "SimulatorSource.h"
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace varelo::ui {
+
+/// The simulator the program is linked to, shared by the calculator (its menu and Take Entries)
+/// and the planner (the descent followed live). The choice is kept in `SimulatorLink.txt`; with
+/// no choice there, nothing is opened: no socket, no timer.
+class SimulatorLink : public QObject
+{
+    Q_OBJECT
+public:
+    /// Where the link's time comes from; tests set a clock they move. Empty: the steady clock.
+    using ClockSink = std::function<const LinkClock&()>;
+    static void SetClockSink(ClockSink sink);
+
+    SimulatorLink();
+    ~SimulatorLink() override;
+
+    /// Links again to the simulator the kept file names, if it names one.
+    void resumeKept();
+    /// Links to this simulator instead of any other and keeps the choice; a choice that cannot be
+    /// kept throws Failure after linking.
+    void connectTo(const LinkSettings& settings);
+    /// Ends the link and empties the kept choice.
+    void disconnectNow();
+
+    bool linked() const { return m_source != nullptr; }
+    LinkPhase phase() const;
+    /// "X-Plane 127.0.0.1:49000: receiving", or that no simulator is linked.
+    QString statusText() const;
+    /// What the simulator last said; empty figures when not linked.
+    const AircraftState& state() const;
+    qint64 nowMs() const;
+
+signals:
+    /// New figures, at most SimulatorSource::MaxStatesPerSecond times a second.
+    void stateChanged(const varelo::AircraftState& state);
+    /// The link was made, lost, found again or ended.
+    void statusChanged();
+
+private:
+    void link(const LinkSettings& settings);
+    void unlink();
+    static void keep(const QString& line);
+
+    std::unique_ptr<SimulatorSource> m_source;
+};
+
+} // namespace varelo::ui
