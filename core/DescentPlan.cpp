@@ -22,8 +22,6 @@ QString speedText(double knots, QChar separator)
     return FormatFixed(knots, 4, 0, separator);
 }
 
-namespace {
-
 // Round altitudes strictly between the two; a double, as a huge range has more than an int holds.
 double interiorMarks(double startFt, double targetFt, double stepFt)
 {
