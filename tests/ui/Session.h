@@ -65,6 +65,7 @@ public:
     QStringList errorTitles;
     QStringList opened;       // documents handed to the desktop
     bool openerStarts = true; // false: as on a desktop without a program to open them
+    QString openerSays;       // what a started opener prints as it fails, or nothing
     QStringList dialogs;      // file and print dialogs asked for and cancelled
     QStringList failedSaves;  // messages of the failed-save box at the close, as asked
     // The answers the box gets, one per asking; once used up, the user quits without saving.
