@@ -47,6 +47,7 @@ QScrollArea* ScrollingClient(QWidget* client)
 {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, never the area
     area->setBackgroundRole(QPalette::Window); // as the window around it, not as a text field
     area->setWidgetResizable(true);
     area->setWidget(client);

@@ -140,7 +140,7 @@ void Session::calculate(const QStringList& entries)
 
 QLineEdit* Session::field(const QString& name)
 {
-    return reach::named<QLineEdit>(calculator(), name);
+    return reach::described<QLineEdit>(calculator(), name);
 }
 
 QString Session::path(const QString& fileName) const

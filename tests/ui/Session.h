@@ -53,7 +53,8 @@ public:
     /// Fills the seven entries and presses Enter through them to Calculate and once more.
     void calculate(const QStringList& entries);
 
-    /// The calculator's entry field with that accessible name.
+    /// The calculator's entry field with that accessible description (its English name, whatever
+    /// the captions say).
     QLineEdit* field(const QString& name);
 
     QString path(const QString& fileName) const;
@@ -77,5 +78,5 @@ private:
     std::unique_ptr<varelo::ui::WindowSet> m_windows;
 };
 
-/// The names of the calculator's seven entry fields, in field order.
+/// The English names of the calculator's seven entry fields, in field order.
 extern const QStringList EntryFieldNames;

@@ -201,6 +201,7 @@ void CalculatorWindow::buildControls()
                                             Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new DigitEdit(client);
         field->setAccessibleName(name);
+        field->setAccessibleDescription(name); // what the field is, in any language
         field->setFont(Tahoma(Design::RowTextPx));
         field->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
         SetFieldColour(field, Colour::ButtonFace());
