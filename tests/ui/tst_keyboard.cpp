@@ -49,7 +49,8 @@ private:
         switch (which) {
         case Opened::Save:
             s->calculate(testing_support::WorkedExampleEntries);
-            if (!press(reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))) ||
+            if (!press(
+                    reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))) ||
                 !Session::waitActive(w().saveReport))
                 return nullptr;
             // Its activation shows the saves.
@@ -170,9 +171,10 @@ private slots:
         }
         ShowWindow(w().captionSetup);
         QVERIFY(Session::waitActive(w().captionSetup));
-        auto* restore =
-            reach::described<QPushButton>(w().captionSetup, QStringLiteral("Restore default captions"));
-        auto* write = reach::described<QPushButton>(w().captionSetup, QStringLiteral("Write captions"));
+        auto* restore = reach::described<QPushButton>(w().captionSetup,
+                                                      QStringLiteral("Restore default captions"));
+        auto* write =
+            reach::described<QPushButton>(w().captionSetup, QStringLiteral("Write captions"));
         auto* first = reach::described<QLineEdit>(w().captionSetup, QStringLiteral("Title.txt"));
         first->setFocus();
         const QList<QWidget*> cycle = tabCycle(40);
@@ -187,10 +189,14 @@ private slots:
             QCOMPARE(letters.count(c), 1);
 
         first->setFocus();
-        QTest::keyClick(focused(), AltLetterOf(restore->text()).toLower().toLatin1(), Qt::AltModifier);
-        QTRY_COMPARE(first->text(), QLatin1String(Label(1).DefaultText)); // a button's Alt letter clicks it shortly after
+        QTest::keyClick(focused(), AltLetterOf(restore->text()).toLower().toLatin1(),
+                        Qt::AltModifier);
+        QTRY_COMPARE(
+            first->text(),
+            QLatin1String(Label(1).DefaultText)); // a button's Alt letter clicks it shortly after
         QFile::remove(s->path(QStringLiteral("Title.txt")));
-        QTest::keyClick(focused(), AltLetterOf(write->text()).toLower().toLatin1(), Qt::AltModifier);
+        QTest::keyClick(focused(), AltLetterOf(write->text()).toLower().toLatin1(),
+                        Qt::AltModifier);
         QTRY_COMPARE(s->bytes(QStringLiteral("Title.txt")), QByteArray(Label(1).DefaultText));
     }
 
@@ -213,8 +219,9 @@ private slots:
         }
         QVERIFY(open(Opened::Save));
         QVERIFY(Session::waitActive(w().saveReport));
-        QTRY_COMPARE(focused(), reach::named<QLineEdit>(w().saveReport,
-                                                        QStringLiteral("Enter Title For TOD Waypoints-> ")));
+        QTRY_COMPARE(focused(),
+                     reach::named<QLineEdit>(w().saveReport,
+                                             QStringLiteral("Enter Title For TOD Waypoints-> ")));
         const QList<QWidget*> cycle = tabCycle(10);
         const QStringList expected = {"Create/Overwrite TOD File", "Add to Existing TOD File",
                                       "Return to Varelo"};
@@ -246,7 +253,8 @@ private slots:
     {
         QTest::addColumn<Opened>("front");
         QTest::addColumn<Opened>("help");
-        QTest::newRow("calculator") << Opened::Error << Opened::CalculatorHelp; // Error: closed first
+        QTest::newRow("calculator")
+            << Opened::Error << Opened::CalculatorHelp; // Error: closed first
         QTest::newRow("Setup") << Opened::Setup << Opened::SetupHelp;
         QTest::newRow("Save to Disk") << Opened::Save << Opened::SaveHelp;
     }
@@ -284,8 +292,8 @@ private slots:
     // Stay on Top is on by default and kept across runs as "1" or "0"; the save window follows.
     void stayOnTopIsKeptAndTheSaveWindowFollows()
     {
-        QAction* stay =
-            reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Stay on Top"));
+        QAction* stay = reach::menuCommand(s->calculator(), QStringLiteral("File"),
+                                           QStringLiteral("Stay on Top"));
         QVERIFY(stay->isCheckable());
         QVERIFY(stay->isChecked());
         QVERIFY(s->calculator()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
