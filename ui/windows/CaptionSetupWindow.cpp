@@ -162,6 +162,7 @@ void CaptionSetupWindow::buildControls()
     // After the fields, so that a keyboard user fills them in and then writes them.
     tabOrder << m_restoreButton << m_writeButton;
     SetTabOrder(tabOrder);
+    tabOrder.front()->setFocus(); // where the window opens
 
     const int errorTop = ClientHeight - 34;
     m_errorCaption = MakeLabel(client, QStringLiteral("Errors->"), Tahoma(14), Colour::Red,
