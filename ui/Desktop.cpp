@@ -8,14 +8,14 @@
 #include <QLocale>
 #include <QMainWindow>
 #include <QProcess>
+#include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyle>
-#include <QVBoxLayout>
-#include <QScreen>
-#include <QShowEvent>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #ifdef VARELO_X11
@@ -47,7 +47,7 @@ QScrollArea* ScrollingClient(QWidget* client)
 {
     auto* area = new QScrollArea;
     area->setFrameShape(QFrame::NoFrame);
-    area->setFocusPolicy(Qt::NoFocus); // the controls inside take the focus, never the area
+    area->setFocusPolicy(Qt::NoFocus);         // the controls inside take the focus, never the area
     area->setBackgroundRole(QPalette::Window); // as the window around it, not as a text field
     area->setWidgetResizable(true);
     area->setWidget(client);
@@ -238,17 +238,17 @@ bool runOpener(const QString& opener, const QString& absolutePath, const Failed&
     auto* process = new QProcess;
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    QObject::connect(process, &QProcess::finished, process,
-                     [process, failed](int exitCode, QProcess::ExitStatus status) {
-                         const QString said =
-                             QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-                         process->deleteLater();
-                         if (!said.isEmpty())
-                             failed(said.simplified());
-                         else if (status != QProcess::NormalExit || exitCode != 0)
-                             failed(QStringLiteral("the desktop's opener ended with exit code %1")
-                                        .arg(exitCode));
-                     });
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failed](int exitCode, QProcess::ExitStatus status) {
+            const QString said = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+            process->deleteLater();
+            if (!said.isEmpty())
+                failed(said.simplified());
+            else if (status != QProcess::NormalExit || exitCode != 0)
+                failed(
+                    QStringLiteral("the desktop's opener ended with exit code %1").arg(exitCode));
+        });
     process->start(opener, {absolutePath});
     if (process->waitForStarted())
         return true;

@@ -43,10 +43,9 @@ QStringList scriptFallbacks()
 {
     static const QStringList fallbacks = [] {
         QStringList found;
-        for (const auto system : {QFontDatabase::Arabic, QFontDatabase::Hebrew,
-                                  QFontDatabase::Thai, QFontDatabase::Devanagari,
-                                  QFontDatabase::Japanese, QFontDatabase::SimplifiedChinese,
-                                  QFontDatabase::Korean}) {
+        for (const auto system : {QFontDatabase::Arabic, QFontDatabase::Hebrew, QFontDatabase::Thai,
+                                  QFontDatabase::Devanagari, QFontDatabase::Japanese,
+                                  QFontDatabase::SimplifiedChinese, QFontDatabase::Korean}) {
             const QStringList having = QFontDatabase::families(system);
             // The program's own stand-in first, where it has the script.
             const QString preferred = QStringLiteral("DejaVu Sans");

@@ -48,5 +48,5 @@ xdotool key Escape
 wait_for '! xdotool search --onlyvisible --name "^${setup_title//./\\.}\$" >/dev/null' ||
   fail "Escape did not close Setup"
 xdotool windowactivate --sync "$calculator" key ctrl+q
-expect_end
+expect_end 0
 echo "PASS: the first run by keyboard alone on display $DISPLAY"

@@ -229,8 +229,9 @@ private slots:
             reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
             QStringLiteral("123"));
         QApplication::clipboard()->setText(QStringLiteral("-4.5"));
-        QTest::keyClick(reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")),
-                        Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(
+            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")),
+            Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(
             reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
             QStringLiteral("123-4.5"));
@@ -467,7 +468,8 @@ private slots:
         CalculatorWindow* f = s->calculator(); // first run: the heading is empty
         s->pressKey(Qt::Key_Alt);
         QVERIFY(s->errors.isEmpty());
-        QTest::mouseClick(reach::described<QLineEdit>(f, QStringLiteral("Wind Speed")), Qt::LeftButton);
+        QTest::mouseClick(reach::described<QLineEdit>(f, QStringLiteral("Wind Speed")),
+                          Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(),
                  reach::described<QLineEdit>(f, QStringLiteral("Wind Speed")));
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
@@ -584,9 +586,9 @@ private slots:
         QCOMPARE(FieldColour(s->field(QStringLiteral("Wind Speed"))), Colour::Yellow);
         s->field(QStringLiteral("Desired Descent Rate"))->setFocus();
         s->pressEnter(); // leaves the last field: the prompt shows
-        QAction* clearAll =
-            menu.isEmpty() ? reach::barCommand(f, QStringLiteral("Clear All"))
-                           : reach::menuCommand(f, menu, QStringLiteral("Clear All"));
+        QAction* clearAll = menu.isEmpty()
+                                ? reach::barCommand(f, QStringLiteral("Clear All"))
+                                : reach::menuCommand(f, menu, QStringLiteral("Clear All"));
         QVERIFY(press(clearAll));
         QCOMPARE(shownTexts(), QStringList(11, QString()));
         for (const QString& name : EntryFieldNames) {
@@ -674,7 +676,8 @@ private slots:
         QFETCH(QString, after);
         CalculatorWindow* f = s->calculator();
         reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->setText(before);
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->setCursorPosition(cursor);
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))
+            ->setCursorPosition(cursor);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), after);
@@ -693,7 +696,8 @@ private slots:
         QFile::remove(s->path("IASEdit4.txt"));
         s->start();
         CalculatorWindow* f = s->calculator();
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QString());
         QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))->text(),
                  QStringLiteral("25"));
         reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))
@@ -725,7 +729,8 @@ private slots:
         CalculatorWindow* f = s->calculator();
         QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QString());
         QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Wind Speed"))->text(),
                  QStringLiteral("10"));
         reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))

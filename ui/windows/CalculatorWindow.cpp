@@ -377,8 +377,7 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
             nameFrom(textOf(captions, EntryRows[row].CaptionLabel), EntryRows[row].AccessibleName));
     m_calculateButton->setAccessibleName(
         nameFrom(textOf(captions, CalculateLabel), Label(CalculateLabel).DefaultText));
-    const Qt::LayoutDirection direction =
-        rightToLeft(captions) ? Qt::RightToLeft : Qt::LeftToRight;
+    const Qt::LayoutDirection direction = rightToLeft(captions) ? Qt::RightToLeft : Qt::LeftToRight;
     if (m_client->layoutDirection() != direction) {
         m_client->setLayoutDirection(direction);
         layOut();
