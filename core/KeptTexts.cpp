@@ -24,6 +24,8 @@ void note(std::optional<SaveFailure>& first, const char* fileName, const char* f
             SaveFailure{QString::fromLatin1(fileName), QString::fromLatin1(failureText), *reason};
 }
 
+const QString StayOnTopFile = QStringLiteral("StayOnTop.txt");
+
 } // namespace
 
 Captions LoadCaptions(CaptionReader reader)
@@ -80,6 +82,17 @@ std::optional<SaveFailure> SaveEntriesAndResults(const QStringList& entryTexts,
              writeValue(QString::fromLatin1(value.FileName), text));
     }
     return first;
+}
+
+bool LoadStayOnTop()
+{
+    // Room for one character more than "0", so that "0 and more" does not read as "0".
+    return ValueFile(StayOnTopFile).Read(3) != QLatin1String("0");
+}
+
+std::optional<QString> SaveStayOnTop(bool stayOnTop)
+{
+    return writeValue(StayOnTopFile, stayOnTop ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace varelo

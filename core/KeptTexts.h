@@ -57,4 +57,10 @@ std::optional<SaveFailure> SaveEntriesAndResults(const QStringList& entryTexts,
                                                  const std::array<QString, 4>& resultTexts,
                                                  bool saveEntries);
 
+/// Whether the calculator and the save window stay in front of other programs, as kept in
+/// StayOnTop.txt: "0" turns it off; any other text, or no file, keeps it on.
+bool LoadStayOnTop();
+/// Keeps the choice as "1" or "0"; the system's reason when the file could not be written.
+std::optional<QString> SaveStayOnTop(bool stayOnTop);
+
 } // namespace varelo

@@ -1,12 +1,14 @@
 #include "Controls.h"
 
 #include <QAbstractButton>
+#include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTextDocument>
 #include <QValidator>
 #include <algorithm>
@@ -23,7 +25,7 @@ void SetUpLabel(QLabel* label, const QString& caption, const QFont& font, const 
     label->setAlignment(alignment);
     if (colour.isValid()) {
         QPalette palette = label->palette();
-        palette.setColor(QPalette::WindowText, colour);
+        palette.setColor(QPalette::WindowText, ReadableOn(colour, label));
         label->setPalette(palette);
     }
 }
@@ -33,6 +35,68 @@ QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& fo
     auto* button = new QPushButton(caption, parent);
     button->setFont(font);
     return button;
+}
+
+QString WithAltLetter(const QString& caption, const QString& taken)
+{
+    QString marked = caption;
+    marked.replace(QLatin1Char('&'), QStringLiteral("&&"));
+    for (qsizetype i = 0; i < marked.size(); ++i) {
+        const QChar c = marked[i];
+        if (c == QLatin1Char('&')) {
+            ++i; // a doubled '&' is text
+            continue;
+        }
+        if (c.isLetter() && !taken.contains(c, Qt::CaseInsensitive)) {
+            marked.insert(i, QLatin1Char('&'));
+            break;
+        }
+    }
+    return marked;
+}
+
+QChar AltLetterOf(const QString& markedCaption)
+{
+    for (qsizetype i = 0; i + 1 < markedCaption.size(); ++i) {
+        if (markedCaption[i] != QLatin1Char('&'))
+            continue;
+        if (markedCaption[i + 1] != QLatin1Char('&'))
+            return markedCaption[i + 1];
+        ++i;
+    }
+    return {};
+}
+
+void CloseOnEscape(QWidget* window)
+{
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    escape->setContext(Qt::WindowShortcut);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
+}
+
+namespace {
+
+const char* const AccessibleRoleProperty = "varelo_accessibleRole";
+
+QAccessibleInterface* withRole(const QString&, QObject* object)
+{
+    auto* widget = qobject_cast<QWidget*>(object);
+    const QVariant role = widget ? widget->property(AccessibleRoleProperty) : QVariant();
+    if (!role.isValid())
+        return nullptr;
+    return new QAccessibleWidget(widget, static_cast<QAccessible::Role>(role.toInt()));
+}
+
+} // namespace
+
+void SetAccessibleRole(QWidget* window, QAccessible::Role role)
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(withRole);
+        return true;
+    }();
+    Q_UNUSED(installed);
+    window->setProperty(AccessibleRoleProperty, int(role));
 }
 
 void SetTabOrder(const QList<QWidget*>& controls)

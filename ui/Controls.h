@@ -2,6 +2,7 @@
 
 #include "Look.h"
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
@@ -31,6 +32,19 @@ Label* MakeLabel(QWidget* parent, const QString& caption, const QFont& font,
 }
 
 QPushButton* MakeButton(QWidget* parent, const QString& caption, const QFont& font);
+
+/// The caption with an Alt letter marked: its first letter that is none of `taken` (compared
+/// without case), the caption's own '&' kept as text. Unmarked when every letter is taken.
+QString WithAltLetter(const QString& caption, const QString& taken);
+/// The letter a marked caption answers Alt with, or the null character.
+QChar AltLetterOf(const QString& markedCaption);
+
+/// Escape does what the window's close or cancel button does: it closes the window.
+void CloseOnEscape(QWidget* window);
+
+/// What a window is to assistive technology when its class does not say it, as a window that
+/// is a dialog or an alert without being a QDialog.
+void SetAccessibleRole(QWidget* window, QAccessible::Role role);
 
 /// Sets the tab order: each control after the one before it.
 void SetTabOrder(const QList<QWidget*>& controls);

@@ -1,5 +1,6 @@
 #include "Desktop.h"
 
+#include "Controls.h"
 #include "Seam.h"
 
 #include <QApplication>
@@ -7,9 +8,15 @@
 #include <QGuiApplication>
 #include <QLocale>
 #include <QMainWindow>
+#include <QProcess>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
+#include <QStandardPaths>
+#include <QStyle>
 #include <QUrl>
+#include <QVBoxLayout>
 #include <QWindow>
 
 #ifdef VARELO_X11
@@ -37,14 +44,72 @@ constexpr QSize UsualFrame(10, 40);
 
 } // namespace
 
+QScrollArea* ScrollingClient(QWidget* client)
+{
+    auto* area = new QScrollArea;
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);         // the controls inside take the focus, never the area
+    area->setBackgroundRole(QPalette::Window); // as the window around it, not as a text field
+    area->setWidgetResizable(true);
+    area->setWidget(client);
+    return area;
+}
+
+void ScrollWhenSmaller(QWidget* window)
+{
+    // Reparenting moves controls to the end of the focus chain: the order is taken first and
+    // put back after.
+    QList<QWidget*> tabOrder;
+    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
+        if (w->focusPolicy() & Qt::TabFocus)
+            tabOrder << w;
+    }
+    auto* content = new QWidget;
+    content->setLayout(window->layout()); // takes the layout, with its controls, off the window
+    auto* outer = new QVBoxLayout(window);
+    outer->setContentsMargins(0, 0, 0, 0);
+    outer->addWidget(ScrollingClient(content));
+    SetTabOrder(tabOrder);
+}
+
+namespace {
+
+QWidget* scrollingClientOf(const QMainWindow* window)
+{
+    const auto* area = qobject_cast<const QScrollArea*>(window->centralWidget());
+    return area ? area->widget() : nullptr;
+}
+
+// The window's client size within the largest the screen allows; where one side is cut, the
+// other makes room for the scroll bar the cut side then shows.
+QSize fitted(const QMainWindow* window, QSize client)
+{
+    const QSize largest = LargestClientSize(window);
+    const int barPx = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    QSize size = client.boundedTo(largest);
+    if (size.height() < client.height())
+        size.setWidth(std::min(size.width() + barPx, largest.width()));
+    if (size.width() < client.width())
+        size.setHeight(std::min(size.height() + barPx, largest.height()));
+    return size;
+}
+
+} // namespace
+
 void SetClientSize(QMainWindow* window, int width, int height)
 {
-    window->resize(width, height + menuHeight(window));
+    if (QWidget* client = scrollingClientOf(window))
+        client->setMinimumSize(width, height);
+    const QSize size = fitted(window, {width, height});
+    window->resize(size.width(), size.height() + menuHeight(window));
 }
 
 void FixClientSize(QMainWindow* window, int width, int height)
 {
-    window->setFixedSize(width, height + menuHeight(window));
+    if (QWidget* client = scrollingClientOf(window))
+        client->setFixedSize(width, height);
+    const QSize size = fitted(window, {width, height});
+    window->setFixedSize(size.width(), size.height() + menuHeight(window));
 }
 
 QSize LargestClientSize(const QMainWindow* window)
@@ -146,22 +211,67 @@ void ShowWindow(QWidget* window)
     window->activateWindow();
 }
 
+void SetStayOnTop(QWidget* window, bool stayOnTop)
+{
+    if (window->testAttribute(Qt::WA_WState_Created) &&
+        window->windowFlags().testFlag(Qt::WindowStaysOnTopHint) == stayOnTop)
+        return;
+    // A new window kind hides a shown window: it is shown again as it was.
+    const bool shown = window->isVisible();
+    window->setWindowFlag(Qt::WindowStaysOnTopHint, stayOnTop);
+    if (shown)
+        window->show();
+}
+
 namespace DocumentOpener {
 
 namespace {
-using OpenerSeam = Seam<struct DocumentOpenerTag, bool(const QString&)>;
+
+using OpenerSeam = Seam<struct DocumentOpenerTag, bool(const QString&, const Failed&)>;
+
+// The desktop's opener is run as a child whose end and error output are watched: it can start
+// and still fail to launch an editor (one that needs a terminal, for one), and Qt's own call
+// only tells whether it started.
+bool runOpener(const QString& opener, const QString& absolutePath, const Failed& failed)
+{
+    // Never deleted but by its own end: closing Varelo must not end an editor the opener waits
+    // for.
+    auto* process = new QProcess;
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setStandardOutputFile(QProcess::nullDevice());
+    QObject::connect(
+        process, &QProcess::finished, process,
+        [process, failed](int exitCode, QProcess::ExitStatus status) {
+            const QString said = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
+            process->deleteLater();
+            if (!said.isEmpty())
+                failed(said.simplified());
+            else if (status != QProcess::NormalExit || exitCode != 0)
+                failed(
+                    QStringLiteral("the desktop's opener ended with exit code %1").arg(exitCode));
+        });
+    process->start(opener, {absolutePath});
+    if (process->waitForStarted())
+        return true;
+    delete process;
+    return false;
 }
+
+} // namespace
 
 void SetSink(Sink sink)
 {
     OpenerSeam::Set(std::move(sink));
 }
 
-bool Open(const QString& absolutePath)
+bool Open(const QString& absolutePath, const Failed& failed)
 {
     if (const auto& sink = OpenerSeam::Get())
-        return sink(absolutePath);
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+        return sink(absolutePath, failed);
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return QDesktopServices::openUrl(QUrl::fromLocalFile(absolutePath));
+    return runOpener(opener, absolutePath, failed);
 }
 
 } // namespace DocumentOpener

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QMainWindow;
+class QScrollArea;
 class QShowEvent;
 class QWidget;
 
@@ -23,7 +24,15 @@ inline constexpr Qt::WindowFlags SecondaryWindow =
 /// The decimal separator of the user's number settings.
 QChar DecimalSeparator();
 
-/// Sets the size of the client area below the menu bar.
+/// A scroll area to hold a window's client of a fixed design size: where the window fits the
+/// screen the client shows exactly as designed, and where it does not, it scrolls.
+QScrollArea* ScrollingClient(QWidget* client);
+/// Moves a window's layout into a scroll area, so that the window can be smaller than the
+/// layout allows (a small screen, a large text scale) and scrolls then; the tab order stays.
+void ScrollWhenSmaller(QWidget* window);
+
+/// Sets the size of the client area below the menu bar, within the screen's available area; a
+/// client in a ScrollingClient keeps this size and scrolls where the window is smaller.
 void SetClientSize(QMainWindow* window, int width, int height);
 /// Sets it for good: the user cannot resize the window.
 void FixClientSize(QMainWindow* window, int width, int height);
@@ -45,13 +54,19 @@ void StackAgainstOwnerWhenShown(QWidget* window);
 /// Shows a window without blocking; one already visible comes to the front.
 void ShowWindow(QWidget* window);
 
+/// Keeps the window in front of other programs, or lets them come in front of it.
+void SetStayOnTop(QWidget* window, bool stayOnTop);
+
 /// Opens a document in the desktop's application for it. Tests divert it to a sink.
 namespace DocumentOpener {
+/// Called later when the opener, once started, ends with a failure or prints an error, with
+/// what it said.
+using Failed = std::function<void(const QString& said)>;
 /// True when the opener was started.
-using Sink = std::function<bool(const QString& absolutePath)>;
+using Sink = std::function<bool(const QString& absolutePath, const Failed& failed)>;
 void SetSink(Sink sink);
 /// False when no program to open the document could be started.
-bool Open(const QString& absolutePath);
+bool Open(const QString& absolutePath, const Failed& failed);
 } // namespace DocumentOpener
 
 /// The system's bell, rung once for something the user should notice at once. Tests count it.

@@ -1,5 +1,7 @@
 #include "Look.h"
 
+#include "Contrast.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QStringList>
@@ -35,9 +37,33 @@ QString firstInstalled(const QStringList& families)
     return families.front();
 }
 
+// For each writing system the chosen families may lack, the first installed family that has it;
+// a caption in Arabic or Hebrew is then drawn rather than shown as empty boxes.
+QStringList scriptFallbacks()
+{
+    static const QStringList fallbacks = [] {
+        QStringList found;
+        for (const auto system : {QFontDatabase::Arabic, QFontDatabase::Hebrew, QFontDatabase::Thai,
+                                  QFontDatabase::Devanagari, QFontDatabase::Japanese,
+                                  QFontDatabase::SimplifiedChinese, QFontDatabase::Korean}) {
+            const QStringList having = QFontDatabase::families(system);
+            // The program's own stand-in first, where it has the script.
+            const QString preferred = QStringLiteral("DejaVu Sans");
+            const QString family = having.contains(preferred) ? preferred
+                                   : having.isEmpty()         ? QString()
+                                                              : having.front();
+            if (!family.isEmpty() && !found.contains(family))
+                found << family;
+        }
+        return found;
+    }();
+    return fallbacks;
+}
+
 QFont makeFont(const QString& family, int pixelSize, FontStyle style)
 {
     QFont font(family);
+    font.setFamilies(QStringList{family} + scriptFallbacks());
     font.setPixelSize(pixelSize);
     font.setBold(style == FontStyle::Bold || style == FontStyle::BoldItalic);
     font.setItalic(style == FontStyle::Italic || style == FontStyle::BoldItalic);
@@ -67,10 +93,38 @@ QColor FieldColour(const QWidget* field)
     return field->palette().color(QPalette::Base);
 }
 
+namespace {
+
+Rgb rgbOf(const QColor& colour)
+{
+    const QColor c = colour.toRgb();
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+QColor colourOf(Rgb rgb)
+{
+    return QColor(rgb.Red, rgb.Green, rgb.Blue);
+}
+
+} // namespace
+
+QColor Readable(const QColor& design, const QColor& background)
+{
+    return colourOf(ReadableShade(rgbOf(design), rgbOf(background)));
+}
+
+QColor ReadableOn(const QColor& design, const QWidget* widget)
+{
+    return Readable(design, widget->palette().color(widget->backgroundRole()));
+}
+
 void SetFieldColour(QWidget* field, const QColor& colour)
 {
     QPalette palette = field->palette();
     palette.setColor(QPalette::Base, colour);
+    const QColor paletteText = QApplication::palette().color(QPalette::Text);
+    palette.setColor(QPalette::Text, colourOf(ReadableText(rgbOf(paletteText), rgbOf(colour))));
     field->setPalette(palette);
 }
 

@@ -18,12 +18,22 @@ inline const QColor Maroon{0x80, 0x00, 0x00};
 inline const QColor Fuchsia{0xFF, 0x00, 0xFF};
 } // namespace Colour
 
+/// The faces fall back, for a script their family lacks (Arabic, Hebrew and others), to an
+/// installed family that has it.
 enum class FontStyle { Plain, Bold, Italic, BoldItalic };
 QFont Tahoma(int pixelSize, FontStyle style = FontStyle::Plain);
 QFont TimesNewRoman(int pixelSize, FontStyle style = FontStyle::Plain);
 
+/// A design colour as drawn on a background: itself where it is readable there (as on a light
+/// palette), else a readable shade of its hue (as on a dark one).
+QColor Readable(const QColor& design, const QColor& background);
+/// A design colour for text on the widget's own background.
+QColor ReadableOn(const QColor& design, const QWidget* widget);
+
 /// Background colour of an edit field.
 QColor FieldColour(const QWidget* field);
+/// Colours an edit field's background; its text stays the palette's where that is readable on
+/// it, and is black or white where it is not (black on the red and yellow warnings).
 void SetFieldColour(QWidget* field, const QColor& colour);
 
 } // namespace varelo::ui

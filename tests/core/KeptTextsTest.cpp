@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <QDir>
+#include <algorithm>
 #include <gtest/gtest.h>
 
 using namespace varelo;
@@ -27,7 +28,7 @@ TEST_F(KeptTexts, EachReaderReadsWithItsOwnLimits)
     EXPECT_EQ(calculator[LabelIndex(1)], QString(39, QLatin1Char('T')));
     EXPECT_EQ(setup[LabelIndex(1)], QString(49, QLatin1Char('T')));
     EXPECT_EQ(calculator[LabelIndex(12)], QString(44, QLatin1Char('M')));
-    EXPECT_EQ(setup[LabelIndex(12)], QString(34, QLatin1Char('M')));
+    EXPECT_EQ(setup[LabelIndex(12)], QString(44, QLatin1Char('M')));
     EXPECT_EQ(calculator[LabelIndex(19)], QString());
     EXPECT_EQ(setup[LabelIndex(19)], QStringLiteral("Fehler:"));
     EXPECT_EQ(setup[LabelIndex(2)], QString()); // no file
@@ -86,6 +87,63 @@ TEST_F(KeptTexts, EntriesAreSkippedWhenAskedAndResultsAlwaysWritten)
     EXPECT_EQ(readBytes("HeadingEdit1.txt"), QByteArray("300"));
     EXPECT_EQ(readBytes("DescentRateEdit7.txt"), QByteArray("1000"));
     EXPECT_EQ(readBytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
+}
+
+// Read by Setup and written back unchanged, every caption the calculator reads in full keeps all
+// its characters.
+TEST_F(KeptTexts, CaptionsReadBySetupAndWrittenBackKeepTheirLength)
+{
+    for (const LabelEntry& e : LabelSet) {
+        const int longest = std::max(e.MainLimit, e.SetupLimit) - 1;
+        writeBytes(QLatin1String(e.FileName), QByteArray(longest, 'x'));
+    }
+    ASSERT_FALSE(WriteCaptions(LoadCaptions(CaptionReader::Setup)));
+    for (const LabelEntry& e : LabelSet) {
+        const int longest = std::max(e.MainLimit, e.SetupLimit) - 1;
+        EXPECT_EQ(readBytes(QLatin1String(e.FileName)), QByteArray(longest, 'x')) << e.FileName;
+    }
+}
+
+struct StayOnTopCase
+{
+    const char* name;
+    const char* fileBytes; // nullptr: no file
+    bool stayOnTop;
+};
+
+class StayOnTop : public testing::TestWithParam<StayOnTopCase>
+{
+protected:
+    WorkingDirectory dir;
+};
+
+TEST_P(StayOnTop, OnlyAZeroTurnsItOff)
+{
+    if (GetParam().fileBytes)
+        writeBytes("StayOnTop.txt", GetParam().fileBytes);
+    EXPECT_EQ(LoadStayOnTop(), GetParam().stayOnTop);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Files, StayOnTop, testing::Values(
+    StayOnTopCase{"NoFile",        nullptr,  true},
+    StayOnTopCase{"One",           "1",      true},
+    StayOnTopCase{"Zero",          "0",      false},
+    StayOnTopCase{"ZeroCrLf",      "0\r\n",  false},
+    StayOnTopCase{"ZeroAndMore",   "00",     true},
+    StayOnTopCase{"Empty",         "",       true},
+    StayOnTopCase{"Other",         "off",    true}),
+    [](const testing::TestParamInfo<StayOnTopCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST_F(KeptTexts, StayOnTopIsKeptAsOneOrZero)
+{
+    ASSERT_FALSE(SaveStayOnTop(false));
+    EXPECT_EQ(readBytes("StayOnTop.txt"), QByteArray("0"));
+    EXPECT_FALSE(LoadStayOnTop());
+    ASSERT_FALSE(SaveStayOnTop(true));
+    EXPECT_EQ(readBytes("StayOnTop.txt"), QByteArray("1"));
+    EXPECT_TRUE(LoadStayOnTop());
 }
 
 } // namespace

@@ -20,6 +20,14 @@ TEST(LabelSet, EveryDefaultFitsBothReadLimits)
     }
 }
 
+// Setup writes back what it read: a caption it read shorter than the calculator does would lose
+// the rest of the user's text.
+TEST(LabelSet, SetupReadsEveryCaptionAsFarAsTheCalculator)
+{
+    for (const LabelEntry& e : LabelSet)
+        EXPECT_GE(e.SetupLimit, e.MainLimit) << e.FileName;
+}
+
 TEST(LabelSet, NumbersAndFilesAreUnique)
 {
     std::set<std::string> files;

@@ -5,6 +5,8 @@
                                  the keyboard focus instead
   ui.py text WINDOW ROLE NAME    prints the control's text (a label's text is its name)
   ui.py wait WINDOW              waits until a window of that title is shown
+  ui.py focused WINDOW           prints the role and name of the control with the keyboard
+                                 focus in that window
 
 WINDOW is the window's exact title; ROLE an AT-SPI role name ("push button", "menu item",
 "text", "label"); NAME the control's accessible name (its caption where it has one) or, for a
@@ -61,6 +63,14 @@ def wait_for(what, find):
 def main(argv):
     if len(argv) == 2 and argv[0] == "wait":
         wait_for(f"window '{argv[1]}'", lambda: window(argv[1]))
+        return
+    if len(argv) == 2 and argv[0] == "focused":
+        def focused():
+            win = window(argv[1])
+            return win and pyatspi.findDescendant(
+                win, lambda a: a is not None and a.getState().contains(pyatspi.STATE_FOCUSED))
+        found = wait_for(f"a focused control in window '{argv[1]}'", focused)
+        print(f"{found.getRoleName()}: {found.name}")
         return
     if len(argv) != 4 or argv[0] not in ("press", "text"):
         sys.exit(__doc__)

@@ -23,8 +23,12 @@ Session::Session()
         errorTitles << title;
         errors << message;
     });
-    DocumentOpener::SetSink([this](const QString& path) {
+    DocumentOpener::SetSink([this](const QString& path, const DocumentOpener::Failed& failed) {
         opened << path;
+        // As the desktop's opener ends: later, from the event loop.
+        if (openerStarts && !openerSays.isEmpty())
+            QMetaObject::invokeMethod(
+                qApp, [failed, said = openerSays] { failed(said); }, Qt::QueuedConnection);
         return openerStarts;
     });
     // A dialog no test answers is cancelled rather than left waiting for a user.
@@ -136,7 +140,7 @@ void Session::calculate(const QStringList& entries)
 
 QLineEdit* Session::field(const QString& name)
 {
-    return reach::named<QLineEdit>(calculator(), name);
+    return reach::described<QLineEdit>(calculator(), name);
 }
 
 QString Session::path(const QString& fileName) const

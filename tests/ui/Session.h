@@ -53,7 +53,8 @@ public:
     /// Fills the seven entries and presses Enter through them to Calculate and once more.
     void calculate(const QStringList& entries);
 
-    /// The calculator's entry field with that accessible name.
+    /// The calculator's entry field with that accessible description (its English name, whatever
+    /// the captions say).
     QLineEdit* field(const QString& name);
 
     QString path(const QString& fileName) const;
@@ -65,6 +66,7 @@ public:
     QStringList errorTitles;
     QStringList opened;       // documents handed to the desktop
     bool openerStarts = true; // false: as on a desktop without a program to open them
+    QString openerSays;       // what a started opener prints as it fails, or nothing
     QStringList dialogs;      // file and print dialogs asked for and cancelled
     QStringList failedSaves;  // messages of the failed-save box at the close, as asked
     // The answers the box gets, one per asking; once used up, the user quits without saving.
@@ -76,5 +78,5 @@ private:
     std::unique_ptr<varelo::ui::WindowSet> m_windows;
 };
 
-/// The names of the calculator's seven entry fields, in field order.
+/// The English names of the calculator's seven entry fields, in field order.
 extern const QStringList EntryFieldNames;

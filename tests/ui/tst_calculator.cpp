@@ -110,19 +110,19 @@ private:
 
         const std::pair<QLabel*, QLineEdit*> entries[] = {
             {reach::described<QLabel>(f, QStringLiteral("Descent Heading caption")),
-             reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))},
+             reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))},
             {reach::described<QLabel>(f, QStringLiteral("Wind Direction caption")),
-             reach::named<QLineEdit>(f, QStringLiteral("Wind Direction"))},
+             reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))},
             {reach::described<QLabel>(f, QStringLiteral("Wind Speed caption")),
-             reach::named<QLineEdit>(f, QStringLiteral("Wind Speed"))},
+             reach::described<QLineEdit>(f, QStringLiteral("Wind Speed"))},
             {reach::described<QLabel>(f, QStringLiteral("Indicated Air Speed caption")),
-             reach::named<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))},
+             reach::described<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))},
             {reach::described<QLabel>(f, QStringLiteral("Start Altitude caption")),
-             reach::named<QLineEdit>(f, QStringLiteral("Start Altitude"))},
+             reach::described<QLineEdit>(f, QStringLiteral("Start Altitude"))},
             {reach::described<QLabel>(f, QStringLiteral("Target Altitude caption")),
-             reach::named<QLineEdit>(f, QStringLiteral("Target Altitude"))},
+             reach::described<QLineEdit>(f, QStringLiteral("Target Altitude"))},
             {reach::described<QLabel>(f, QStringLiteral("Desired Descent Rate caption")),
-             reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))}};
+             reach::described<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))}};
         for (const auto& [caption, edit] : entries) {
             QVERIFY(caption->geometry().right() < edit->x());
             QVERIFY(client->rect().contains(edit->geometry()));
@@ -177,7 +177,7 @@ private slots:
         QVERIFY(!reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QVERIFY(!reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
         QCOMPARE(QApplication::focusWidget(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
+                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
     }
 
     void enterMovesThroughTheFieldsThenCalculates()
@@ -197,11 +197,11 @@ private slots:
         QVERIFY(!reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QVERIFY(reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
         QCOMPARE(QApplication::focusWidget(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
+                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
         QVERIFY(s->errors.isEmpty());
 
         s->type(QStringLiteral("310")); // a new heading replaces the old one
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
                  QStringLiteral("310"));
     }
 
@@ -212,7 +212,7 @@ private slots:
         reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressTab();
         QCOMPARE(QApplication::focusWidget(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
+                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
 
         reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressEnter();
@@ -226,13 +226,14 @@ private slots:
     {
         s->type(QStringLiteral("1a2.-3 "));
         QCOMPARE(
-            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
             QStringLiteral("123"));
         QApplication::clipboard()->setText(QStringLiteral("-4.5"));
-        QTest::keyClick(reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")),
-                        Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(
+            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")),
+            Qt::Key_V, Qt::ControlModifier);
         QCOMPARE(
-            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
             QStringLiteral("123-4.5"));
     }
 
@@ -281,17 +282,17 @@ private slots:
     {
         CalculatorWindow* f = s->calculator();
         fillEntries(testing_support::WorkedExampleEntries);
-        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))
             ->setText(QStringLiteral("400"));
         s->pressEnter();
-        QCOMPARE(FieldColour(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))),
+        QCOMPARE(FieldColour(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))),
                  Colour::Red);
-        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setFocus();
-        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->setFocus();
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
         s->pressEnter();
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
         QCOMPARE(s->errorTitles.value(0), QStringLiteral("Tst_calculator"));
-        QCOMPARE(FieldColour(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))),
+        QCOMPARE(FieldColour(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))),
                  Colour::Red);
     }
 
@@ -321,7 +322,7 @@ private slots:
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QVERIFY(
             !reach::described<QLabel>(f, QStringLiteral("Miles From Target"))->text().isEmpty());
-        reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))->setFocus();
+        reach::described<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))->setFocus();
         s->pressEnter(); // leaving the last entry shows the prompt
         QVERIFY(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QCoreApplication::sendPostedEvents();
@@ -349,7 +350,7 @@ private slots:
         s->calculate(testing_support::WorkedExampleEntries);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f->centralWidget()->size(), QSize(436, 578));
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->geometry(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->geometry(),
                  QRect(262, 81, 86, 27));
         QCOMPARE(
             reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))->x() +
@@ -467,9 +468,10 @@ private slots:
         CalculatorWindow* f = s->calculator(); // first run: the heading is empty
         s->pressKey(Qt::Key_Alt);
         QVERIFY(s->errors.isEmpty());
-        QTest::mouseClick(reach::named<QLineEdit>(f, QStringLiteral("Wind Speed")), Qt::LeftButton);
+        QTest::mouseClick(reach::described<QLineEdit>(f, QStringLiteral("Wind Speed")),
+                          Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Wind Speed")));
+                 reach::described<QLineEdit>(f, QStringLiteral("Wind Speed")));
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
     }
 
@@ -477,7 +479,7 @@ private slots:
     {
         CalculatorWindow* f = s->calculator();
         EntryWarningWindow* error = s->windows().entryWarning;
-        reach::named<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))->setFocus();
+        reach::described<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))->setFocus();
         s->type(QStringLiteral("1001"));
         s->pressEnter();
         QVERIFY(error->isVisible());
@@ -485,7 +487,7 @@ private slots:
         QVERIFY(!error->isVisible());
         QVERIFY(Session::waitActive(f));
         QCOMPARE(QApplication::focusWidget(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
+                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
 
         fillEntries({"240", "211", "15", "250", "5000", "10000", "1200"});
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
@@ -496,9 +498,9 @@ private slots:
         error->close(); // the close box does what Close does
         QVERIFY(Session::waitActive(f));
         QCOMPARE(QApplication::focusWidget(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->selectedText(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text());
+                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->selectedText(),
+                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text());
     }
 
     void aFailedCalculationLeavesTheResults()
@@ -507,10 +509,10 @@ private slots:
         s->calculate(testing_support::WorkedExampleEntries);
         const QStringList before = results();
 
-        reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))
+        reach::described<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))
             ->setText(QStringLiteral("0"));
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
-        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QCOMPARE(s->errors, QStringList({"Floating point division by zero.",
                                          "'' is not a valid floating point value."}));
@@ -521,7 +523,7 @@ private slots:
     void resultsUseTheUsersDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
+        reach::described<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
             ->setText(QStringLiteral("20000,0"));
         s->calculate(testing_support::WorkedExampleEntries);
         QCOMPARE(results(), QStringList({"25,42", "1000", "10000", "10,00"}));
@@ -530,26 +532,26 @@ private slots:
     void entriesComeBackWholeAfterARestart()
     {
         s->calculate(testing_support::WorkedExampleEntries);
-        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
+        reach::described<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
             ->setText(QStringLiteral("100000"));
-        reach::named<QLineEdit>(s->calculator(), QStringLiteral("Target Altitude"))
+        reach::described<QLineEdit>(s->calculator(), QStringLiteral("Target Altitude"))
             ->setText(QStringLiteral("12000.5"));
         s->restart();
         CalculatorWindow* f = s->calculator();
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
                  QStringLiteral("300"));
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Start Altitude"))->text(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Start Altitude"))->text(),
                  QStringLiteral("100000"));
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Target Altitude"))->text(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Target Altitude"))->text(),
                  QStringLiteral("12000.5"));
         QCOMPARE(results(), QStringList({"", "", "", ""}));
         QCOMPARE(s->bytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("300"));
         // The kept heading is selected: the first figure typed replaces it.
         QCOMPARE(QApplication::focusWidget(),
-                 reach::named<QLineEdit>(f, QStringLiteral("Descent Heading")));
+                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
         s->type(QStringLiteral("275"));
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
                  QStringLiteral("275"));
     }
 
@@ -562,20 +564,39 @@ private slots:
             QCOMPARE(s->bytes(v.FileName), QByteArray());
         s->restart();
         QCOMPARE(
-            reach::named<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
+            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
             QString());
     }
 
-    void clearAllKeepsColoursPromptAndSaveButton()
+    // Either Clear All empties the fields with their red and yellow marks and puts the focus in
+    // the first field; the prompt and the save button stay as they were.
+    void clearAllClearsTheMarksAndStartsAtTheFirstField_data()
     {
+        QTest::addColumn<QString>("menu"); // empty: the command on the menu bar itself
+        QTest::newRow("File menu") << QStringLiteral("File");
+        QTest::newRow("menu bar") << QString();
+    }
+    void clearAllClearsTheMarksAndStartsAtTheFirstField()
+    {
+        QFETCH(QString, menu);
         CalculatorWindow* f = s->calculator();
-        s->calculate({"400", "25", "10", "110", "20000", "10000", "1000"});
-        reach::named<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))->setFocus();
-        s->pressEnter(); // leaves Edit7: the prompt shows
-        QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Clear All"))));
+        // A red heading, a yellow wind speed.
+        s->calculate({"400", "25", "60", "110", "20000", "10000", "1000"});
+        QCOMPARE(FieldColour(s->field(QStringLiteral("Descent Heading"))), Colour::Red);
+        QCOMPARE(FieldColour(s->field(QStringLiteral("Wind Speed"))), Colour::Yellow);
+        s->field(QStringLiteral("Desired Descent Rate"))->setFocus();
+        s->pressEnter(); // leaves the last field: the prompt shows
+        QAction* clearAll = menu.isEmpty()
+                                ? reach::barCommand(f, QStringLiteral("Clear All"))
+                                : reach::menuCommand(f, menu, QStringLiteral("Clear All"));
+        QVERIFY(press(clearAll));
         QCOMPARE(shownTexts(), QStringList(11, QString()));
-        QCOMPARE(FieldColour(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))),
-                 Colour::Red);
+        for (const QString& name : EntryFieldNames) {
+            QCOMPARE(FieldColour(s->field(name)), Colour::ButtonFace());
+            QCOMPARE(s->field(name)->palette().color(QPalette::Text),
+                     QApplication::palette().color(QPalette::Text));
+        }
+        QCOMPARE(QApplication::focusWidget(), s->field(EntryFieldNames[0]));
         QVERIFY(reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
         QVERIFY(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QVERIFY(!QFile::exists(s->path("HeadingEdit1.txt")));
@@ -654,11 +675,12 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         CalculatorWindow* f = s->calculator();
-        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setText(before);
-        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->setCursorPosition(cursor);
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->setText(before);
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))
+            ->setCursorPosition(cursor);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), after);
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), after);
         QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), after.toLatin1());
     }
@@ -674,10 +696,11 @@ private slots:
         QFile::remove(s->path("IASEdit4.txt"));
         s->start();
         CalculatorWindow* f = s->calculator();
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Wind Direction"))->text(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QString());
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))->text(),
                  QStringLiteral("25"));
-        reach::named<QLineEdit>(f, QStringLiteral("Wind Direction"))
+        reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))
             ->setText(QStringLiteral("250"));
         QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), tooLong);
@@ -706,12 +729,13 @@ private slots:
         CalculatorWindow* f = s->calculator();
         QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), QString());
-        QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Wind Speed"))->text(),
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
+                 QString());
+        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Wind Speed"))->text(),
                  QStringLiteral("10"));
-        reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))
+        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))
             ->setText(QStringLiteral("300"));
-        reach::named<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))
+        reach::described<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))
             ->setText(QStringLiteral("110"));
         QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->failedSaves,

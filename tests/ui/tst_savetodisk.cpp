@@ -340,6 +340,34 @@ private slots:
         QCOMPARE(s->opened.size(), 2);
     }
 
+    // An opener that starts and then fails (exits with failure or prints an error) brings the
+    // window back to say so, with the report's path, so that the user can open it by hand.
+    void anOpenerThatFailsAfterStartingIsShownWithTheReportsPath_data()
+    {
+        QTest::addColumn<QString>("said");
+        QTest::newRow("prints an error")
+            << QStringLiteral("gio: file:///x/TOD_Report.txt: Failed to execute child process");
+        QTest::newRow("exits with failure")
+            << QStringLiteral("the desktop's opener ended with exit code 3");
+    }
+    void anOpenerThatFailsAfterStartingIsShownWithTheReportsPath()
+    {
+        QFETCH(QString, said);
+        s->openerSays = said;
+        openFromCalculator();
+        QVERIFY(press(
+            reach::named<QPushButton>(window(), QStringLiteral("Create/Overwrite TOD File"))));
+        QVERIFY(press(reach::named<QPushButton>(
+            window(), QStringLiteral("Open TOD File in Notepad to View/Print"))));
+        QTRY_VERIFY(window()->isVisible());
+        const auto* errors = reach::named<QTextEdit>(window(), QStringLiteral("Errors"));
+        QTRY_VERIFY(errors->isVisible());
+        QCOMPARE(errors->toPlainText(),
+                 QStringLiteral("Could Not Open TOD File (%1: %2; open it by hand)")
+                     .arg(s->path("TOD_Report.txt"), said));
+        QCOMPARE(s->opened, QStringList{s->path("TOD_Report.txt")});
+    }
+
     void openHandsTheWorkingDirectorysReportToTheDesktop()
     {
         openFromCalculator();
@@ -361,7 +389,11 @@ private slots:
 
         QVERIFY(Session::activate(window()));
         QCOMPARE(state(), QStringLiteral("+++-+++++--")); // coming back activates it
-        QTest::mouseClick(window()->centralWidget(), Qt::LeftButton, {}, QPoint(5, 300));
+        // A free spot of the window, where no control is.
+        QWidget* client = window()->centralWidget();
+        QWidget* spot = client->childAt(QPoint(5, 300));
+        QVERIFY(spot);
+        QTest::mouseClick(spot, Qt::LeftButton, {}, spot->mapFrom(client, QPoint(5, 300)));
         QVERIFY(s->windows().saveHelp->isVisible());
     }
 

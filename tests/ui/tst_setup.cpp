@@ -53,6 +53,11 @@ private:
         return reach::described<QLabel>(setup(), QStringLiteral("Errors caption"));
     }
     QLineEdit* errorField() { return reach::named<QLineEdit>(setup(), QStringLiteral("Errors")); }
+    // A button's caption as shown, without the '&' that marks its Alt letter.
+    static QString shown(const QPushButton* button)
+    {
+        return QString(button->text()).remove(QLatin1Char('&'));
+    }
     HeadingCaptionDialog* dialog() { return s->windows().headingCaption; }
     QLineEdit* newCaptionField()
     {
@@ -76,16 +81,16 @@ private slots:
         QVERIFY(setup()->isVisible());
         for (int n = 1; n <= LabelCount; ++n)
             QCOMPARE(edit(n)->text(), QString());
-        QCOMPARE(restoreButton()->text(), QStringLiteral("Click This Button to Create Labels"));
-        QCOMPARE(writeButton()->text(), QStringLiteral("Then Click this Button"));
+        QCOMPARE(shown(restoreButton()), QStringLiteral("Click This Button to Create Labels"));
+        QCOMPARE(shown(writeButton()), QStringLiteral("Then Click this Button"));
         QVERIFY(!restartNotice()->isVisible());
 
         restoreAndWrite();
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(s->bytes(e.FileName), QByteArray(e.DefaultText));
         QVERIFY(restartNotice()->isVisible());
-        QCOMPARE(writeButton()->text(), QStringLiteral("Write Label Changes to Disk"));
-        QCOMPARE(restoreButton()->text(), QStringLiteral("Restore Labels to Default"));
+        QCOMPARE(shown(writeButton()), QStringLiteral("Write Label Changes to Disk"));
+        QCOMPARE(shown(restoreButton()), QStringLiteral("Restore Labels to Default"));
         QCOMPARE(errorCaption()->text(), QString());
         QCOMPARE(errorField()->text(), QString());
 
@@ -102,7 +107,7 @@ private slots:
             reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))->text(),
             QStringLiteral("Calculate"));
         QCOMPARE(errorCaption()->text(), QStringLiteral("Errors->"));
-        QCOMPARE(writeButton()->text(), QStringLiteral("Write Label Changes to Disk"));
+        QCOMPARE(shown(writeButton()), QStringLiteral("Write Label Changes to Disk"));
     }
 
     void eachWindowReadsWithItsOwnLimit()
@@ -119,7 +124,8 @@ private slots:
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target unit"))
                      ->text(),
                  QString(miles50.left(44)));
-        QCOMPARE(edit(12)->text(), QString(miles50.left(34)));
+        // Setup reads as much as the calculator, so that a write never shortens it.
+        QCOMPARE(edit(12)->text(), QString(miles50.left(44)));
         QCOMPARE(
             reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
                 ->text(),
@@ -129,7 +135,7 @@ private slots:
         s->restart();
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QStringLiteral("   "));
-        QCOMPARE(writeButton()->text(), QString());
+        QCOMPARE(shown(writeButton()), QString());
     }
 
     void anAllEmptyWriteLeadsBackToTheFirstRun()
@@ -143,7 +149,7 @@ private slots:
         s->restart();
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
-        QCOMPARE(restoreButton()->text(), QStringLiteral("Click This Button to Create Labels"));
+        QCOMPARE(shown(restoreButton()), QStringLiteral("Click This Button to Create Labels"));
     }
 
     // A failed write names the first file that was not written, with the system's reason, and

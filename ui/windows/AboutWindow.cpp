@@ -25,6 +25,8 @@ AboutWindow::AboutWindow(const WindowSet&, QWidget* owner) : QWidget(owner, Seco
     QPushButton* closeButton = MakeButton(this, QStringLiteral("Close"), Tahoma(16));
     closeButton->setGeometry(165, 215, 100, 34);
     connect(closeButton, &QPushButton::clicked, this, &AboutWindow::close);
+    CloseOnEscape(this);
+    SetAccessibleRole(this, QAccessible::Dialog);
 }
 
 void AboutWindow::showEvent(QShowEvent* event)

@@ -10,6 +10,7 @@
 #include "EntryCheck.h"
 #include "EntryWarningWindow.h"
 #include "ErrorReport.h"
+#include "Failure.h"
 #include "FolderLock.h"
 #include "NumberText.h"
 #include "SaveReportWindow.h"
@@ -24,6 +25,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -46,7 +48,7 @@ enum class OnLeave {
 // The entry rows from top to bottom, in the order the entries are converted and kept.
 struct EntryRow
 {
-    const char* AccessibleName; // what a screen reader announces, whatever the caption says
+    const char* AccessibleName; // what a screen reader announces while the caption is empty
     int CaptionLabel;           // the caption's number in the label set
     Entry Kind;
     OnLeave Leave;
@@ -158,6 +160,23 @@ QColor colourOf(EntryMark mark)
     return Colour::ButtonFace();
 }
 
+// A caption as a control's accessible name: without the colon that ends a caption.
+QString nameFrom(const QString& caption, const char* fallback)
+{
+    QString name = caption.trimmed();
+    if (name.endsWith(QLatin1Char(':')))
+        name = name.chopped(1).trimmed();
+    return name.isEmpty() ? QLatin1String(fallback) : name;
+}
+
+// Captions in a right-to-left script: the rows read from the right.
+bool rightToLeft(const Captions& captions)
+{
+    return std::any_of(EntryRows.begin(), EntryRows.end(), [&captions](const EntryRow& row) {
+        return textOf(captions, row.CaptionLabel).isRightToLeft();
+    });
+}
+
 QLabel* makeRowLabel(QWidget* parent, const QString& description, const QColor& colour,
                      Qt::Alignment alignment)
 {
@@ -172,11 +191,11 @@ CalculatorWindow::CalculatorWindow(const WindowSet& windows) : m_windows(windows
 {
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QLatin1String(ProgramTitle));
-    setWindowFlag(Qt::WindowStaysOnTopHint);
     buildControls();
     buildMenu();
     connectHandlers();
     ErrorReport::Run([this] { loadKeptTexts(); });
+    SetStayOnTop(this, m_stayOnTopAction->isChecked());
     // The heading kept from the last run is selected, so the first figure typed replaces it.
     EnterField(m_entryFields[0]);
     // Laid out once its captions are known; later changes of a text lay it out anew.
@@ -192,12 +211,13 @@ CalculatorWindow::~CalculatorWindow()
 
 void CalculatorWindow::buildControls()
 {
-    auto* client = new QWidget(this);
+    auto* client = new QWidget;
     client->setAutoFillBackground(true);
     QPalette face = client->palette();
     face.setColor(QPalette::Window, Colour::ButtonFace());
     client->setPalette(face);
-    setCentralWidget(client);
+    setCentralWidget(ScrollingClient(client));
+    m_client = client;
 
     // A long title is drawn smaller rather than cut off.
     m_title = MakeLabel<FittingLabel>(client, QString(), TimesNewRoman(37, FontStyle::BoldItalic),
@@ -213,6 +233,7 @@ void CalculatorWindow::buildControls()
                                             Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new DigitEdit(client);
         field->setAccessibleName(name);
+        field->setAccessibleDescription(name); // what the field is, in any language
         field->setFont(Tahoma(Design::RowTextPx));
         field->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
         SetFieldColour(field, Colour::ButtonFace());
@@ -257,7 +278,15 @@ void CalculatorWindow::buildMenu()
     m_clearAllAction = file->addAction(QStringLiteral("&Clear All"));
     m_exitDontSaveAction = file->addAction(QStringLiteral("Exit &Don't Save"));
     m_exitAction = file->addAction(QStringLiteral("E&xit"));
+    m_exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+    // Any window of the program's: they all end with the calculator.
+    m_exitAction->setShortcutContext(Qt::ApplicationShortcut);
+    file->addSeparator();
+    m_stayOnTopAction = file->addAction(QStringLiteral("S&tay on Top"));
+    m_stayOnTopAction->setCheckable(true);
+    m_stayOnTopAction->setChecked(LoadStayOnTop());
     m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_helpAction->setShortcut(Qt::Key_F1);
     QMenu* about = bar->addMenu(QStringLiteral("&About"));
     m_aboutAction = about->addAction(QStringLiteral("&About"));
     m_profileAction = AddBarAction(this, QStringLiteral("&Profile"));
@@ -290,7 +319,7 @@ void CalculatorWindow::connectHandlers()
         connect(field, &QLineEdit::textChanged, this, &CalculatorWindow::handOnCalculation);
     }
     // A caption or result whose width changed asks the client area for a new layout.
-    centralWidget()->installEventFilter(this);
+    m_client->installEventFilter(this);
     connect(qApp, &QApplication::focusChanged, this, &CalculatorWindow::onFocusChanged);
     connect(m_calculateButton, &QPushButton::clicked, this,
             Handler(this, &CalculatorWindow::onCalculate));
@@ -314,6 +343,8 @@ void CalculatorWindow::connectHandlers()
         connect(action, &QAction::triggered, this, Handler(this, handler));
     connect(&m_windows.simulatorLink(), &SimulatorLink::statusChanged, this,
             &CalculatorWindow::showLinkStatus);
+    connect(m_stayOnTopAction, &QAction::toggled, this,
+            [this](bool on) { ErrorReport::Run([this, on] { onStayOnTop(on); }); });
 }
 
 void CalculatorWindow::layOut()
@@ -331,15 +362,20 @@ void CalculatorWindow::layOut()
          widest({m_calculatePrompt}), m_calculateButton->sizeHint().width(),
          LargestClientSize(this).width()});
     const int width = columns.ClientWidth;
+    // Right-to-left captions mirror the rows: caption right of its field, unit left of its
+    // value. The controls' own alignments follow the client's direction.
+    const bool mirrored = m_client->layoutDirection() == Qt::RightToLeft;
+    const auto place = [width, mirrored](QWidget* control, int left, int top, int w, int h) {
+        control->setGeometry(mirrored ? width - left - w : left, top, w, h);
+    };
 
     for (std::size_t row = 0; row < EntryRows.size(); ++row) {
         const int top = EntryRows[row].Top;
         setTextPx(m_entryCaptions[row], columns.EntryTextPx);
-        m_entryCaptions[row]->setGeometry(Design::EntryMargin, top,
-                                          columns.Entry.CaptionRight - Design::EntryMargin,
-                                          Design::FieldHeight);
-        m_entryFields[row]->setGeometry(columns.Entry.FieldLeft, top, Design::FieldWidth,
-                                        Design::FieldHeight);
+        place(m_entryCaptions[row], Design::EntryMargin, top,
+              columns.Entry.CaptionRight - Design::EntryMargin, Design::FieldHeight);
+        place(m_entryFields[row], columns.Entry.FieldLeft, top, Design::FieldWidth,
+              Design::FieldHeight);
     }
     const CalculatorLayout::ResultColumns& result = columns.Result;
     for (std::size_t row = 0; row < ResultRows.size(); ++row) {
@@ -347,14 +383,12 @@ void CalculatorWindow::layOut()
         const ResultRowControls& controls = m_results[row];
         for (QLabel* label : {controls.Caption, controls.Value, controls.Unit})
             setTextPx(label, columns.ResultTextPx);
-        controls.Caption->setGeometry(Design::ResultMargin, top,
-                                      result.CaptionRight - Design::ResultMargin,
-                                      Design::ResultHeight);
-        controls.Value->setGeometry(result.ResultLeft, top, result.ResultRight - result.ResultLeft,
-                                    Design::ResultHeight);
-        controls.Unit->setGeometry(result.UnitLeft, top,
-                                   width - result.UnitLeft - Design::ResultMargin,
-                                   Design::ResultHeight);
+        place(controls.Caption, Design::ResultMargin, top,
+              result.CaptionRight - Design::ResultMargin, Design::ResultHeight);
+        place(controls.Value, result.ResultLeft, top, result.ResultRight - result.ResultLeft,
+              Design::ResultHeight);
+        place(controls.Unit, result.UnitLeft, top, width - result.UnitLeft - Design::ResultMargin,
+              Design::ResultHeight);
     }
     setTextPx(m_calculatePrompt, columns.PromptTextPx);
 
@@ -374,7 +408,6 @@ void CalculatorWindow::layOut()
     for (const Line& line : lines)
         line.Control->setGeometry(line.Inset, line.Top, width - 2 * line.Inset, line.Height);
 
-    centralWidget()->setFixedSize(width, Design::ClientHeight);
     FixClientSize(this, width, Design::ClientHeight);
     if (isVisible())
         KeepOnScreen(this);
@@ -392,6 +425,17 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
     }
     m_calculateButton->setText(textOf(captions, CalculateLabel));
     m_calculatePrompt->setText(textOf(captions, PromptLabel));
+    // A screen reader announces the captions the user reads, in the user's language.
+    for (std::size_t row = 0; row < EntryRows.size(); ++row)
+        m_entryFields[row]->setAccessibleName(
+            nameFrom(textOf(captions, EntryRows[row].CaptionLabel), EntryRows[row].AccessibleName));
+    m_calculateButton->setAccessibleName(
+        nameFrom(textOf(captions, CalculateLabel), Label(CalculateLabel).DefaultText));
+    const Qt::LayoutDirection direction = rightToLeft(captions) ? Qt::RightToLeft : Qt::LeftToRight;
+    if (m_client->layoutDirection() != direction) {
+        m_client->setLayoutDirection(direction);
+        layOut();
+    }
 }
 
 void CalculatorWindow::loadKeptTexts()
@@ -444,9 +488,9 @@ std::optional<QString> CalculatorWindow::saveKeptTexts()
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::LayoutRequest && watched == centralWidget())
+    if (event->type() == QEvent::LayoutRequest && watched == m_client)
         layOut();
-    if (isEnter(event) && watched != centralWidget()) {
+    if (isEnter(event) && watched != m_client) {
         ErrorReport::Run([this] { focusNextChild(); });
         return true;
     }
@@ -551,11 +595,15 @@ void CalculatorWindow::resumeEntry()
 
 void CalculatorWindow::clearAll()
 {
-    for (DigitEdit* field : m_entryFields)
+    // Empty fields carry no mark; the user starts again at the first.
+    for (DigitEdit* field : m_entryFields) {
         field->clear();
+        SetFieldColour(field, colourOf(EntryMark::None));
+    }
     for (const ResultRowControls& row : m_results)
         row.Value->clear();
     handOnCalculation();
+    EnterField(m_entryFields[0]);
 }
 
 void CalculatorWindow::onCalculate()
@@ -608,6 +656,21 @@ void CalculatorWindow::onAbout()
 {
     if (m_windows.about)
         ShowWindow(m_windows.about);
+}
+
+bool CalculatorWindow::staysOnTop() const
+{
+    return m_stayOnTopAction->isChecked();
+}
+
+void CalculatorWindow::onStayOnTop(bool stayOnTop)
+{
+    SetStayOnTop(this, stayOnTop);
+    if (m_windows.saveReport)
+        m_windows.saveReport->keepInFront(stayOnTop);
+    activateWindow();
+    if (const std::optional<QString> failure = SaveStayOnTop(stayOnTop))
+        throw Failure(QStringLiteral("StayOnTop.txt could not be written (%1)").arg(*failure));
 }
 
 void CalculatorWindow::onProfile()

@@ -36,6 +36,8 @@ public:
     /// What the program ends with: non-zero when the user quit after the entries could not be
     /// saved at the close.
     int exitCode() const { return m_exitCode; }
+    /// Whether the calculator and the save window stay in front of other programs.
+    bool staysOnTop() const;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -83,9 +85,11 @@ private:
     void onDisconnect();
     void connectTo(Simulator simulator);
     void showLinkStatus();
+    void onStayOnTop(bool stayOnTop);
 
     const WindowSet& m_windows;
 
+    QWidget* m_client = nullptr; // the design-size area below the menu bar
     QLabel* m_title = nullptr;
     QLabel* m_instructions = nullptr;
     std::array<QLabel*, SavedEntryCount> m_entryCaptions{};
@@ -99,8 +103,9 @@ private:
     QAction* m_setUpAction = nullptr;
     QAction* m_clearAllAction = nullptr;
     QAction* m_exitDontSaveAction = nullptr;
-    QAction* m_exitAction = nullptr;
-    QAction* m_helpAction = nullptr;
+    QAction* m_exitAction = nullptr; // also Ctrl+Q
+    QAction* m_stayOnTopAction = nullptr;
+    QAction* m_helpAction = nullptr; // also F1
     QAction* m_aboutAction = nullptr;
     QAction* m_profileAction = nullptr; // also F9
     QAction* m_clearAllBarAction = nullptr;

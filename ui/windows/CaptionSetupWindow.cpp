@@ -11,6 +11,7 @@
 #include "WindowSet.h"
 
 #include <QPushButton>
+#include <QScrollArea>
 
 namespace varelo::ui {
 
@@ -80,6 +81,9 @@ QFont captionFont(int number)
 const QString FirstRunRestore = QStringLiteral("Click This Button to Create Labels");
 const QString FirstRunWrite = QStringLiteral("Then Click this Button");
 
+// The Alt letters of the window's menu bar, which the buttons' letters must not repeat.
+const QString BarLetters = QStringLiteral("EH");
+
 } // namespace
 
 CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
@@ -90,6 +94,7 @@ CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
     buildControls();
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
+    CloseOnEscape(this);
 
     connect(m_writeButton, &QPushButton::clicked, this,
             Handler(this, &CaptionSetupWindow::onWrite));
@@ -104,9 +109,10 @@ CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
 
 void CaptionSetupWindow::buildControls()
 {
-    auto* client = new QWidget(this);
+    auto* client = new QWidget;
     client->setFont(Tahoma(11));
-    setCentralWidget(client);
+    // Taller than a small screen: it scrolls there.
+    setCentralWidget(ScrollingClient(client));
 
     m_heading = MakeLabel(client, QStringLiteral(" Setup  "), Tahoma(32, FontStyle::BoldItalic),
                           Colour::Maroon, Qt::AlignCenter);
@@ -125,10 +131,8 @@ void CaptionSetupWindow::buildControls()
     m_writeButton = MakeButton(client, {}, Tahoma(14));
     m_writeButton->setAccessibleDescription(QStringLiteral("Write captions"));
     m_writeButton->setGeometry(16 + buttonWidth, 80, buttonWidth, 32);
-    for (QPushButton* button : {m_writeButton, m_restoreButton})
-        button->setFocusPolicy(Qt::NoFocus);
 
-    QLineEdit* previous = nullptr;
+    QList<QWidget*> tabOrder;
     for (size_t row = 0; row < RowOrder.size(); ++row) {
         const LabelEntry& entry = Label(RowOrder[row]);
         const QString fileName = QString::fromLatin1(entry.FileName);
@@ -146,15 +150,19 @@ void CaptionSetupWindow::buildControls()
         m_captions[LabelIndex(entry.Number)] = caption;
 
         auto* edit = new LineEdit(client);
+        // As much as the window reads back: a caption written from here is never cut later.
+        edit->setMaxLength(entry.SetupLimit - 1);
         edit->setGeometry(EditLeft, top + 1, EditWidth, RowHeight - 4);
         // Which file the text goes to, whatever the row's caption says.
         edit->setAccessibleDescription(fileName);
         m_edits[LabelIndex(entry.Number)] = edit;
         caption->setBuddy(edit); // names the field for screen readers
-        if (previous)
-            QWidget::setTabOrder(previous, edit);
-        previous = edit;
+        tabOrder << edit;
     }
+    // After the fields, so that a keyboard user fills them in and then writes them.
+    tabOrder << m_restoreButton << m_writeButton;
+    SetTabOrder(tabOrder);
+    tabOrder.front()->setFocus(); // where the window opens
 
     const int errorTop = ClientHeight - 34;
     m_errorCaption = MakeLabel(client, QStringLiteral("Errors->"), Tahoma(14), Colour::Red,
@@ -167,7 +175,7 @@ void CaptionSetupWindow::buildControls()
     m_errorField->setFont(Tahoma(11));
     SetFieldColour(m_errorField, Colour::ButtonFace());
     QPalette red = m_errorField->palette();
-    red.setColor(QPalette::Text, Colour::Red);
+    red.setColor(QPalette::Text, Readable(Colour::Red, FieldColour(m_errorField)));
     m_errorField->setPalette(red);
     m_errorCaption->setBuddy(m_errorField);
     // Its caption comes from a file and is empty on a first run.
@@ -175,6 +183,7 @@ void CaptionSetupWindow::buildControls()
 
     m_exitAction = AddBarAction(this, QStringLiteral("&Exit"));
     m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_helpAction->setShortcut(Qt::Key_F1);
 }
 
 void CaptionSetupWindow::loadCaptions()
@@ -185,8 +194,16 @@ void CaptionSetupWindow::loadCaptions()
     m_errorCaption->setText(captions[LabelIndex(ErrorsLabel)]);
     // First run: the buttons guide the user through creating the caption files.
     const bool firstRun = captions[LabelIndex(1)].isEmpty();
-    m_writeButton->setText(firstRun ? FirstRunWrite : captions[LabelIndex(WriteLabel)]);
-    m_restoreButton->setText(firstRun ? FirstRunRestore : captions[LabelIndex(RestoreLabel)]);
+    setButtonCaptions(firstRun ? FirstRunRestore : captions[LabelIndex(RestoreLabel)],
+                      firstRun ? FirstRunWrite : captions[LabelIndex(WriteLabel)]);
+}
+
+void CaptionSetupWindow::setButtonCaptions(const QString& restore, const QString& write)
+{
+    // Each with an Alt letter of its own, whatever the captions are.
+    const QString restoreCaption = WithAltLetter(restore, BarLetters);
+    m_restoreButton->setText(restoreCaption);
+    m_writeButton->setText(WithAltLetter(write, BarLetters + AltLetterOf(restoreCaption)));
 }
 
 Captions CaptionSetupWindow::editedCaptions() const
@@ -227,8 +244,8 @@ void CaptionSetupWindow::onRestore()
     if (m_windows.calculator)
         m_windows.calculator->applyCaptions(calculatorCaptions);
     // The two buttons take their default captions; the error caption stays as loaded.
-    m_writeButton->setText(QString::fromLatin1(Label(WriteLabel).DefaultText));
-    m_restoreButton->setText(QString::fromLatin1(Label(RestoreLabel).DefaultText));
+    setButtonCaptions(QString::fromLatin1(Label(RestoreLabel).DefaultText),
+                      QString::fromLatin1(Label(WriteLabel).DefaultText));
 }
 
 void CaptionSetupWindow::renameHeadingCaption(const QString& caption)

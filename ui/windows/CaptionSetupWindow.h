@@ -30,6 +30,7 @@ private:
     void buildControls();
     void loadCaptions();
     Captions editedCaptions() const;
+    void setButtonCaptions(const QString& restore, const QString& write);
 
     void onWrite();
     void onRestore();
@@ -47,7 +48,7 @@ private:
     QLabel* m_errorCaption = nullptr;
     QLineEdit* m_errorField = nullptr;
     QAction* m_exitAction = nullptr;
-    QAction* m_helpAction = nullptr;
+    QAction* m_helpAction = nullptr; // also F1
 };
 
 } // namespace varelo::ui

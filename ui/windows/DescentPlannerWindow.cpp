@@ -69,6 +69,7 @@ QTableWidget* makeTable(QWidget* parent, const QString& accessibleName, int pref
     auto* table = new RowsTable(parent, preferredRows);
     table->setAccessibleName(accessibleName);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setTabKeyNavigation(false); // Tab goes on to the next control; arrows move inside
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
@@ -144,7 +145,7 @@ void setTextColour(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText,
-                     colour.isValid() ? colour
+                     colour.isValid() ? ReadableOn(colour, widget)
                                       : QApplication::palette().color(QPalette::WindowText));
     widget->setPalette(palette);
 }
@@ -160,6 +161,8 @@ DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* ow
     buildControls();
     connectHandlers();
     followSimulator(windows);
+    ScrollWhenSmaller(this);
+    CloseOnEscape(this);
     resize(StartSize);
 }
 
@@ -226,7 +229,7 @@ void DescentPlannerWindow::buildControls()
     m_copyButton = MakeButton(this, QStringLiteral("&Copy"), Tahoma(TextPx));
     m_saveButton = MakeButton(this, QStringLiteral("&Save Picture..."), Tahoma(TextPx));
     m_printButton = MakeButton(this, QStringLiteral("&Print..."), Tahoma(TextPx));
-    m_closeButton = MakeButton(this, QStringLiteral("Close"), Tahoma(TextPx));
+    m_closeButton = MakeButton(this, QStringLiteral("Cl&ose"), Tahoma(TextPx));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_copyButton, m_saveButton, m_printButton}) {
         b->setMinimumWidth(b->sizeHint().width() + b->fontMetrics().averageCharWidth() * 2);

@@ -30,6 +30,8 @@ EntryWarningWindow::EntryWarningWindow(const WindowSet& windows, QWidget* owner)
     closeButton->setGeometry(94, 88, 100, 30);
     CentreOnScreen(this);
     connect(closeButton, &QPushButton::clicked, this, &EntryWarningWindow::close);
+    CloseOnEscape(this);
+    SetAccessibleRole(this, QAccessible::AlertMessage);
 }
 
 void EntryWarningWindow::Show(const QString& message)

@@ -37,6 +37,7 @@ HeadingCaptionDialog::HeadingCaptionDialog(const WindowSet& windows, QWidget* ow
     apply->setGeometry(340, 12, 92, 30);
     SetTabOrder({m_newCaptionField, apply});
     CentreOnScreen(this);
+    CloseOnEscape(this);
 
     connect(apply, &QPushButton::clicked, this, Handler(this, &HeadingCaptionDialog::onApply));
 }

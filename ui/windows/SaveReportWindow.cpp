@@ -1,5 +1,6 @@
 #include "SaveReportWindow.h"
 
+#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
@@ -12,6 +13,7 @@
 #include <QMenuBar>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QWindow>
 
@@ -69,7 +71,7 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top)
 } // namespace
 
 SaveReportWindow::SaveReportWindow(const WindowSet& windows, QWidget* owner)
-    : QMainWindow(owner, SecondaryWindow | Qt::WindowStaysOnTopHint), m_windows(windows)
+    : QMainWindow(owner, SecondaryWindow), m_windows(windows)
 {
     setObjectName(QStringLiteral("SaveReportWindow"));
     setWindowTitle(QStringLiteral("Save to Disk"));
@@ -79,6 +81,8 @@ SaveReportWindow::SaveReportWindow(const WindowSet& windows, QWidget* owner)
     buildControls();
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
+    keepInFront(!windows.calculator || windows.calculator->staysOnTop());
+    CloseOnEscape(this);
 
     connectHandlers();
 }
@@ -90,9 +94,10 @@ SaveReportWindow::~SaveReportWindow()
 
 void SaveReportWindow::buildControls()
 {
-    auto* client = new QWidget(this);
+    auto* client = new QWidget;
     client->setFont(Tahoma(11));
-    setCentralWidget(client);
+    setCentralWidget(ScrollingClient(client));
+    m_client = client;
 
     m_heading = MakeLabel(client, QStringLiteral("Save TOD Calculations to Disk  "),
                           Tahoma(29, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
@@ -152,13 +157,15 @@ void SaveReportWindow::buildControls()
     m_errorCaption->setBuddy(m_errorField);
     m_errorField->setAccessibleName(QStringLiteral("Errors"));
 
+    // Top to bottom, as the controls are shown.
     SetTabOrder(
-        {m_addButton, m_errorField, m_createButton, m_returnButton, m_titleField, m_openButton});
+        {m_titleField, m_createButton, m_addButton, m_returnButton, m_openButton, m_errorField});
 
     menuBar()->setNativeMenuBar(false);
     m_exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
     m_exitAction = m_exitMenu->addAction(QStringLiteral("E&xit"));
     m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_helpAction->setShortcut(Qt::Key_F1);
 }
 
 void SaveReportWindow::connectHandlers()
@@ -177,7 +184,7 @@ void SaveReportWindow::connectHandlers()
     connect(m_exitAction, &QAction::triggered, this, &SaveReportWindow::close);
     connect(m_helpAction, &QAction::triggered, this, Handler(this, &SaveReportWindow::onHelp));
     // A click on a free spot of the window opens the help.
-    centralWidget()->installEventFilter(this);
+    m_client->installEventFilter(this);
     // The error row fits the message whenever the field is shown, hidden or its text changes.
     m_errorField->installEventFilter(this);
     connect(m_errorField, &QTextEdit::textChanged, this, &SaveReportWindow::fitErrorRow);
@@ -194,13 +201,18 @@ void SaveReportWindow::follow(const Calculation& calculation)
     m_calculation = calculation;
 }
 
+void SaveReportWindow::keepInFront(bool stayOnTop)
+{
+    SetStayOnTop(this, stayOnTop);
+}
+
 bool SaveReportWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_errorField && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
         fitErrorRow();
-    if (watched == centralWidget() && event->type() == QEvent::MouseButtonPress) {
+    if (watched == m_client && event->type() == QEvent::MouseButtonPress) {
         const auto* click = static_cast<QMouseEvent*>(event);
-        if (!centralWidget()->childAt(click->position().toPoint()))
+        if (!m_client->childAt(click->position().toPoint()))
             ErrorReport::Run([this] { onHelp(); });
     }
     return QMainWindow::eventFilter(watched, event);
@@ -230,7 +242,7 @@ void SaveReportWindow::fitErrorRow()
     const int clientPx =
         std::clamp(m_errorField->y() + fieldPx + BottomMargin, ClientHeight, tallestPx);
     m_errorField->resize(m_errorField->width(), clientPx - BottomMargin - m_errorField->y());
-    SetClientSize(this, centralWidget()->width(), clientPx);
+    SetClientSize(this, m_client->minimumWidth(), clientPx);
     if (isVisible())
         KeepOnScreen(this);
 }
@@ -292,14 +304,26 @@ void SaveReportWindow::onCreateOverwrite()
 void SaveReportWindow::onOpenReport()
 {
     // Without a program to open it, the window stays and names the report, so that the user
-    // can open it by hand.
-    if (!DocumentOpener::Open(reportPath())) {
+    // can open it by hand; an opener that starts and then fails brings the window back to say so.
+    const QPointer<SaveReportWindow> window(this);
+    const auto failed = [window](const QString& said) {
+        if (window)
+            ErrorReport::Run([&] { window->showOpenerFailure(said); });
+    };
+    if (!DocumentOpener::Open(reportPath(), failed)) {
         showFailure(QStringLiteral("Could Not Open TOD File"),
                     QStringLiteral("no program to open it could be started; open it by hand"));
         return;
     }
     m_openButton->hide();
     close();
+}
+
+void SaveReportWindow::showOpenerFailure(const QString& said)
+{
+    ShowWindow(this);
+    showFailure(QStringLiteral("Could Not Open TOD File"),
+                QStringLiteral("%1; open it by hand").arg(said));
 }
 
 void SaveReportWindow::onExitMenuOpening()

@@ -33,6 +33,8 @@ public:
     /// Takes the calculation as it now stands; the calculator hands on every change, so a save
     /// writes what the calculator shows at that moment.
     void follow(const Calculation& calculation);
+    /// Stays in front of other programs, as the calculator does, or not.
+    void keepInFront(bool stayOnTop);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -46,6 +48,7 @@ private:
     void save(ReportMode mode);
     void showSummary(const ReportBlock& block);
     void showFailure(const QString& message, const QString& reason);
+    void showOpenerFailure(const QString& said);
     void onFocusWindowChanged(QWindow* now);
     void fitErrorRow();
 
@@ -60,6 +63,7 @@ private:
     Calculation m_calculation;
     QPointer<QWindow> m_lastActiveWindow;
 
+    QWidget* m_client = nullptr; // the design-size area below the menu bar
     QLabel* m_heading = nullptr;
     QLabel* m_titlePrompt = nullptr;
     QLineEdit* m_titleField = nullptr;
@@ -76,7 +80,7 @@ private:
     MessageField* m_errorField = nullptr;
     QMenu* m_exitMenu = nullptr; // closes the window as it opens
     QAction* m_exitAction = nullptr;
-    QAction* m_helpAction = nullptr;
+    QAction* m_helpAction = nullptr; // also F1
 };
 
 } // namespace varelo::ui

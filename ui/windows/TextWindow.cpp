@@ -191,6 +191,7 @@ TextWindow::TextWindow(Page page, const WindowSet& windows, QWidget* owner)
     setObjectName(QLatin1String(p.ObjectName));
     setWindowTitle(QLatin1String(p.Title));
     m_text = makeText(this, p.Text(), p.Look);
+    m_text->setAccessibleName(QLatin1String(p.Title));
     if (!p.HeadingLine) {
         setCentralWidget(m_text); // follows the window's size
     } else {
@@ -215,6 +216,7 @@ TextWindow::TextWindow(Page page, const WindowSet& windows, QWidget* owner)
     QAction* barCommand = AddBarAction(this, QLatin1String(p.BarCommand));
     connect(barCommand, &QAction::triggered, this, &TextWindow::close);
     SetClientSize(this, p.ClientSize.width(), p.ClientSize.height());
+    CloseOnEscape(this);
     m_centreOverOwner = p.CentreOverOwner;
     if (!m_centreOverOwner)
         CentreOnScreen(this);

@@ -1,0 +1,102 @@
+#include "Contrast.h"
+
+#include <gtest/gtest.h>
+
+using namespace varelo;
+
+namespace {
+
+constexpr Rgb Black{0, 0, 0};
+constexpr Rgb White{255, 255, 255};
+constexpr Rgb Red{255, 0, 0};
+constexpr Rgb Yellow{255, 255, 0};
+constexpr Rgb Blue{0, 0, 255};
+constexpr Rgb Maroon{128, 0, 0};
+constexpr Rgb LightFace{240, 240, 240}; // a light desktop's button face
+constexpr Rgb DarkFace{53, 53, 53};     // a dark desktop's window
+constexpr Rgb MidGrey{119, 119, 119};   // neither black nor white on it reaches the ratio
+
+TEST(Contrast, RatiosOfTheGuidelines)
+{
+    EXPECT_NEAR(ContrastRatio(Black, White), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(White, Black), 21.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(Red, Red), 1.0, 1e-9);
+    EXPECT_NEAR(ContrastRatio(Red, White), 4.0, 0.01);
+    EXPECT_NEAR(ContrastRatio(Blue, White), 8.59, 0.01);
+}
+
+// The hue of a colour: which channels lead, in which order. A shade keeps it.
+int hueOrder(Rgb c)
+{
+    return (c.Red > c.Green) * 4 + (c.Green > c.Blue) * 2 + (c.Red > c.Blue);
+}
+
+struct ShadeCase
+{
+    const char* name;
+    Rgb colour;
+    Rgb background;
+    bool kept; // the design colour is readable there as it is
+};
+
+class ReadableShadeTest : public testing::TestWithParam<ShadeCase>
+{
+};
+
+TEST_P(ReadableShadeTest, KeepsTheDesignColourOrFindsAReadableShadeOfItsHue)
+{
+    const ShadeCase& c = GetParam();
+    const Rgb shade = ReadableShade(c.colour, c.background);
+    EXPECT_GE(ContrastRatio(shade, c.background), ReadableContrast);
+    EXPECT_EQ(shade == c.colour, c.kept);
+    if (!c.kept && c.background != MidGrey) {
+        EXPECT_EQ(hueOrder(shade), hueOrder(c.colour));
+        // The nearest such shade: one step back towards the design colour is not readable.
+        EXPECT_LT(ContrastRatio(shade, c.background), ReadableContrast + 0.2);
+    }
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Palettes, ReadableShadeTest, testing::Values(
+    ShadeCase{"BlueResultOnLightFace",   Blue,   LightFace, true},
+    ShadeCase{"MaroonTitleOnLightFace",  Maroon, LightFace, true},
+    ShadeCase{"BlackOnWhite",            Black,  White,     true},
+    ShadeCase{"BlueResultOnDarkFace",    Blue,   DarkFace,  false},
+    ShadeCase{"MaroonTitleOnDarkFace",   Maroon, DarkFace,  false},
+    ShadeCase{"RedNoticeOnDarkFace",     Red,    DarkFace,  false},
+    ShadeCase{"RedNoticeOnWhite",        Red,    White,     false},
+    ShadeCase{"YellowOnWhite",           Yellow, White,     false},
+    ShadeCase{"BlueOnBlack",             Blue,   Black,     false},
+    ShadeCase{"BlueOnMidGrey",           Blue,   MidGrey,   false}),
+    [](const testing::TestParamInfo<ShadeCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+struct TextCase
+{
+    const char* name;
+    Rgb preferred;
+    Rgb background;
+    Rgb text;
+};
+
+class ReadableTextTest : public testing::TestWithParam<TextCase>
+{
+};
+
+TEST_P(ReadableTextTest, KeepsThePaletteTextOrTakesBlackOrWhite)
+{
+    EXPECT_EQ(ReadableText(GetParam().preferred, GetParam().background), GetParam().text);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(WarningFields, ReadableTextTest, testing::Values(
+    TextCase{"DarkPaletteTextOnRed",     White, Red,       Black},
+    TextCase{"DarkPaletteTextOnYellow",  White, Yellow,    Black},
+    TextCase{"LightPaletteTextOnRed",    Black, Red,       Black},
+    TextCase{"LightPaletteTextOnYellow", Black, Yellow,    Black},
+    TextCase{"DarkPaletteTextOnItsFace", White, DarkFace,  White},
+    TextCase{"LightTextOnLightFace",     White, LightFace, Black}),
+    [](const testing::TestParamInfo<TextCase>& info) { return std::string(info.param.name); });
+// clang-format on
+
+} // namespace

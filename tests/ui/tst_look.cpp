@@ -1,0 +1,210 @@
+#include "AboutWindow.h"
+#include "CaptionSetupWindow.h"
+#include "Contrast.h"
+#include "Controls.h"
+#include "DescentPlannerWindow.h"
+#include "Desktop.h"
+#include "EntryWarningWindow.h"
+#include "HeadingCaptionDialog.h"
+#include "LabelSet.h"
+#include "Look.h"
+#include "SaveReportWindow.h"
+#include "TestSupport.h"
+#include "TextWindow.h"
+#include "WindowTest.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFontDatabase>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
+#include <QTest>
+
+using namespace varelo;
+using namespace varelo::ui;
+
+namespace {
+
+Rgb rgb(const QColor& c)
+{
+    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+            static_cast<std::uint8_t>(c.blue())};
+}
+
+double contrastOf(const QWidget* w, QPalette::ColorRole text, QPalette::ColorRole background)
+{
+    return ContrastRatio(rgb(w->palette().color(text)), rgb(w->palette().color(background)));
+}
+
+QPalette darkPalette()
+{
+    QPalette p;
+    const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+    p.setColor(QPalette::Window, window);
+    p.setColor(QPalette::Button, window);
+    p.setColor(QPalette::Base, base);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Text, text);
+    return p;
+}
+
+// Caption files in a script: the seven entry captions and the four result rows.
+void writeCaptions(Session& s, const QString& caption, const QString& unit)
+{
+    for (const LabelEntry& e : LabelSet) {
+        const QString text = QString::fromLatin1(e.FileName).contains(QLatin1String("Target")) ||
+                                     e.Number == 13 || e.Number == 14 || e.Number == 16
+                                 ? unit
+                                 : caption;
+        s.write(QLatin1String(e.FileName), "\xEF\xBB\xBF" + text.toUtf8());
+    }
+}
+
+} // namespace
+
+class TestLook : public WindowTest
+{
+    Q_OBJECT
+
+private slots:
+    void cleanup()
+    {
+        WindowTest::cleanup();
+        QApplication::setPalette(QPalette());
+    }
+
+    // On a light palette the design colours stay; on a dark one every coloured text is readable
+    // and the warning fields get dark text.
+    void designColoursAreReadableOnEitherPalette_data()
+    {
+        QTest::addColumn<bool>("dark");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void designColoursAreReadableOnEitherPalette()
+    {
+        QFETCH(bool, dark);
+        if (dark)
+            QApplication::setPalette(darkPalette());
+        s->restart();
+        s->calculate({"400", "25", "60", "110", "20000", "10000", "1000"});
+        CalculatorWindow* f = s->calculator();
+        const auto* result = reach::described<QLabel>(f, QStringLiteral("Miles From Target"));
+        const auto* title = reach::described<QLabel>(f, QStringLiteral("Title"));
+        for (const QLabel* label : {result, title})
+            QVERIFY(contrastOf(label, QPalette::WindowText, QPalette::Window) >= ReadableContrast);
+        if (!dark) {
+            QCOMPARE(result->palette().color(QPalette::WindowText), Colour::Blue);
+            QCOMPARE(title->palette().color(QPalette::WindowText), Colour::Maroon);
+        }
+        for (const QString& marked :
+             {QStringLiteral("Descent Heading"), QStringLiteral("Wind Speed")}) {
+            const QLineEdit* field = s->field(marked);
+            QVERIFY(FieldColour(field) == Colour::Red || FieldColour(field) == Colour::Yellow);
+            QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
+        }
+    }
+
+    // Right-to-left captions mirror the rows: each caption right of its field, each unit left of
+    // its value; every caption's script has a face.
+    void rightToLeftCaptionsMirrorTheRows_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<QString>("unit");
+        QTest::addColumn<bool>("mirrored");
+        QTest::newRow("English") << QStringLiteral("Heading:") << QStringLiteral("Feet") << false;
+        QTest::newRow("Hebrew") << QStringLiteral("\u05db\u05d9\u05d5\u05df:")
+                                << QStringLiteral("\u05e8\u05d2\u05dc") << true;
+        QTest::newRow("Arabic") << QStringLiteral("\u0627\u0644\u0627\u062a\u062c\u0627\u0647:")
+                                << QStringLiteral("\u0642\u062f\u0645") << true;
+    }
+    void rightToLeftCaptionsMirrorTheRows()
+    {
+        QFETCH(QString, caption);
+        QFETCH(QString, unit);
+        QFETCH(bool, mirrored);
+        writeCaptions(*s, caption, unit);
+        s->restart();
+        CalculatorWindow* f = s->calculator();
+        for (const QString& name : EntryFieldNames) {
+            const QWidget* field = s->field(name);
+            const QWidget* label = reach::described<QLabel>(f, name + QStringLiteral(" caption"));
+            QCOMPARE(label->x() > field->x(), mirrored);
+        }
+        for (const QString& row :
+             {QStringLiteral("Miles From Target"), QStringLiteral("Altitude to Lose")}) {
+            const QWidget* value = reach::described<QLabel>(f, row);
+            QCOMPARE(reach::described<QLabel>(f, row + QStringLiteral(" caption"))->x() >
+                         value->x(),
+                     mirrored);
+            QCOMPARE(reach::described<QLabel>(f, row + QStringLiteral(" unit"))->x() < value->x(),
+                     mirrored);
+        }
+        // A face for the caption's script, and the caption as the field's name.
+        const QFont font = reach::described<QLabel>(f, QStringLiteral("Title"))->font();
+        const QFontDatabase::WritingSystem system =
+            mirrored ? (caption.front().script() == QChar::Script_Arabic ? QFontDatabase::Arabic
+                                                                         : QFontDatabase::Hebrew)
+                     : QFontDatabase::Latin;
+        const QStringList having = QFontDatabase::families(system);
+        QVERIFY(std::any_of(font.families().cbegin(), font.families().cend(),
+                            [&having](const QString& family) { return having.contains(family); }));
+        QCOMPARE(s->field(EntryFieldNames[0])->accessibleName(), caption.chopped(1));
+    }
+
+    // Every window fits the screen's available area; where its design is larger, it scrolls.
+    void everyWindowFitsTheScreen()
+    {
+        const QRect area = s->calculator()->screen()->availableGeometry();
+        WindowSet& w = s->windows();
+        const QList<QWidget*> windows = {s->calculator(),  w.captionSetup,  w.saveReport,
+                                         w.calculatorHelp, w.setupHelp,     w.saveHelp,
+                                         w.sampleReport,   w.about,         w.entryWarning,
+                                         w.headingCaption, w.descentPlanner};
+        for (QWidget* window : windows) {
+            ShowWindow(window);
+            QVERIFY2(area.contains(window->frameGeometry()), qPrintable(window->windowTitle()));
+        }
+        // The Setup window's last control is reached by Tab, scrolled into view.
+        auto* write =
+            reach::described<QPushButton>(w.captionSetup, QStringLiteral("Write captions"));
+        auto* first = reach::described<QLineEdit>(w.captionSetup, QStringLiteral("Title.txt"));
+        QVERIFY(Session::activate(w.captionSetup));
+        first->setFocus();
+        for (int i = 0; i <= LabelCount; ++i)
+            Session::pressTab();
+        QCOMPARE(QApplication::focusWidget(), write);
+        const auto* viewport =
+            qobject_cast<QScrollArea*>(w.captionSetup->centralWidget())->viewport();
+        QVERIFY(
+            viewport->rect().contains(QRect(write->mapTo(viewport, QPoint(0, 0)), write->size())));
+    }
+
+    // What a screen reader is told: roles of the small windows, names of the text areas and of
+    // the Calculate button on a first run.
+    void screenReadersAreToldWhatEachWindowIs()
+    {
+        WindowSet& w = s->windows();
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.about)->role(), QAccessible::Dialog);
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.entryWarning)->role(),
+                 QAccessible::AlertMessage);
+        for (TextWindow* page : {w.calculatorHelp, w.setupHelp, w.saveHelp, w.sampleReport}) {
+            const auto* text = reach::ofKind<QPlainTextEdit>(page).value(0);
+            QVERIFY(text);
+            QCOMPARE(text->accessibleName(), page->windowTitle());
+        }
+        const auto* calculate =
+            reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"));
+        QCOMPARE(calculate->text(), QString()); // a first run: no caption yet
+        QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(calculate))
+                     ->text(QAccessible::Name),
+                 QStringLiteral("Calculate"));
+    }
+};
+
+QTEST_MAIN(TestLook)
+#include "tst_look.moc"
