@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include "Controls.h"
+#include "OpenerOutcome.h"
 #include "Seam.h"
 
 #include <QApplication>
@@ -239,17 +240,15 @@ bool runOpener(const QString& opener, const QString& absolutePath, const Failed&
     auto* process = new QProcess;
     process->setStandardInputFile(QProcess::nullDevice());
     process->setStandardOutputFile(QProcess::nullDevice());
-    QObject::connect(
-        process, &QProcess::finished, process,
-        [process, failed](int exitCode, QProcess::ExitStatus status) {
-            const QString said = QString::fromLocal8Bit(process->readAllStandardError()).trimmed();
-            process->deleteLater();
-            if (!said.isEmpty())
-                failed(said.simplified());
-            else if (status != QProcess::NormalExit || exitCode != 0)
-                failed(
-                    QStringLiteral("the desktop's opener ended with exit code %1").arg(exitCode));
-        });
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failed](int exitCode, QProcess::ExitStatus status) {
+                         const QString said =
+                             QString::fromLocal8Bit(process->readAllStandardError());
+                         process->deleteLater();
+                         if (const std::optional<QString> failure =
+                                 OpenerFailure(status == QProcess::NormalExit, exitCode, said))
+                             failed(*failure);
+                     });
     process->start(opener, {absolutePath});
     if (process->waitForStarted())
         return true;
