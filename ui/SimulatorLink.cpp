@@ -63,10 +63,12 @@ void SimulatorLink::disconnectNow()
 
 void SimulatorLink::keep(const QString& line)
 {
-    if (!ValueFile(KeptFileName).Write(line)) {
-        throw Failure(
-            QStringLiteral("The simulator link could not be kept: %1 could not be written")
-                .arg(QDir::current().absoluteFilePath(KeptFileName)));
+    const WriteOutcome outcome = ValueFile(KeptFileName).Write(line);
+    if (!outcome.Saved) {
+        throw Failure(outcome.Kind,
+                      QStringLiteral("The simulator link could not be kept: %1 could not be "
+                                     "written (%2)")
+                          .arg(QDir::current().absoluteFilePath(KeptFileName), outcome.Reason));
     }
 }
 
