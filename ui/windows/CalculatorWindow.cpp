@@ -670,7 +670,8 @@ void CalculatorWindow::onStayOnTop(bool stayOnTop)
         m_windows.saveReport->keepInFront(stayOnTop);
     activateWindow();
     if (const std::optional<QString> failure = SaveStayOnTop(stayOnTop))
-        throw Failure(QStringLiteral("StayOnTop.txt could not be written (%1)").arg(*failure));
+        throw Failure(FailureKind::System,
+                      QStringLiteral("StayOnTop.txt could not be written (%1)").arg(*failure));
 }
 
 void CalculatorWindow::onProfile()
