@@ -81,9 +81,13 @@ TEST(PathAltitudeAt, IsLevelBeforeTheTopAndStraightBetweenCheckpoints)
     DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
     // A path that bends, as a plan flown at changing speeds does: the altitude follows its
     // checkpoints, not one straight line from the top to the fix.
-    plan.Checkpoints = {{20000, 30, 0, {}, {}, {}, {}},
-                        {15000, 10, 0, {}, {}, {}, {}},
-                        {10000, 0, 0, {}, {}, {}, {}}};
+    const auto at = [](double altitudeFt, double distanceNm) {
+        Checkpoint c;
+        c.AltitudeFt = altitudeFt;
+        c.DistanceMiles = distanceNm;
+        return c;
+    };
+    plan.Checkpoints = {at(20000, 30), at(15000, 10), at(10000, 0)};
     const struct
     {
         double DistanceNm;
