@@ -6,6 +6,9 @@ namespace varelo {
 
 namespace {
 
+// More than any setting's file holds, five levels of winds included.
+constexpr qsizetype PlanOptionMaxChars = 1000;
+
 // Replaces the file's content; the system's reason when that failed, else nothing.
 std::optional<QString> writeValue(const QString& fileName, const QString& text)
 {
@@ -78,6 +81,35 @@ std::optional<SaveFailure> SaveEntriesAndResults(const QStringList& entryTexts,
             i < SavedEntryCount ? entryTexts.value(qsizetype(i)) : resultTexts[i - SavedEntryCount];
         note(first, value.FileName, value.FailureText,
              writeValue(QString::fromLatin1(value.FileName), text));
+    }
+    return first;
+}
+
+PlanOptionsRead LoadPlanOptions()
+{
+    PlanOptionTexts texts;
+    QStringList unread;
+    for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i) {
+        const LineRead read = ValueFile(QString::fromLatin1(PlanOptionFiles[i].FileName))
+                                  .ReadLines(PlanOptionMaxChars);
+        if (read.Result == LineRead::Outcome::Read)
+            texts[i] = read.Text;
+        else if (read.Result != LineRead::Outcome::Missing)
+            unread << OptionNote(PlanOptionFiles[i].Option, read.Reason);
+    }
+    PlanOptionsRead options = ReadPlanOptions(texts);
+    options.Notes = unread + options.Notes;
+    return options;
+}
+
+std::optional<SaveFailure> SavePlanOptions(const PlanOptions& options)
+{
+    const PlanOptionTexts texts = PlanOptionTextsOf(options);
+    std::optional<SaveFailure> first;
+    for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i) {
+        note(first, PlanOptionFiles[i].FileName, "Planner settings not saved",
+             writeValue(QString::fromLatin1(PlanOptionFiles[i].FileName),
+                        texts[i].value_or(QString())));
     }
     return first;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "LabelSet.h"
+#include "PlanOptions.h"
 #include "SavedValues.h"
 
 #include <QString>
@@ -56,5 +57,13 @@ LoadedEntries LoadEntries(qsizetype maxChars);
 std::optional<SaveFailure> SaveEntriesAndResults(const QStringList& entryTexts,
                                                  const std::array<QString, 4>& resultTexts,
                                                  bool saveEntries);
+
+/// The planner's settings from their seven files: a missing file is the default; a file that
+/// cannot be read or does not parse is the default and a note naming it.
+PlanOptionsRead LoadPlanOptions();
+
+/// Writes the planner's settings, each to its file; a failure does not stop the files after it.
+/// The first failure, if any.
+std::optional<SaveFailure> SavePlanOptions(const PlanOptions& options);
 
 } // namespace varelo

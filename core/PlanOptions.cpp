@@ -31,12 +31,6 @@ TypedNumber readFigure(const QString& text, const ValueRange& range)
     return read;
 }
 
-QString note(PlanOption option, const QString& problem)
-{
-    return QStringLiteral("%1: %2; the default is used")
-        .arg(QLatin1String(PlanOptionFiles[size_t(option)].FileName), problem);
-}
-
 // Reads one figure into `value` when its text is there and parses; notes why not otherwise.
 template <typename Value>
 void readInto(const PlanOptionTexts& texts, PlanOption option, const ValueRange& range,
@@ -49,7 +43,7 @@ void readInto(const PlanOptionTexts& texts, PlanOption option, const ValueRange&
     if (read.Value)
         value = *read.Value;
     else
-        notes << note(option, read.Problem);
+        notes << OptionNote(option, read.Problem);
 }
 
 } // namespace
@@ -158,6 +152,12 @@ QString WindsText(const std::vector<WindLevel>& winds)
     return lines.join(QLatin1Char('\n'));
 }
 
+QString OptionNote(PlanOption option, const QString& problem)
+{
+    return QStringLiteral("%1: %2; the default is used")
+        .arg(QLatin1String(PlanOptionFiles[size_t(option)].FileName), problem);
+}
+
 PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
 {
     PlanOptionsRead read;
@@ -173,16 +173,17 @@ PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
         if (windsRead.Problem.isEmpty())
             o.Winds = std::move(windsRead.Winds);
         else
-            read.Notes << note(PlanOption::Winds, windsRead.Problem);
+            read.Notes << OptionNote(PlanOption::Winds, windsRead.Problem);
     }
     if (const std::optional<QString>& model = texts[size_t(PlanOption::Model)]) {
         const QString word = model->trimmed();
         if (word == QLatin1String(ConstantText))
             o.Model = PlanModel::Constant;
         else if (!word.isEmpty() && word != QLatin1String(ScheduleText))
-            read.Notes << note(PlanOption::Model, QStringLiteral("'%1' is neither %2 nor %3")
-                                                      .arg(*model, QLatin1String(ScheduleText),
-                                                           QLatin1String(ConstantText)));
+            read.Notes << OptionNote(
+                PlanOption::Model,
+                QStringLiteral("'%1' is neither %2 nor %3")
+                    .arg(*model, QLatin1String(ScheduleText), QLatin1String(ConstantText)));
     }
     return read;
 }

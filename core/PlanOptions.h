@@ -90,6 +90,10 @@ struct PlanOptionsRead
     QStringList Notes; // one per file that did not parse, naming it; its default was taken
 };
 
+/// A note on a kept file whose default was taken instead: "PlanMach.txt: <problem>; the
+/// default is used".
+QString OptionNote(PlanOption option, const QString& problem);
+
 /// The options from the kept texts: a missing or blank text is the default; a text that does
 /// not parse, or a value out of range, is the default and a note.
 PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts);
