@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTableWidget>
@@ -79,10 +80,21 @@ private:
         QVERIFY(Session::waitActive(page()));
     }
 
+    void chooseModel(const char* caption)
+    {
+        QVERIFY(press(reach::named<QRadioButton>(page(), QLatin1String(caption))));
+        // Back to the distance, as the user clicks into it.
+        QTest::mouseClick(
+            reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now")),
+            Qt::LeftButton);
+    }
+
+    // The planner answering as the calculator does, so that its figures are the calculator's.
     void openAfterTheWorkedExample()
     {
         s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
+        chooseModel("as the calculator (constant)");
     }
 
     void setEntry(int number, const QString& text)
@@ -133,9 +145,10 @@ private slots:
         openAfterTheWorkedExample();
         const QTableWidget* card = table("Descent card");
         QCOMPARE(card->rowCount(), 11);
-        QCOMPARE(rowTexts(card, 0), QStringList({"Top of descent", "20000", "25.42", "10:00"}));
-        QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00"}));
-        QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00"}));
+        QCOMPARE(rowTexts(card, 0),
+                 QStringList({"Top of descent", "20000", "25.42", "10:00", "154", "152"}));
+        QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00", "154", "152"}));
+        QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00", "154", "152"}));
         QCOMPARE(
             card->item(0, 2)->text(),
             reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text());
@@ -445,6 +458,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
+        chooseModel("as the calculator (constant)");
         QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25,42"));
         Session::type(QStringLiteral("20,5"));
         QCOMPARE(reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))->text(),
