@@ -90,8 +90,11 @@ PlanOptionsRead LoadPlanOptions()
     PlanOptionTexts texts;
     QStringList unread;
     for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i) {
-        const LineRead read = ValueFile(QString::fromLatin1(PlanOptionFiles[i].FileName))
-                                  .ReadLines(PlanOptionMaxChars);
+        // A figure is the file's first line, as every value file holds it; the winds are a table.
+        const ValueFile file(QString::fromLatin1(PlanOptionFiles[i].FileName));
+        const LineRead read = PlanOptionFiles[i].Option == PlanOption::Winds
+                                  ? file.ReadLines(PlanOptionMaxChars)
+                                  : file.ReadLine(PlanOptionMaxChars);
         if (read.Result == LineRead::Outcome::Read)
             texts[i] = read.Text;
         else if (read.Result != LineRead::Outcome::Missing)

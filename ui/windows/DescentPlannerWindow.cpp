@@ -103,6 +103,7 @@ RowsTable* makeTable(QWidget* parent, const QString& accessibleName, int preferr
 {
     auto* table = new RowsTable(parent, preferredRows);
     table->setAccessibleName(accessibleName);
+    table->setTabKeyNavigation(false); // Tab goes on to the next control; the arrows move within
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -249,11 +250,6 @@ void setSetting(PlanOptions& o, PlanOption option, std::optional<double> value)
     case PlanOption::Model:
         break;
     }
-}
-
-QString figureText(double value, QChar separator)
-{
-    return FormatFixed(value, 12, 4, separator);
 }
 
 // The typed figure, or its problem in words when it is no figure or out of range.
@@ -406,12 +402,13 @@ void DescentPlannerWindow::buildControls()
     root->addWidget(m_scroll, 1);
     root->addLayout(buttons);
 
-    QList<QWidget*> order{m_distanceNow, m_altitudeNow, m_asFlown, m_asCalculator};
+    QList<QWidget*> order{m_distanceNow, m_altitudeNow, m_card,
+                          m_whatIf,      m_asFlown,     m_asCalculator};
     for (const SettingControls& setting : m_settings)
         order << setting.Field;
     for (const auto& row : m_winds)
         order << row[0] << row[1] << row[2];
-    order << m_copyButton << m_saveButton << m_printButton << m_closeButton << m_card << m_whatIf;
+    order << m_copyButton << m_saveButton << m_printButton << m_closeButton;
     SetTabOrder(order);
 }
 
@@ -436,7 +433,7 @@ QGroupBox* DescentPlannerWindow::buildSettings(QWidget* parent)
         setting.Field = makeFigureField(group, name, 7, row.Range->Lowest < 0);
         setting.Field->setPlaceholderText(
             row.WhenEmpty ? QLatin1String(row.WhenEmpty)
-                          : figureText(*settingOf(defaults, row.Option), separator));
+                          : OptionFigure(*settingOf(defaults, row.Option), separator));
         setting.Problem = makeProblemLabel(group, name + QStringLiteral(" problem"));
         QLabel* caption = MakeLabel(group, name + QLatin1Char(':'), Tahoma(TextPx));
         caption->setBuddy(setting.Field);
@@ -517,7 +514,7 @@ void DescentPlannerWindow::showSettings()
         const std::optional<double> value = settingOf(m_options, SettingRows[i].Option);
         // A default stays unwritten, so the field shows what an empty one means.
         const bool asDefault = value == settingOf(PlanOptions{}, SettingRows[i].Option);
-        m_settings[i].Field->setText(value && !asDefault ? figureText(*value, separator)
+        m_settings[i].Field->setText(value && !asDefault ? OptionFigure(*value, separator)
                                                          : QString());
     }
     for (size_t level = 0; level < m_winds.size(); ++level) {
@@ -525,7 +522,7 @@ void DescentPlannerWindow::showSettings()
         const WindLevel wind = given ? m_options.Winds[level] : WindLevel{};
         const std::array<double, WindColumns> values{wind.AltitudeFt, wind.FromDeg, wind.SpeedKt};
         for (size_t c = 0; c < values.size(); ++c)
-            m_winds[level][c]->setText(given ? figureText(values[c], separator) : QString());
+            m_winds[level][c]->setText(given ? OptionFigure(values[c], separator) : QString());
     }
     (m_options.Model == PlanModel::Schedule ? m_asFlown : m_asCalculator)->setChecked(true);
 }
@@ -731,6 +728,16 @@ void DescentPlannerWindow::onPrint()
     }
     m_keepStatus->setText(printed ? QStringLiteral("Printed to %1.").arg(where)
                                   : QStringLiteral("Printing to %1 failed.").arg(where));
+}
+
+bool DescentPlannerWindow::focusNextPrevChild(bool next)
+{
+    // Tab from the buttons into the scrolled controls brings the one it reaches into view, as
+    // Tab within them does.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (QWidget* focus = focusWidget(); focus && m_scroll->isAncestorOf(focus))
+        m_scroll->ensureWidgetVisible(focus);
+    return moved;
 }
 
 void DescentPlannerWindow::showEvent(QShowEvent* event)

@@ -38,6 +38,7 @@ public:
     const DescentPlan& plan() const { return m_plan; }
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:
