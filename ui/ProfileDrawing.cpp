@@ -225,11 +225,18 @@ QRectF besidePoint(const QPointF& point, const QString& text, const QFontMetrics
     return rect;
 }
 
-// A label below a point and left of it, clear of the level line through the point.
-QRectF belowLeft(const QPointF& point, const QString& text, const QFontMetricsF& fm)
+// A label left of a point, below or above the level line through it; within the plot where the
+// point is near its left edge.
+QRectF leftOf(const QPointF& point, const QString& text, const QFontMetricsF& fm,
+              const QRectF& plot, bool below)
 {
     const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
-    return {QPointF(point.x() - size.width() - 3, point.y() + 3), size};
+    QRectF rect(QPointF(point.x() - size.width() - 3,
+                        below ? point.y() + 3 : point.y() - size.height() - 3),
+                size);
+    if (rect.left() < plot.left() + 2)
+        rect.moveLeft(plot.left() + 2);
+    return rect;
 }
 
 // The planned path from the top of descent to the fix: as flown, through each point where the
@@ -258,19 +265,17 @@ void drawSlowDown(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     const double y = l.At(0, c.SpeedLimitAltitudeFt).y();
     p.setPen(pen(ProfileColour::SlowDown, 1, Qt::DotLine));
     p.drawLine(QPointF(l.Plot.left(), y), QPointF(l.Plot.right(), y));
+    // Beside the axis, under the line, where no path goes this high.
     const QString limitText =
-        QStringLiteral("%1 kt below %2 ft")
-            .arg(FormatFixed(c.SpeedLimitKt, 4, 0, sep), FeetText(c.SpeedLimitAltitudeFt, sep));
+        QStringLiteral("%1 kt below %2 ft, after a slow-down of %3 nm")
+            .arg(FormatFixed(c.SpeedLimitKt, 4, 0, sep), FeetText(c.SpeedLimitAltitudeFt, sep),
+                 DistanceText(plan.Flown.SlowDownNm(), sep));
     p.drawText(QRectF(l.Plot.left() + 6, y + 2, fm.horizontalAdvance(limitText) + 2, fm.height()),
                Qt::AlignVCenter, limitText);
 
-    const QPointF start = l.At(plan.Flown.SlowDownStart.DistanceNm, c.SpeedLimitAltitudeFt);
-    const QPointF end = l.At(plan.Flown.SlowDownEnd.DistanceNm, c.SpeedLimitAltitudeFt);
     p.setPen(pen(ProfileColour::SlowDown, PathWidth + 2));
-    p.drawLine(start, end);
-    const QString slowText =
-        QStringLiteral("Slow-down %1 nm").arg(DistanceText(plan.Flown.SlowDownNm(), sep));
-    p.drawText(besidePoint(end, slowText, fm, l.Plot, false), Qt::AlignVCenter, slowText);
+    p.drawLine(l.At(plan.Flown.SlowDownStart.DistanceNm, c.SpeedLimitAltitudeFt),
+               l.At(plan.Flown.SlowDownEnd.DistanceNm, c.SpeedLimitAltitudeFt));
 }
 
 void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
@@ -295,7 +300,8 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.drawLine(threeDegreeTop, fix);
     const QString threeDegreeText =
         QStringLiteral("3%1 %2").arg(QChar(0x00B0), DistanceText(plan.ThreeDegreeMiles, sep));
-    p.drawText(belowLeft(threeDegreeTop, threeDegreeText, fm), Qt::AlignVCenter, threeDegreeText);
+    p.drawText(leftOf(threeDegreeTop, threeDegreeText, fm, l.Plot, true), Qt::AlignVCenter,
+               threeDegreeText);
 
     if (comparesWithCalculator(plan)) {
         const QPointF calculatorTop = l.At(plan.Result.MilesFromTarget, startFt);
@@ -303,7 +309,8 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
         p.drawLine(calculatorTop, fix);
         const QString calculatorText =
             QStringLiteral("Calculator %1").arg(DistanceText(plan.Result.MilesFromTarget, sep));
-        p.drawText(belowLeft(calculatorTop, calculatorText, fm), Qt::AlignVCenter, calculatorText);
+        p.drawText(leftOf(calculatorTop, calculatorText, fm, l.Plot, false), Qt::AlignVCenter,
+                   calculatorText);
     }
 
     // Level flight up to the top of descent, then the descent itself.

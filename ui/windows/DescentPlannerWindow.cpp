@@ -365,8 +365,8 @@ void DescentPlannerWindow::buildControls()
     right->addWidget(groupAround(m_planArea, QStringLiteral("Late descent"), late));
     right->addStretch();
     auto* lower = new QHBoxLayout;
-    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 1);
-    lower->addLayout(right, 1);
+    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 3);
+    lower->addLayout(right, 2);
     auto* planLayout = new QVBoxLayout(m_planArea);
     planLayout->setContentsMargins(0, 0, 0, 0);
     planLayout->addWidget(m_headline);
