@@ -434,6 +434,9 @@ QGroupBox* DescentPlannerWindow::buildSettings(QWidget* parent)
         setting.Field->setPlaceholderText(
             row.WhenEmpty ? QLatin1String(row.WhenEmpty)
                           : OptionFigure(*settingOf(defaults, row.Option), separator));
+        setting.Field->setMaximumWidth(std::max(
+            setting.Field->maximumWidth(),
+            setting.Field->fontMetrics().horizontalAdvance(setting.Field->placeholderText()) + 16));
         setting.Problem = makeProblemLabel(group, name + QStringLiteral(" problem"));
         QLabel* caption = MakeLabel(group, name + QLatin1Char(':'), Tahoma(TextPx));
         caption->setBuddy(setting.Field);
