@@ -576,7 +576,7 @@ LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
     // A plan that can be drawn may still hold a rate so small that the miles from an altitude
     // overflow on the way.
     try {
-        const LateDescent answer = answerLateDescent(plan, distanceMiles, altitudeNowFt);
+        LateDescent answer = answerLateDescent(plan, distanceMiles, altitudeNowFt);
         if (std::isfinite(answer.AbovePathFt))
             return answer;
     } catch (const Failure&) {

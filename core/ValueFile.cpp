@@ -264,7 +264,7 @@ Attempt Save::Run()
         return failed(FailureKind::UnknownEncoding,
                       QStringLiteral("%1, so its encoding is unknown").arg(SystemReason(errno)));
     const QByteArray added = addedBytes(m_text, old);
-    const Attempt whole = writeTemporary(old + added);
+    Attempt whole = writeTemporary(old + added);
     // Where the folder takes no new file, the block goes in place, cut back on failure.
     if (!whole.Outcome.Saved && whole.Outcome.Kind == FailureKind::Refused && m_temporary.isEmpty())
         return appendInPlace(added);
