@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -650,8 +651,11 @@ private slots:
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: tools/install-deps.sh installs it");
         openAfterTheWorkedExample();
+        Session::type(QStringLiteral("20"));
         const QString pdf = s->path(QStringLiteral("card.pdf"));
+        QString offered;
         PrintDialog::SetSink([&](QPrinter& printer) {
+            offered = printer.outputFileName();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -678,6 +682,13 @@ private slots:
         }
         QVERIFY(text.contains(QStringLiteral("Descent Profile")));
         QVERIFY(text.contains(QStringLiteral("Rate 800 fpm (200 lower)")));
+        QVERIFY(text.contains(QStringLiteral("Late descent: 1271 fpm needed")));
+        QVERIFY(text.contains(QStringLiteral("at every altitude")));
+        QVERIFY(text.contains(QStringLiteral("3-to-1")));
+        // Without a printer set up, the dialog offers a file in the working folder.
+        if (QPrinterInfo::defaultPrinter().isNull())
+            QCOMPARE(offered,
+                     QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")));
     }
 
     void aFailedPrintIsNotReportedAsPrinted()
