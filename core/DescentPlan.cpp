@@ -576,7 +576,7 @@ LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
     // A plan that can be drawn may still hold a rate so small that the miles from an altitude
     // overflow on the way.
     try {
-        const LateDescent answer = answerLateDescent(plan, distanceMiles, altitudeNowFt);
+        LateDescent answer = answerLateDescent(plan, distanceMiles, altitudeNowFt);
         if (std::isfinite(answer.AbovePathFt))
             return answer;
     } catch (const Failure&) {
@@ -586,13 +586,55 @@ LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
     return beyond;
 }
 
+QString BasisText(const DescentPlan& plan)
+{
+    if (plan.State != PlanState::Ready)
+        return {};
+    const QChar sep = plan.DecimalSeparator;
+    const Checkpoint& top = plan.Checkpoints.front();
+    const double altitudeToLoseFt = plan.Inputs.StartAltitude - plan.Inputs.TargetAltitude;
+    const double slowDownNm = plan.Options.Model == PlanModel::Schedule && plan.Flown.SlowsDown
+                                  ? plan.Flown.SlowDownNm()
+                                  : 0;
+    const double descendingNm = plan.TopOfDescentNm - slowDownNm;
+    const double feetPerMile = descendingNm > 0 ? altitudeToLoseFt / descendingNm : 0;
+    const double angleDeg = std::atan(feetPerMile / FeetPerNauticalMile) * 180 / Pi;
+    const QString degree(QChar(0x00B0));
+    return QStringLiteral("At the top: GS %1 kt, TAS %2 kt. Mean flight-path angle %3%4 (%5 ft "
+                          "per mile). 3%4 path: top of descent %6 nm; 3-to-1: %7 nm.")
+        .arg(top.GsText, top.TasText, FormatFixed(angleDeg, 4, 1, sep), degree,
+             FeetText(feetPerMile, sep), DistanceText(plan.ThreeDegreeMiles, sep),
+             DistanceText(altitudeToLoseFt / 1000 * 3, sep));
+}
+
+QString WindsUsedText(const DescentPlan& plan)
+{
+    if (plan.State != PlanState::Ready)
+        return {};
+    const QChar sep = plan.DecimalSeparator;
+    const QString degree(QChar(0x00B0));
+    auto wind = [&](const WindLevel& w) {
+        return QStringLiteral("%1%2 at %3 kt")
+            .arg(FormatFixed(w.FromDeg, 4, 0, sep), degree, speedText(w.SpeedKt, sep));
+    };
+    if (plan.Options.Model == PlanModel::Constant || plan.Options.Winds.empty())
+        return QStringLiteral("Wind: %1 at every altitude.")
+            .arg(wind({0, plan.Inputs.WindDirection, plan.Inputs.WindSpeed}));
+    QStringList levels;
+    for (const WindLevel& w : plan.Options.Winds)
+        levels << QStringLiteral("%1 at %2 ft").arg(wind(w), FeetText(w.AltitudeFt, sep));
+    return QStringLiteral("Winds aloft: %1.").arg(levels.join(QStringLiteral(", ")));
+}
+
 TextTable CardTable(const DescentPlan& plan)
 {
     TextTable table{{QStringLiteral("Checkpoint"), QStringLiteral("Altitude (ft)"),
-                     QStringLiteral("Distance (miles)"), QStringLiteral("Time to go")},
+                     QStringLiteral("Distance (miles)"), QStringLiteral("Time to go"),
+                     QStringLiteral("TAS (kt)"), QStringLiteral("GS (kt)")},
                     {}};
     for (const Checkpoint& c : plan.Checkpoints)
-        table.Rows.append({c.Name, c.AltitudeText, c.DistanceText, c.TimeText});
+        table.Rows.append(
+            {c.Name, c.AltitudeText, c.DistanceText, c.TimeText, c.TasText, c.GsText});
     return table;
 }
 

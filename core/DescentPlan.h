@@ -118,6 +118,13 @@ DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& option
 LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
                               std::optional<double> altitudeNowFt = std::nullopt);
 
+/// What the plan rests on, in one line: the ground and true air speeds at the top, the mean
+/// flight-path angle and feet per mile, the 3-degree top of descent and the 3-to-1 figure.
+QString BasisText(const DescentPlan& plan);
+
+/// The winds the plan was made with, in one line.
+QString WindsUsedText(const DescentPlan& plan);
+
 TextTable CardTable(const DescentPlan& plan);
 TextTable WhatIfTable(const DescentPlan& plan);
 

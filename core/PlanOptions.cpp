@@ -12,13 +12,6 @@ namespace {
 
 constexpr QChar FileSeparator = QLatin1Char('.');
 
-QString figure(double value, QChar decimalSeparator)
-{
-    QString text = QString::number(value, 'g', 12);
-    text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
-}
-
 // A kept figure, either separator; the problem in words when it is no figure or out of range.
 TypedNumber readFigure(const QString& text, const ValueRange& range)
 {
@@ -29,12 +22,6 @@ TypedNumber readFigure(const QString& text, const ValueRange& range)
             read.Value.reset();
     }
     return read;
-}
-
-QString note(PlanOption option, const QString& problem)
-{
-    return QStringLiteral("%1: %2; the default is used")
-        .arg(QLatin1String(PlanOptionFiles[size_t(option)].FileName), problem);
 }
 
 // Reads one figure into `value` when its text is there and parses; notes why not otherwise.
@@ -49,10 +36,17 @@ void readInto(const PlanOptionTexts& texts, PlanOption option, const ValueRange&
     if (read.Value)
         value = *read.Value;
     else
-        notes << note(option, read.Problem);
+        notes << OptionNote(option, read.Problem);
 }
 
 } // namespace
+
+QString OptionFigure(double value, QChar decimalSeparator)
+{
+    QString text = QString::number(value, 'g', 12);
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
 
 bool PlanOptions::operator==(const PlanOptions& o) const
 {
@@ -71,8 +65,9 @@ QString RangeProblem(const ValueRange& range, double value, QChar decimalSeparat
         return QString();
     const QString unit = QString::fromUtf8(range.Unit);
     return QStringLiteral("%1 %2%3 is out of range (%4 to %5%3)")
-        .arg(QLatin1String(range.Name), figure(value, decimalSeparator), unit,
-             figure(range.Lowest, decimalSeparator), figure(range.Highest, decimalSeparator));
+        .arg(QLatin1String(range.Name), OptionFigure(value, decimalSeparator), unit,
+             OptionFigure(range.Lowest, decimalSeparator),
+             OptionFigure(range.Highest, decimalSeparator));
 }
 
 QString OptionsProblem(const PlanOptions& o, QChar decimalSeparator)
@@ -141,8 +136,8 @@ WindsRead ReadWinds(const QString& text)
         read.Winds.begin(), read.Winds.end(),
         [](const WindLevel& a, const WindLevel& b) { return a.AltitudeFt == b.AltitudeFt; });
     if (twice != read.Winds.end()) {
-        read.Problem =
-            QStringLiteral("two winds at %1 ft").arg(figure(twice->AltitudeFt, FileSeparator));
+        read.Problem = QStringLiteral("two winds at %1 ft")
+                           .arg(OptionFigure(twice->AltitudeFt, FileSeparator));
         read.Winds.clear();
     }
     return read;
@@ -153,9 +148,16 @@ QString WindsText(const std::vector<WindLevel>& winds)
     QStringList lines;
     for (const WindLevel& w : winds)
         lines << QStringLiteral("%1 %2 %3")
-                     .arg(figure(w.AltitudeFt, FileSeparator), figure(w.FromDeg, FileSeparator),
-                          figure(w.SpeedKt, FileSeparator));
+                     .arg(OptionFigure(w.AltitudeFt, FileSeparator),
+                          OptionFigure(w.FromDeg, FileSeparator),
+                          OptionFigure(w.SpeedKt, FileSeparator));
     return lines.join(QLatin1Char('\n'));
+}
+
+QString OptionNote(PlanOption option, const QString& problem)
+{
+    return QStringLiteral("%1: %2; the default is used")
+        .arg(QLatin1String(PlanOptionFiles[size_t(option)].FileName), problem);
 }
 
 PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
@@ -173,16 +175,17 @@ PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
         if (windsRead.Problem.isEmpty())
             o.Winds = std::move(windsRead.Winds);
         else
-            read.Notes << note(PlanOption::Winds, windsRead.Problem);
+            read.Notes << OptionNote(PlanOption::Winds, windsRead.Problem);
     }
     if (const std::optional<QString>& model = texts[size_t(PlanOption::Model)]) {
         const QString word = model->trimmed();
         if (word == QLatin1String(ConstantText))
             o.Model = PlanModel::Constant;
         else if (!word.isEmpty() && word != QLatin1String(ScheduleText))
-            read.Notes << note(PlanOption::Model, QStringLiteral("'%1' is neither %2 nor %3")
-                                                      .arg(*model, QLatin1String(ScheduleText),
-                                                           QLatin1String(ConstantText)));
+            read.Notes << OptionNote(
+                PlanOption::Model,
+                QStringLiteral("'%1' is neither %2 nor %3")
+                    .arg(*model, QLatin1String(ScheduleText), QLatin1String(ConstantText)));
     }
     return read;
 }
@@ -190,14 +193,15 @@ PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
 PlanOptionTexts PlanOptionTextsOf(const PlanOptions& o)
 {
     auto optional = [](const std::optional<double>& value) {
-        return value ? figure(*value, FileSeparator) : QString();
+        return value ? OptionFigure(*value, FileSeparator) : QString();
     };
     PlanOptionTexts texts;
     texts[size_t(PlanOption::Mach)] = optional(o.Mach);
     texts[size_t(PlanOption::Speed)] = optional(o.SpeedKt);
-    texts[size_t(PlanOption::SpeedLimit)] = figure(o.SpeedLimitKt, FileSeparator);
-    texts[size_t(PlanOption::SpeedLimitAltitude)] = figure(o.SpeedLimitAltitudeFt, FileSeparator);
-    texts[size_t(PlanOption::IsaDeviation)] = figure(o.IsaDeviationC, FileSeparator);
+    texts[size_t(PlanOption::SpeedLimit)] = OptionFigure(o.SpeedLimitKt, FileSeparator);
+    texts[size_t(PlanOption::SpeedLimitAltitude)] =
+        OptionFigure(o.SpeedLimitAltitudeFt, FileSeparator);
+    texts[size_t(PlanOption::IsaDeviation)] = OptionFigure(o.IsaDeviationC, FileSeparator);
     texts[size_t(PlanOption::Winds)] = WindsText(o.Winds);
     texts[size_t(PlanOption::Model)] =
         QLatin1String(o.Model == PlanModel::Constant ? ConstantText : ScheduleText);

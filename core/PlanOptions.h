@@ -73,6 +73,10 @@ inline constexpr int MostWindLevels = 5;
 inline constexpr const char* ScheduleText = "Schedule";
 inline constexpr const char* ConstantText = "Constant";
 
+/// A setting's figure as its field and its file show it: no more decimals than it has, "0.78",
+/// "10000".
+QString OptionFigure(double value, QChar decimalSeparator);
+
 /// Empty when the value is within the range, otherwise the refusal in words:
 /// "Descent Mach 1.2 is out of range (0.1 to 0.99)".
 QString RangeProblem(const ValueRange& range, double value, QChar decimalSeparator);
@@ -89,6 +93,10 @@ struct PlanOptionsRead
     PlanOptions Options;
     QStringList Notes; // one per file that did not parse, naming it; its default was taken
 };
+
+/// A note on a kept file whose default was taken instead: "PlanMach.txt: <problem>; the
+/// default is used".
+QString OptionNote(PlanOption option, const QString& problem);
 
 /// The options from the kept texts: a missing or blank text is the default; a text that does
 /// not parse, or a value out of range, is the default and a note.

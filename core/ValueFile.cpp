@@ -59,7 +59,7 @@ qsizetype readBlock(int fd, char* buffer, qsizetype size)
 }
 
 // The line's first maxChars characters, a surrogate pair kept whole or left out.
-LineRead lineFrom(QString text, qsizetype maxChars)
+LineRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
 {
     if (text.size() <= maxChars)
         return {LineRead::Outcome::Read, text, {}};
@@ -68,14 +68,17 @@ LineRead lineFrom(QString text, qsizetype maxChars)
         --keep;
     text.truncate(keep);
     return {LineRead::Outcome::TooLong, text,
-            QStringLiteral("its first line holds more than %1 characters").arg(maxChars)};
+            (lines == LinesRead::First
+                 ? QStringLiteral("its first line holds more than %1 characters")
+                 : QStringLiteral("it holds more than %1 characters"))
+                .arg(maxChars)};
 }
 
-// The first line of an open file: CR bytes dropped wherever they stand, up to an LF, a Ctrl-Z
-// or the end of the file, and up to a zero byte (the old readers' buffers ended there). UTF-8
-// behind a byte-order mark, else Windows-1252. Reads in blocks and stops as soon as the line
-// is known to hold more than maxChars characters.
-LineRead readFirstLine(int fd, qsizetype maxChars)
+// The first line of an open file (or every line, LF kept between them): CR bytes dropped
+// wherever they stand, up to an LF, a Ctrl-Z or the end of the file, and up to a zero byte (the
+// old readers' buffers ended there). UTF-8 behind a byte-order mark, else Windows-1252. Reads in
+// blocks and stops as soon as the text is known to hold more than maxChars characters.
+LineRead readLines(int fd, qsizetype maxChars, LinesRead lines)
 {
     // A byte a character in Windows-1252, up to four in UTF-8; one character more shows that
     // the line goes on.
@@ -96,13 +99,15 @@ LineRead readFirstLine(int fd, qsizetype maxChars)
         for (const char c : data) {
             if (c == '\r')
                 continue;
-            if (c == '\n' || c == CtrlZ || c == '\0' || bytes.size() == maxBytes)
-                return lineFrom(utf8 ? QString::fromUtf8(bytes) : CodePage::Decode(bytes),
-                                maxChars);
+            const bool lineEnds = c == '\n' && lines == LinesRead::First;
+            if (lineEnds || c == CtrlZ || c == '\0' || bytes.size() == maxBytes)
+                return lineFrom(utf8 ? QString::fromUtf8(bytes) : CodePage::Decode(bytes), maxChars,
+                                lines);
             bytes += c;
         }
         if (filled < block.size())
-            return lineFrom(utf8 ? QString::fromUtf8(bytes) : CodePage::Decode(bytes), maxChars);
+            return lineFrom(utf8 ? QString::fromUtf8(bytes) : CodePage::Decode(bytes), maxChars,
+                            lines);
     }
 }
 
@@ -259,7 +264,7 @@ Attempt Save::Run()
         return failed(FailureKind::UnknownEncoding,
                       QStringLiteral("%1, so its encoding is unknown").arg(SystemReason(errno)));
     const QByteArray added = addedBytes(m_text, old);
-    const Attempt whole = writeTemporary(old + added);
+    Attempt whole = writeTemporary(old + added);
     // Where the folder takes no new file, the block goes in place, cut back on failure.
     if (!whole.Outcome.Saved && whole.Outcome.Kind == FailureKind::Refused && m_temporary.isEmpty())
         return appendInPlace(added);
@@ -381,11 +386,21 @@ WriteOutcome WriteTextFile(const QString& fileName, const QString& text, WriteMo
 
 LineRead ValueFile::ReadLine(qsizetype maxChars) const
 {
+    return read(maxChars, LinesRead::First);
+}
+
+LineRead ValueFile::ReadLines(qsizetype maxChars) const
+{
+    return read(maxChars, LinesRead::All);
+}
+
+LineRead ValueFile::read(qsizetype maxChars, LinesRead lines) const
+{
     LineRead line;
     const FileHandle file = openForReading(QFile::encodeName(m_fileName), line);
     if (!file.IsOpen())
         return line;
-    return readFirstLine(file.Fd(), std::max<qsizetype>(maxChars, 0));
+    return readLines(file.Fd(), std::max<qsizetype>(maxChars, 0), lines);
 }
 
 QString ValueFile::Read(int limit) const

@@ -42,6 +42,9 @@ struct LineRead
     QString Reason; // why the line is not Read, for TooLong and Unreadable
 };
 
+/// How much of a file a bounded read takes.
+enum class LinesRead { First, All };
+
 /// One value in a file of the working directory: the file's first line, written whole.
 class ValueFile
 {
@@ -56,11 +59,15 @@ public:
     /// counts them; a character is never cut in half). Reads no more of the file than that
     /// needs, and never waits: a name that is not a regular file reads as missing.
     LineRead ReadLine(qsizetype maxChars) const;
+    /// The whole text as ReadLine reads one line, its lines joined by LF; TooLong past maxChars.
+    LineRead ReadLines(qsizetype maxChars) const;
     /// Replaces the file's content with the text, as WriteTextFile does; when it could not,
     /// an existing file keeps its content and the outcome says why.
     WriteOutcome Write(const QString& text) const;
 
 private:
+    LineRead read(qsizetype maxChars, LinesRead lines) const;
+
     QString m_fileName;
 };
 

@@ -7,7 +7,7 @@ namespace varelo {
 namespace {
 
 // Enough for several rounds of answers; the socket stops reading beyond it until they are taken.
-constexpr qint64 ReadBufferBytes = 64 * 1024;
+constexpr qint64 ReadBufferBytes = qint64{64} * 1024;
 
 } // namespace
 

@@ -2,6 +2,7 @@
 
 #include <QHostAddress>
 #include <QStringList>
+#include <algorithm>
 #include <array>
 
 namespace varelo {
@@ -55,11 +56,8 @@ bool IsHostName(const QString& host)
     QStringView rest(host);
     if (rest.endsWith(u'.'))
         rest.chop(1); // a fully qualified name
-    for (QStringView label : rest.split(u'.')) {
-        if (!IsHostLabel(label))
-            return false;
-    }
-    return true;
+    const auto labels = rest.split(u'.');
+    return std::all_of(labels.begin(), labels.end(), IsHostLabel);
 }
 
 std::optional<quint16> ParsePort(QStringView text)

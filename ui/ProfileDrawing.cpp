@@ -1,6 +1,7 @@
 #include "ProfileDrawing.h"
 
 #include "Look.h"
+#include "NumberText.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,6 +26,7 @@ constexpr double LegendSampleWidth = 26;
 
 const QString AltitudeTitle = QStringLiteral("Altitude (ft)");
 const QString DistanceTitle = QStringLiteral("Distance to the fix (miles)");
+const QString FixText = QStringLiteral("Fix");
 
 std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
 {
@@ -59,7 +61,8 @@ AxisTicks altitudeTicks(const DescentPlan& plan, double plotHeight, double lineH
 AxisTicks distanceTicks(const DescentPlan& plan, double plotWidth, const QFontMetricsF& fm)
 {
     const double farthest =
-        std::max(plan.Result.MilesFromTarget, plan.ThreeDegreeMiles) * (1 + DistancePadShare);
+        std::max({plan.Result.MilesFromTarget, plan.ThreeDegreeMiles, plan.TopOfDescentNm}) *
+        (1 + DistancePadShare);
     const double gap = fm.horizontalAdvance(QString(DistanceMarkGapDigits, QLatin1Char('0')));
     AxisTicks ticks;
     for (int most = MaxTicks;; most = ticks.Count - 1) {
@@ -101,8 +104,11 @@ ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const Q
     l.AltitudeLabels = markTexts(l.AltitudeTicks, sep);
     const double markGap = fm.horizontalAdvance(QLatin1Char('0'));
     const double plotLeft = area.left() + markGap + widest(l.AltitudeLabels, fm) + markGap;
-    // Room right of the fix for its mark and for half the text of the last distance mark.
-    const double plotRight = area.right() - std::max(markGap / 2, TopOfDescentRadius) - markGap;
+    // Room right of the fix for its mark and label, and for half the text of the last distance
+    // mark.
+    const double fixLabelGap = TopOfDescentRadius + markGap / 2;
+    const double plotRight =
+        area.right() - std::max(markGap, fixLabelGap + fm.horizontalAdvance(FixText) + 1);
     l.Plot = QRectF(QPointF(plotLeft, plotTop), QPointF(plotRight, plotBottom));
 
     l.DistanceTicks = distanceTicks(plan, l.Plot.width(), fm);
@@ -121,6 +127,10 @@ ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const Q
                        AltitudeTitle};
     l.DistanceTitle = {QRectF(l.Plot.left(), area.bottom() - line * 1.2, l.Plot.width(), line),
                        DistanceTitle};
+    const QPointF fix = l.At(0, plan.Inputs.TargetAltitude);
+    l.FixLabel = {
+        QRectF(fix.x() + fixLabelGap, fix.y() - line / 2, fm.horizontalAdvance(FixText) + 1, line),
+        FixText};
     return l;
 }
 
@@ -160,26 +170,39 @@ struct LegendEntry
     QPen Pen;
 };
 
-std::vector<LegendEntry> legend()
+bool comparesWithCalculator(const DescentPlan& plan)
 {
-    return {{QStringLiteral("Your descent"), pen(ProfileColour::Path, PathWidth)},
-            {QStringLiteral("3%1 path").arg(QChar(0x00B0)),
-             pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine)},
-            {QStringLiteral("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)}};
+    return plan.Options.Model == PlanModel::Schedule;
+}
+
+std::vector<LegendEntry> legend(const DescentPlan& plan)
+{
+    std::vector<LegendEntry> entries{
+        {QStringLiteral("Your descent"), pen(ProfileColour::Path, PathWidth)}};
+    if (comparesWithCalculator(plan))
+        entries.push_back(
+            {QStringLiteral("Calculator"), pen(ProfileColour::Path, 1, Qt::DashLine)});
+    entries.push_back({QStringLiteral("3%1 path").arg(QChar(0x00B0)),
+                       pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine)});
+    entries.push_back(
+        {QStringLiteral("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)});
+    return entries;
 }
 
 // In the line above the plot, right of the axis title, when there is room for it.
-void drawLegend(QPainter& p, const ProfileLayout& l, const QFontMetricsF& fm)
+void drawLegend(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
+                const QFontMetricsF& fm)
 {
+    const std::vector<LegendEntry> entries = legend(plan);
     const double gap = fm.horizontalAdvance(QStringLiteral("000"));
     double width = 0;
-    for (const LegendEntry& e : legend())
+    for (const LegendEntry& e : entries)
         width += LegendSampleWidth + gap / 3 + fm.horizontalAdvance(e.Text) + gap;
     double x = l.Plot.right() - width + gap;
     if (x < l.AltitudeTitle.Rect.right() + gap)
         return;
     const QRectF row = l.AltitudeTitle.Rect;
-    for (const LegendEntry& e : legend()) {
+    for (const LegendEntry& e : entries) {
         p.setPen(e.Pen);
         p.drawLine(QPointF(x, row.center().y()), QPointF(x + LegendSampleWidth, row.center().y()));
         x += LegendSampleWidth + gap / 3;
@@ -202,12 +225,66 @@ QRectF besidePoint(const QPointF& point, const QString& text, const QFontMetrics
     return rect;
 }
 
+// A label left of a point, below or above the level line through it; within the plot where the
+// point is near its left edge.
+QRectF leftOf(const QPointF& point, const QString& text, const QFontMetricsF& fm,
+              const QRectF& plot, bool below)
+{
+    const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+    QRectF rect(QPointF(point.x() - size.width() - 3,
+                        below ? point.y() + 3 : point.y() - size.height() - 3),
+                size);
+    if (rect.left() < plot.left() + 2)
+        rect.moveLeft(plot.left() + 2);
+    return rect;
+}
+
+// The planned path from the top of descent to the fix: as flown, through each point where the
+// ground speed changes; as the calculator, one straight line.
+QPolygonF plannedPath(const DescentPlan& plan, const ProfileLayout& l)
+{
+    QPolygonF path;
+    if (plan.Options.Model == PlanModel::Schedule) {
+        for (auto p = plan.Flown.Path.rbegin(); p != plan.Flown.Path.rend(); ++p)
+            path << l.At(p->DistanceNm, p->AltitudeFt);
+    } else {
+        path << l.At(plan.TopOfDescentNm, plan.Inputs.StartAltitude)
+             << l.At(0, plan.Inputs.TargetAltitude);
+    }
+    return path;
+}
+
+// Where the descent slows down to the limit speed, a level stretch at the limit altitude.
+void drawSlowDown(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
+                  const QFontMetricsF& fm)
+{
+    if (plan.Options.Model != PlanModel::Schedule || !plan.Flown.SlowsDown)
+        return;
+    const QChar sep = plan.DecimalSeparator;
+    const FlightConditions& c = plan.Conditions;
+    const double y = l.At(0, c.SpeedLimitAltitudeFt).y();
+    p.setPen(pen(ProfileColour::SlowDown, 1, Qt::DotLine));
+    p.drawLine(QPointF(l.Plot.left(), y), QPointF(l.Plot.right(), y));
+    // Beside the axis, under the line, where no path goes this high.
+    const QString limitText =
+        QStringLiteral("%1 kt below %2 ft, after a slow-down of %3 nm")
+            .arg(FormatFixed(c.SpeedLimitKt, 4, 0, sep), FeetText(c.SpeedLimitAltitudeFt, sep),
+                 DistanceText(plan.Flown.SlowDownNm(), sep));
+    p.drawText(QRectF(l.Plot.left() + 6, y + 2, fm.horizontalAdvance(limitText) + 2, fm.height()),
+               Qt::AlignVCenter, limitText);
+
+    p.setPen(pen(ProfileColour::SlowDown, PathWidth + 2));
+    p.drawLine(l.At(plan.Flown.SlowDownStart.DistanceNm, c.SpeedLimitAltitudeFt),
+               l.At(plan.Flown.SlowDownEnd.DistanceNm, c.SpeedLimitAltitudeFt));
+}
+
 void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
                const QFontMetricsF& fm)
 {
+    const QChar sep = plan.DecimalSeparator;
     const double startFt = plan.Inputs.StartAltitude;
     const double targetFt = plan.Inputs.TargetAltitude;
-    const QPointF top = l.At(plan.Result.MilesFromTarget, startFt);
+    const QPointF top = l.At(plan.TopOfDescentNm, startFt);
     const QPointF fix = l.At(0, targetFt);
 
     p.setPen(pen(ProfileColour::Target, 1.6, Qt::DashLine));
@@ -218,14 +295,31 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
                       fm.horizontalAdvance(targetText) + 2, fm.height()),
                Qt::AlignVCenter, targetText);
 
+    const QPointF threeDegreeTop = l.At(plan.ThreeDegreeMiles, startFt);
     p.setPen(pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine));
-    p.drawLine(l.At(plan.ThreeDegreeMiles, startFt), fix);
+    p.drawLine(threeDegreeTop, fix);
+    const QString threeDegreeText =
+        QStringLiteral("3%1 %2").arg(QChar(0x00B0), DistanceText(plan.ThreeDegreeMiles, sep));
+    p.drawText(leftOf(threeDegreeTop, threeDegreeText, fm, l.Plot, true), Qt::AlignVCenter,
+               threeDegreeText);
+
+    if (comparesWithCalculator(plan)) {
+        const QPointF calculatorTop = l.At(plan.Result.MilesFromTarget, startFt);
+        p.setPen(pen(ProfileColour::Path, 1, Qt::DashLine));
+        p.drawLine(calculatorTop, fix);
+        const QString calculatorText =
+            QStringLiteral("Calculator %1").arg(DistanceText(plan.Result.MilesFromTarget, sep));
+        p.drawText(leftOf(calculatorTop, calculatorText, fm, l.Plot, false), Qt::AlignVCenter,
+                   calculatorText);
+    }
 
     // Level flight up to the top of descent, then the descent itself.
     p.setPen(pen(ProfileColour::Path, 1.6));
     p.drawLine(QPointF(l.Plot.left(), top.y()), top);
     p.setPen(pen(ProfileColour::Path, PathWidth));
-    p.drawLine(top, fix);
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(plannedPath(plan, l));
+    drawSlowDown(p, plan, l, fm);
 
     p.setPen(pen(ProfileColour::Path, 1.5));
     p.setBrush(ProfileColour::Paper);
@@ -239,8 +333,7 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     const double s = TopOfDescentRadius;
     p.drawPolygon(
         QPolygonF({fix + QPointF(0, -s), fix + QPointF(s, s * 0.8), fix + QPointF(-s, s * 0.8)}));
-    p.drawText(besidePoint(fix, QStringLiteral("Fix"), fm, l.Plot, true), Qt::AlignVCenter,
-               QStringLiteral("Fix"));
+    p.drawText(l.FixLabel.Rect, Qt::AlignVCenter, l.FixLabel.Value);
 
     p.setPen(pen(ProfileColour::Paper, 1.5));
     p.setBrush(ProfileColour::TopOfDescent);
@@ -267,7 +360,7 @@ void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area,
         const QFontMetricsF fm(font);
         const ProfileLayout l = LayOutProfile(plan, area, font);
         drawAxes(painter, l);
-        drawLegend(painter, l, fm);
+        drawLegend(painter, plan, l, fm);
         drawPaths(painter, plan, l, fm);
     }
     painter.restore();
@@ -362,8 +455,13 @@ void drawTable(QPainter& p, const QString& caption, const TextTable& table, cons
 
 } // namespace
 
-void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QRectF& pageRect)
+void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
+                  const QRectF& pageRect)
 {
+    QString text =
+        plan.Summary + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') + BasisText(plan);
+    if (!lateAnswer.isEmpty())
+        text += QStringLiteral("\nLate descent: ") + lateAnswer;
     const QFont title = Tahoma(22, FontStyle::Bold);
     const QFont body = Tahoma(12);
     const TextTable card = CardTable(plan);
@@ -372,8 +470,8 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QRectF& page
     const TableShape whatIfShape = shapeOf(whatIfs, body);
     const bool sideBySide = cardShape.Width + PageGap + whatIfShape.Width <= PageWidth;
 
-    const QRectF summaryRect = QFontMetricsF(body).boundingRect(QRectF(0, 0, PageWidth, 1000),
-                                                                Qt::TextWordWrap, plan.Summary);
+    const QRectF summaryRect =
+        QFontMetricsF(body).boundingRect(QRectF(0, 0, PageWidth, 1000), Qt::TextWordWrap, text);
     const double titleHeight = QFontMetricsF(title).height() * 1.4;
     const double tablesTop =
         titleHeight + summaryRect.height() + PageGap + PagePictureHeight + PageGap;
@@ -391,7 +489,7 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QRectF& page
                      QStringLiteral("Descent Profile"));
     painter.setFont(body);
     painter.drawText(QRectF(0, titleHeight, PageWidth, summaryRect.height()), Qt::TextWordWrap,
-                     plan.Summary);
+                     text);
     DrawProfile(
         painter, plan,
         QRectF(0, titleHeight + summaryRect.height() + PageGap, PageWidth, PagePictureHeight),

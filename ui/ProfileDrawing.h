@@ -21,6 +21,7 @@ inline const QColor Path{0x15, 0x65, 0xC0};
 inline const QColor TopOfDescent{0xD8, 0x43, 0x15};
 inline const QColor Target{0x2E, 0x7D, 0x32};
 inline const QColor ThreeDegree{0x80, 0x80, 0x80};
+inline const QColor SlowDown{0xEF, 0x6C, 0x00};
 inline const QColor Grid{0xE3, 0xE3, 0xE3};
 inline const QColor Text{0x30, 0x30, 0x30};
 inline const QColor Paper{0xFF, 0xFF, 0xFF};
@@ -49,6 +50,7 @@ struct ProfileLayout
     std::vector<Text> AltitudeLabels;
     Text DistanceTitle;
     Text AltitudeTitle;
+    Text FixLabel; // right of the fix, where no path goes
 
     /// The point of the picture for a distance before the fix and an altitude.
     QPointF At(double distanceMiles, double altitudeFt) const;
@@ -58,8 +60,9 @@ struct ProfileLayout
 /// their texts touching.
 ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const QFont& font);
 
-/// Draws a ready plan's picture: the descent path, the top of descent, the target altitude,
-/// the checkpoints and a 3-degree path for comparison.
+/// Draws a ready plan's picture: the descent path (bent where the ground speed changes, the
+/// slow-down and the limit altitude marked), the top of descent, the target altitude, the
+/// checkpoints, and for comparison the calculator's straight path and a 3-degree path.
 void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font);
 
 /// The simulator's aircraft on the profile: its distance before the fix and its altitude.
@@ -77,8 +80,10 @@ struct AircraftMark
 void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font,
                   const AircraftMark& aircraft);
 
-/// Draws the picture and the tables of a ready plan on one page of `pageRect` (device units).
-void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QRectF& pageRect);
+/// Draws the picture, the basis, the speeds and winds used, the late-descent answer (when not
+/// empty) and the tables of a ready plan on one page of `pageRect` (device units).
+void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
+                  const QRectF& pageRect);
 
 /// The profile picture as a control: it redraws to its size and at the screen's pixel density.
 class ProfilePicture : public QWidget

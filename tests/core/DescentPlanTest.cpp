@@ -490,14 +490,22 @@ TEST(PlanText, CardAndWhatIfsInAlignedColumns)
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Descent from 20000 ft to 10000 ft at 1000 fpm "
                                                    "and a ground speed of 152: top of descent "
                                                    "25.42 miles before the fix")));
-    EXPECT_EQ(lines[2],
-              QStringLiteral("Checkpoint      Altitude (ft)  Distance (miles)  Time to go"));
-    EXPECT_EQ(lines[3],
-              QStringLiteral("Top of descent          20000             25.42       10:00"));
-    EXPECT_EQ(lines[4],
-              QStringLiteral("                        19000             22.87        9:00"));
-    EXPECT_EQ(lines[13],
-              QStringLiteral("Fix                     10000              0.00        0:00"));
+    EXPECT_EQ(
+        lines[2],
+        QStringLiteral("Checkpoint      Altitude (ft)  Distance (miles)  Time to go  TAS (kt)  "
+                       "GS (kt)"));
+    EXPECT_EQ(
+        lines[3],
+        QStringLiteral("Top of descent          20000             25.42       10:00       154  "
+                       "    152"));
+    EXPECT_EQ(
+        lines[4],
+        QStringLiteral("                        19000             22.87        9:00       154  "
+                       "    152"));
+    EXPECT_EQ(
+        lines[13],
+        QStringLiteral("Fix                     10000              0.00        0:00       154  "
+                       "    152"));
     EXPECT_EQ(lines[15], QStringLiteral("Entries                     TOD (miles)  Change"));
     EXPECT_EQ(lines[16], QStringLiteral("Your entries                      25.42"));
 }

@@ -174,10 +174,11 @@ TEST(NameFlippedUnderASave, NeverReplacesTheDeviceALinkLeadsTo)
     const pid_t flipper = fork();
     if (flipper == 0) {
         for (;;) {
-            (void)::symlink(node.constData(), "flip.link");
+            // Each step may fail while the saves run; the next round tries again.
+            [[maybe_unused]] const int linked = ::symlink(node.constData(), "flip.link");
             (void)::rename("flip.link", "HeadingEdit1.txt");
             const int fd = ::open("flip.file", O_WRONLY | O_CREAT | O_TRUNC, 0666);
-            (void)::write(fd, "250", 3);
+            [[maybe_unused]] const ssize_t written = ::write(fd, "250", 3);
             ::close(fd);
             (void)::rename("flip.file", "HeadingEdit1.txt");
         }

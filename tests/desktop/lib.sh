@@ -82,7 +82,6 @@ ended() {
 # Closes the calculator with the window manager's close key.
 close_calculator() { xdotool windowactivate --sync "$calculator" key alt+F4; }
 # Waits for the program to end, with exit code 0 or the one given.
-# shellcheck disable=SC2120 # a script that never expects another code passes none
 expect_end() {
   wait_for ended || fail "Varelo goes on running after its calculator closed"
   local code=0

@@ -12,9 +12,12 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
 #include <QTest>
@@ -79,16 +82,53 @@ private:
         QVERIFY(Session::waitActive(page()));
     }
 
+    void chooseModel(const char* caption)
+    {
+        QVERIFY(press(reach::named<QRadioButton>(page(), QLatin1String(caption))));
+        // Back to the distance, as the user clicks into it.
+        QTest::mouseClick(
+            reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now")),
+            Qt::LeftButton);
+    }
+
+    // The planner answering as the calculator does, so that its figures are the calculator's.
     void openAfterTheWorkedExample()
     {
         s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
+        chooseModel("as the calculator (constant)");
     }
 
     void setEntry(int number, const QString& text)
     {
         s->field(EntryFieldNames[number - 1])->setText(text);
     }
+
+    QLineEdit* field(const char* name)
+    {
+        return reach::named<QLineEdit>(page(), QLatin1String(name));
+    }
+
+    // Replaces a field's text by typing, as a user who selects it and types over it.
+    void typeInto(const char* name, const QString& text)
+    {
+        QLineEdit* edit = field(name);
+        edit->setFocus();
+        edit->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(edit, Qt::Key_Delete);
+        else
+            Session::type(text);
+    }
+
+    // The jet case: calm air, 280 kt from FL350 to 3,000 ft at 2,000 fpm.
+    void openForTheJet()
+    {
+        s->calculate({"0", "0", "0", "280", "35000", "3000", "2000"});
+        pressF9InTheCalculator();
+    }
+
+    QString headline() { return describedLabel("Top of descent")->text(); }
 
     // Calculate, pressed in the calculator while the planner stays open.
     void calculate()
@@ -133,9 +173,10 @@ private slots:
         openAfterTheWorkedExample();
         const QTableWidget* card = table("Descent card");
         QCOMPARE(card->rowCount(), 11);
-        QCOMPARE(rowTexts(card, 0), QStringList({"Top of descent", "20000", "25.42", "10:00"}));
-        QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00"}));
-        QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00"}));
+        QCOMPARE(rowTexts(card, 0),
+                 QStringList({"Top of descent", "20000", "25.42", "10:00", "154", "152"}));
+        QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00", "154", "152"}));
+        QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00", "154", "152"}));
         QCOMPARE(
             card->item(0, 2)->text(),
             reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text());
@@ -304,6 +345,254 @@ private slots:
         QVERIFY(!describedLabel("No plan")->isVisible());
     }
 
+    void theJetDescendsAsFlownBesideTheCalculatorsFigure()
+    {
+        openForTheJet();
+        QCOMPARE(headline(), QStringLiteral("Top of descent 100.7 nm before the fix, 16:35 to go "
+                                            "(calculator: 126.9 nm)"));
+        QVERIFY(
+            reach::named<QRadioButton>(page(), QStringLiteral("as flown (schedule)"))->isChecked());
+        // Opening plans with the defaults and writes no setting.
+        for (const PlanOptionFile& file : PlanOptionFiles)
+            QCOMPARE(s->bytes(QLatin1String(file.FileName)), testing_support::MissingFile);
+
+        // Below 10,000 ft the rows come closer: 250 kt after the slow-down.
+        const QTableWidget* card = table("Descent card");
+        auto milesAt = [&](const QString& altitude) {
+            for (int r = 0; r < card->rowCount(); ++r) {
+                if (card->item(r, 1)->text() == altitude)
+                    return card->item(r, 2)->text().toDouble();
+            }
+            return -1.0;
+        };
+        const double above = milesAt(QStringLiteral("14000")) - milesAt(QStringLiteral("12000"));
+        const double below = milesAt(QStringLiteral("8000")) - milesAt(QStringLiteral("6000"));
+        QVERIFY2(below < above - 0.5, qPrintable(QStringLiteral("%1 %2").arg(above).arg(below)));
+        QStringList names;
+        for (int r = 0; r < card->rowCount(); ++r)
+            names << card->item(r, 0)->text();
+        QVERIFY2(names.contains(QStringLiteral("Slow down to 250 kt")),
+                 qPrintable(names.join('|')));
+        QVERIFY(names.contains(QStringLiteral("Descend at 250 kt")));
+        QCOMPARE(card->horizontalHeaderItem(4)->text(), QStringLiteral("TAS (kt)"));
+        QCOMPARE(card->horizontalHeaderItem(5)->text(), QStringLiteral("GS (kt)"));
+
+        const QString basis = describedLabel("Basis of the plan")->text();
+        QVERIFY2(basis.contains(QStringLiteral("3-to-1: 96.00 nm")), qPrintable(basis));
+        QVERIFY2(basis.startsWith(QStringLiteral("At the top: GS 473 kt, TAS 473 kt.")),
+                 qPrintable(basis));
+
+        chooseModel("as the calculator (constant)");
+        QCOMPARE(headline(), QStringLiteral("Top of descent 126.9 nm before the fix, 16:00 to go "
+                                            "(as flown: 100.7 nm)"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanModel.txt")), QByteArray("Constant"));
+    }
+
+    void thePictureMarksTheSlowDownAndKeepsTheFixLabelOffThePath()
+    {
+        openForTheJet();
+        const DescentPlan& plan = page()->plan();
+        QVERIFY(plan.Flown.SlowsDown);
+        const QSize size(760, 330);
+        const QImage image = picture()->Render(size, 1);
+        const ProfileLayout layout =
+            LayOutProfile(plan, QRectF(QPoint(0, 0), size), picture()->font());
+        const double middleNm =
+            (plan.Flown.SlowDownStart.DistanceNm + plan.Flown.SlowDownEnd.DistanceNm) / 2;
+        const QColor slowDown = image.pixelColor(layout.At(middleNm, 10000).toPoint());
+        QVERIFY2(near(slowDown, ProfileColour::SlowDown), qPrintable(describe(slowDown)));
+        // Every path ends at the fix, at the plot's right edge; the label stands beyond it.
+        QCOMPARE(layout.FixLabel.Value, QStringLiteral("Fix"));
+        QVERIFY(layout.FixLabel.Rect.left() > layout.At(0, 3000).x());
+        QVERIFY(QRectF(QPoint(0, 0), size).contains(layout.FixLabel.Rect));
+    }
+
+    void theSettingsAreReadFromTheirFilesAndABadOneIsNoted()
+    {
+        s->write(QStringLiteral("PlanMach.txt"), "0.78\r\n");
+        s->write(QStringLiteral("PlanSpeed.txt"), "290\r\n");
+        s->write(QStringLiteral("PlanIsaDeviation.txt"), "warm\r\n");
+        s->write(QStringLiteral("PlanWinds.txt"), "30000 270 80\r\n5000 250 20\r\n");
+        s->write(QStringLiteral("PlanModel.txt"), "Schedule\r\n");
+        s->restart();
+        openForTheJet();
+        QCOMPARE(field("Descent Mach")->text(), QStringLiteral("0.78"));
+        QCOMPARE(field("Descent IAS")->text(), QStringLiteral("290"));
+        QCOMPARE(field("ISA deviation")->text(), QString()); // the default, 0
+        QCOMPARE(field("Wind 1 altitude")->text(), QStringLiteral("5000"));
+        QCOMPARE(field("Wind 2 direction")->text(), QStringLiteral("270"));
+        QCOMPARE(field("Wind 2 speed")->text(), QStringLiteral("80"));
+        const QString note = describedLabel("Settings note")->text();
+        QVERIFY2(note.startsWith(QStringLiteral("PlanIsaDeviation.txt: ")), qPrintable(note));
+        QVERIFY(note.endsWith(QStringLiteral("; the default is used")));
+        QVERIFY(describedLabel("Settings note")->isVisible());
+        const DescentPlan& plan = page()->plan();
+        QCOMPARE(plan.Options.Mach, std::optional<double>(0.78));
+        QCOMPARE(plan.Options.Winds.size(), size_t(2));
+        QVERIFY(WindsUsedText(plan).startsWith(QStringLiteral("Winds aloft: 250")));
+        QVERIFY(s->errors.isEmpty());
+    }
+
+    void aChangedSettingIsWrittenToItsFileAndPlannedWith()
+    {
+        openForTheJet();
+        typeInto("Descent IAS", QStringLiteral("250"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanSpeed.txt")), QByteArray("250"));
+        QCOMPARE(page()->plan().Options.SpeedKt, std::optional<double>(250));
+        QVERIFY(!page()->plan().Flown.SlowsDown); // already at the limit speed
+        typeInto("Wind 1 altitude", QStringLiteral("20000"));
+        typeInto("Wind 1 direction", QStringLiteral("0"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")), QByteArray()); // no table yet
+        typeInto("Wind 1 speed", QStringLiteral("50"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")), QByteArray("20000 0 50"));
+        typeInto("Wind 2 altitude", QStringLiteral("3000"));
+        typeInto("Wind 2 direction", QStringLiteral("180"));
+        typeInto("Wind 2 speed", QStringLiteral("10.5"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")),
+                 QByteArray("3000 180 10.5\r\n20000 0 50"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanModel.txt")), QByteArray("Schedule"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanMach.txt")), QByteArray());
+
+        s->restart(); // kept between runs
+        openForTheJet();
+        QCOMPARE(field("Wind 1 altitude")->text(), QStringLiteral("3000"));
+        QCOMPARE(field("Wind 1 speed")->text(), QStringLiteral("10.5"));
+        QCOMPARE(page()->plan().Options.SpeedKt, std::optional<double>(250));
+    }
+
+    void aValueOutOfRangeIsRefusedBesideItsFieldAndKeepsTheLastPlan_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("problemLabel");
+        QTest::addColumn<QString>("problem");
+        QTest::newRow("Mach") << "Descent Mach"
+                              << "1.2"
+                              << "Descent Mach problem"
+                              << "Descent Mach 1.2 is out of range (0.1 to 0.99)";
+        QTest::newRow("IAS") << "Descent IAS"
+                             << "500"
+                             << "Descent IAS problem"
+                             << "Descent IAS 500 kt is out of range (40 to 450 kt)";
+        QTest::newRow("ISA") << "ISA deviation"
+                             << "-60"
+                             << "ISA deviation problem"
+                             << "ISA deviation -60 \u00B0C is out of range (-50 to 50 \u00B0C)";
+        QTest::newRow("two separators") << "Speed limit"
+                                        << "2.5,0"
+                                        << "Speed limit problem"
+                                        << "'2.5,0' could be read two ways: type it with '.' as "
+                                           "the decimal separator and no thousands separator";
+        QTest::newRow("half a wind") << "Wind 3 speed"
+                                     << "40"
+                                     << "Winds aloft problem"
+                                     << "Wind 3: altitude, direction and speed are all needed";
+    }
+
+    void aValueOutOfRangeIsRefusedBesideItsFieldAndKeepsTheLastPlan()
+    {
+        QFETCH(QString, name);
+        QFETCH(QString, text);
+        QFETCH(QString, problemLabel);
+        QFETCH(QString, problem);
+        openForTheJet();
+        typeInto(qPrintable(name), text.chopped(1)); // what the plan rests on as it is typed
+        const QString before = headline();
+        Session::type(text.right(1));
+        QCOMPARE(describedLabel(qPrintable(problemLabel))->text(), problem);
+        QCOMPARE(headline(), before);
+        typeInto(qPrintable(name), QString()); // empty again: the default, and no complaint
+        QCOMPARE(describedLabel(qPrintable(problemLabel))->text(), QString());
+        QCOMPARE(headline(), QStringLiteral("Top of descent 100.7 nm before the fix, 16:35 to go "
+                                            "(calculator: 126.9 nm)"));
+    }
+
+    void theLateDescentAnswerFlagsWhatCannotBeFlownAndAnswersFromTheAltitudeNow()
+    {
+        openForTheJet();
+        QCOMPARE(field("Altitude now")->placeholderText(), QStringLiteral("35000"));
+        const QLabel* answer = describedLabel("Late-descent answer");
+        const QColor normal = QApplication::palette().color(QPalette::WindowText);
+        typeInto("Distance to the fix now", QStringLiteral("120"));
+        QVERIFY2(answer->text().contains(QStringLiteral("within your desired rate")),
+                 qPrintable(answer->text()));
+        QCOMPARE(answer->palette().color(QPalette::WindowText), normal);
+        typeInto("Distance to the fix now", QStringLiteral("40"));
+        QVERIFY2(answer->text().contains(
+                     QStringLiteral("not flyable: start down now / ask for more track miles")),
+                 qPrintable(answer->text()));
+        QVERIFY(answer->palette().color(QPalette::WindowText) != normal);
+
+        // Past the top of descent, 3,000 ft high on the path: the feet above it and a rate.
+        typeInto("Distance to the fix now", QStringLiteral("50"));
+        const double pathFt = page()->plan().Flown.Path.front().AltitudeFt; // the fix
+        QVERIFY(pathFt == 3000);
+        typeInto("Altitude now", QStringLiteral("25000"));
+        QVERIFY2(answer->text().contains(QStringLiteral("ft above the planned path")),
+                 qPrintable(answer->text()));
+        QVERIFY(answer->text().contains(QStringLiteral(" fpm needed")));
+        typeInto("Altitude now", QStringLiteral("15000"));
+        QVERIFY2(answer->text().contains(QStringLiteral("ft below the planned path")),
+                 qPrintable(answer->text()));
+    }
+
+    void aDistanceWithTheOtherSeparatorIsReadAsMeantOrRefused()
+    {
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        openAfterTheWorkedExample();
+        const QLabel* answer = describedLabel("Late-descent answer");
+        typeInto("Distance to the fix now", QStringLiteral("20,5"));
+        const QString meant = answer->text();
+        QVERIFY(meant.startsWith(QStringLiteral("1240 fpm needed")));
+        typeInto("Distance to the fix now", QStringLiteral("20.5"));
+        QCOMPARE(answer->text(), meant);
+        typeInto("Distance to the fix now", QStringLiteral("20.500"));
+        QCOMPARE(answer->text(),
+                 QStringLiteral("Distance to the fix: '20.500' could be read two ways: type it "
+                                "with ',' as the decimal separator and no thousands separator"));
+    }
+
+    void clearAllInTheCalculatorClearsThePlanner()
+    {
+        openAfterTheWorkedExample();
+        typeInto("Distance to the fix now", QStringLiteral("20"));
+        typeInto("Altitude now", QStringLiteral("15000"));
+        QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Clear All"))));
+        QCOMPARE(field("Distance to the fix now")->text(), QString());
+        QCOMPARE(field("Altitude now")->text(), QString());
+        QVERIFY(describedLabel("No plan")->isVisible());
+        QVERIFY(!describedLabel("Top of descent")->isVisible());
+        QVERIFY(!button("Copy")->isEnabled());
+    }
+
+    void everyControlCanBeReachedOnASmallScreenAtALargeScale()
+    {
+        openForTheJet();
+        // 1366 x 768 at 150 %, less a panel.
+        page()->resize(910, 470);
+        QVERIFY(QTest::qWaitForWindowExposed(page()));
+        // Tab goes round every control once, each scrolled into view as it takes the focus.
+        button("Close")->setFocus();
+        QSet<QWidget*> seen;
+        for (Session::pressTab(); !seen.contains(QApplication::focusWidget());
+             Session::pressTab()) {
+            QWidget* w = QApplication::focusWidget();
+            seen.insert(w);
+            QVERIFY2(!w->visibleRegion().isEmpty(), qPrintable(w->accessibleName()));
+        }
+        QVERIFY(seen.contains(field("Wind 5 speed")));
+        QVERIFY(seen.contains(button("Close")));
+
+        // At the smallest size the card's distance and time stay in view.
+        page()->resize(page()->minimumSizeHint());
+        QTableWidget* card = table("Descent card");
+        QTest::qWait(0);
+        QVERIFY(card->columnViewportPosition(3) + card->columnWidth(3) <=
+                card->viewport()->width());
+        QVERIFY(card->columnWidth(0) <
+                card->fontMetrics().horizontalAdvance(QStringLiteral("Slow down to 250 kt")));
+    }
+
     void copyPutsTheCardAndTheWhatIfsOnTheClipboard()
     {
         openAfterTheWorkedExample();
@@ -362,8 +651,11 @@ private slots:
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: tools/install-deps.sh installs it");
         openAfterTheWorkedExample();
+        Session::type(QStringLiteral("20"));
         const QString pdf = s->path(QStringLiteral("card.pdf"));
+        QString offered;
         PrintDialog::SetSink([&](QPrinter& printer) {
+            offered = printer.outputFileName();
             printer.setOutputFormat(QPrinter::PdfFormat);
             printer.setOutputFileName(pdf);
             return true;
@@ -390,6 +682,13 @@ private slots:
         }
         QVERIFY(text.contains(QStringLiteral("Descent Profile")));
         QVERIFY(text.contains(QStringLiteral("Rate 800 fpm (200 lower)")));
+        QVERIFY(text.contains(QStringLiteral("Late descent: 1271 fpm needed")));
+        QVERIFY(text.contains(QStringLiteral("at every altitude")));
+        QVERIFY(text.contains(QStringLiteral("3-to-1")));
+        // Without a printer set up, the dialog offers a file in the working folder.
+        if (QPrinterInfo::defaultPrinter().isNull())
+            QCOMPARE(offered,
+                     QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")));
     }
 
     void aFailedPrintIsNotReportedAsPrinted()
@@ -445,6 +744,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
         s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
+        chooseModel("as the calculator (constant)");
         QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25,42"));
         Session::type(QStringLiteral("20,5"));
         QCOMPARE(reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))->text(),

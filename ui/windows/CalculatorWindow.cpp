@@ -603,6 +603,8 @@ void CalculatorWindow::clearAll()
     for (const ResultRowControls& row : m_results)
         row.Value->clear();
     handOnCalculation();
+    if (m_windows.descentPlanner)
+        m_windows.descentPlanner->clear();
     EnterField(m_entryFields[0]);
 }
 

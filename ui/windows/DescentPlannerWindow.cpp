@@ -5,6 +5,8 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "Failure.h"
+#include "FolderLock.h"
+#include "KeptTexts.h"
 #include "LiveDescentStrip.h"
 #include "NumberText.h"
 #include "ProfileDrawing.h"
@@ -13,25 +15,31 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QSaveFile>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShowEvent>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace varelo::ui {
 
 namespace {
 
-constexpr QSize StartSize{860, 760};
+constexpr QSize StartSize{900, 940};
 constexpr int TextPx = 13;
 constexpr int CardRowsShown = 11; // the rest scroll
 constexpr int WhatIfRows = 5;
@@ -39,7 +47,9 @@ constexpr int WhatIfRows = 5;
 constexpr qreal SavedPixelRatio = 2;
 const QColor Warning{0xB7, 0x1C, 0x1C};
 
-// A table that asks for the height of its rows, up to a number of them, and scrolls beyond.
+// A table that asks for the height of its rows, up to a number of them, and scrolls beyond. Its
+// first column, which names the rows, takes the room the figures leave and gives way first, so
+// the figures stay in view as long as the first four columns fit.
 class RowsTable : public QTableWidget
 {
 public:
@@ -51,10 +61,37 @@ public:
     }
     QSize minimumSizeHint() const override
     {
-        return {QTableWidget::minimumSizeHint().width(), heightFor(std::min(rowCount(), 4))};
+        int width = nameWidthLeast() + 2 * frameWidth() + verticalScrollBar()->sizeHint().width();
+        for (int c = 1; c < std::min(columnCount(), FiguresAlwaysShown + 1); ++c)
+            width += horizontalHeader()->sectionSize(c);
+        return {width, heightFor(std::min(rowCount(), 4))};
+    }
+
+    // Called whenever the texts or the width change.
+    void fitNameColumn()
+    {
+        if (columnCount() == 0)
+            return;
+        int figures = 0;
+        for (int c = 1; c < columnCount(); ++c)
+            figures += horizontalHeader()->sectionSize(c);
+        horizontalHeader()->resizeSection(
+            0, std::max(nameWidthLeast(), viewport()->width() - figures));
+        updateGeometry();
+    }
+
+protected:
+    void resizeEvent(QResizeEvent* event) override
+    {
+        QTableWidget::resizeEvent(event);
+        fitNameColumn();
     }
 
 private:
+    static constexpr int FiguresAlwaysShown = 3; // altitude, distance, time to go
+
+    int nameWidthLeast() const { return fontMetrics().averageCharWidth() * 4; }
+
     int heightFor(int rows) const
     {
         return horizontalHeader()->sizeHint().height() +
@@ -64,12 +101,12 @@ private:
     int m_rows;
 };
 
-QTableWidget* makeTable(QWidget* parent, const QString& accessibleName, int preferredRows)
+RowsTable* makeTable(QWidget* parent, const QString& accessibleName, int preferredRows)
 {
     auto* table = new RowsTable(parent, preferredRows);
     table->setAccessibleName(accessibleName);
+    table->setTabKeyNavigation(false); // Tab goes on to the next control; the arrows move within
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setTabKeyNavigation(false); // Tab goes on to the next control; arrows move inside
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->setAlternatingRowColors(true);
@@ -97,7 +134,7 @@ QVBoxLayout* column(std::initializer_list<QWidget*> widgets)
     return layout;
 }
 
-void fillTable(QTableWidget* table, const TextTable& text)
+void fillTable(RowsTable* table, const TextTable& text)
 {
     table->clear();
     table->setColumnCount(int(text.Headers.size()));
@@ -107,7 +144,7 @@ void fillTable(QTableWidget* table, const TextTable& text)
         header->setTextAlignment(CellAlignment(c));
         table->setHorizontalHeaderItem(int(c), header);
         table->horizontalHeader()->setSectionResizeMode(
-            int(c), c == 0 ? QHeaderView::Stretch : QHeaderView::ResizeToContents);
+            int(c), c == 0 ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
     }
     for (qsizetype r = 0; r < text.Rows.size(); ++r) {
         for (qsizetype c = 0; c < text.Rows[r].size(); ++c) {
@@ -117,12 +154,113 @@ void fillTable(QTableWidget* table, const TextTable& text)
             table->setItem(int(r), int(c), item);
         }
     }
+    table->horizontalHeader()->resizeSections(QHeaderView::ResizeToContents);
+    table->fitNameColumn();
 }
 
-QRegularExpression distancePattern(QChar separator)
+// Digits and either decimal separator: a figure typed with the other one is read as meant, or
+// refused in words where it could be read two ways.
+QRegularExpressionValidator* figureValidator(QLineEdit* field, bool negative)
 {
-    return QRegularExpression(QStringLiteral("[0-9]{0,5}(%1[0-9]{0,2})?")
-                                  .arg(QRegularExpression::escape(QString(separator))));
+    return new QRegularExpressionValidator(QRegularExpression(negative
+                                                                  ? QStringLiteral("-?[0-9.,]{0,9}")
+                                                                  : QStringLiteral("[0-9.,]{0,9}")),
+                                           field);
+}
+
+QLineEdit* makeFigureField(QWidget* parent, const QString& accessibleName, int digits,
+                           bool negative)
+{
+    auto* field = new QLineEdit(parent);
+    field->setAccessibleName(accessibleName);
+    field->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
+    field->setValidator(figureValidator(field, negative));
+    field->setMaximumWidth(
+        field->fontMetrics().horizontalAdvance(QString(digits, QLatin1Char('0'))) + 16);
+    return field;
+}
+
+QLabel* makeProblemLabel(QWidget* parent, const QString& description)
+{
+    QLabel* label = MakeLabel(parent, QString(), Tahoma(TextPx), Warning);
+    label->setAccessibleDescription(description);
+    label->setWordWrap(true);
+    return label;
+}
+
+// The settings with a figure of their own, in the window's order.
+struct SettingRow
+{
+    PlanOption Option;
+    const ValueRange* Range;
+    const char* WhenEmpty; // what an empty field means; the default's figure when null
+};
+
+constexpr std::array<SettingRow, 5> SettingRows{{
+    {PlanOption::Mach, &MachRange, "none"},
+    {PlanOption::Speed, &SpeedRange, "calculator's"},
+    {PlanOption::SpeedLimit, &SpeedLimitRange, nullptr},
+    {PlanOption::SpeedLimitAltitude, &SpeedLimitAltitudeRange, nullptr},
+    {PlanOption::IsaDeviation, &IsaDeviationRange, nullptr},
+}};
+
+constexpr std::array<const ValueRange*, 3> WindColumnRanges{
+    {&WindAltitudeRange, &WindDirectionRange, &WindSpeedRange}};
+constexpr std::array<const char*, 3> WindColumnWords{{"altitude", "direction", "speed"}};
+
+std::optional<double> settingOf(const PlanOptions& o, PlanOption option)
+{
+    switch (option) {
+    case PlanOption::Mach:
+        return o.Mach;
+    case PlanOption::Speed:
+        return o.SpeedKt;
+    case PlanOption::SpeedLimit:
+        return o.SpeedLimitKt;
+    case PlanOption::SpeedLimitAltitude:
+        return o.SpeedLimitAltitudeFt;
+    case PlanOption::IsaDeviation:
+        return o.IsaDeviationC;
+    case PlanOption::Winds:
+    case PlanOption::Model:
+        break;
+    }
+    return std::nullopt;
+}
+
+// An empty field is no Mach, the calculator's speed, or the setting's default.
+void setSetting(PlanOptions& o, PlanOption option, std::optional<double> value)
+{
+    const PlanOptions defaults;
+    switch (option) {
+    case PlanOption::Mach:
+        o.Mach = value;
+        break;
+    case PlanOption::Speed:
+        o.SpeedKt = value;
+        break;
+    case PlanOption::SpeedLimit:
+        o.SpeedLimitKt = value.value_or(defaults.SpeedLimitKt);
+        break;
+    case PlanOption::SpeedLimitAltitude:
+        o.SpeedLimitAltitudeFt = value.value_or(defaults.SpeedLimitAltitudeFt);
+        break;
+    case PlanOption::IsaDeviation:
+        o.IsaDeviationC = value.value_or(defaults.IsaDeviationC);
+        break;
+    case PlanOption::Winds:
+    case PlanOption::Model:
+        break;
+    }
+}
+
+// The typed figure, or its problem in words when it is no figure or out of range.
+TypedNumber readSetting(const QLineEdit* field, const ValueRange& range, QChar separator)
+{
+    TypedNumber read = ReadTypedNumber(field->text(), separator);
+    if (read.Value)
+        read.Problem = RangeProblem(range, *read.Value, separator);
+    return read;
 }
 
 // The reason when the picture could not be written, the empty text when it was.
@@ -161,22 +299,37 @@ DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* ow
     buildControls();
     connectHandlers();
     followSimulator(windows);
-    ScrollWhenSmaller(this);
     CloseOnEscape(this);
+    const PlanOptionsRead kept = LoadPlanOptions();
+    m_options = kept.Options;
+    showSettings();
+    m_settingsNote->setText(kept.Notes.join(QLatin1Char('\n')));
+    m_settingsNote->setVisible(!kept.Notes.isEmpty());
     resize(StartSize);
 }
 
 void DescentPlannerWindow::buildControls()
 {
-    m_message = MakeLabel(this, QString(), Tahoma(20), {}, Qt::AlignCenter);
+    // Everything but the buttons scrolls, so a small screen at a large scale reaches it all.
+    m_scroll = new QScrollArea(this);
+    m_scroll->setWidgetResizable(true);
+    m_scroll->setFrameShape(QFrame::NoFrame);
+    auto* content = new QWidget(m_scroll);
+
+    m_message = MakeLabel(content, QString(), Tahoma(20), {}, Qt::AlignCenter);
     m_message->setWordWrap(true);
     m_message->setAccessibleDescription(QStringLiteral("No plan"));
+    m_message->setMinimumHeight(6 * m_message->fontMetrics().lineSpacing());
     m_message->hide();
 
-    m_planArea = new QWidget(this);
+    m_planArea = new QWidget(content);
     m_headline =
         MakeLabel(m_planArea, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::TopOfDescent);
     m_headline->setAccessibleDescription(QStringLiteral("Top of descent"));
+    m_headline->setWordWrap(true);
+    m_basis = MakeLabel(m_planArea, QString(), Tahoma(TextPx));
+    m_basis->setAccessibleDescription(QStringLiteral("Basis of the plan"));
+    m_basis->setWordWrap(true);
     m_picture = new ProfilePicture(m_planArea);
     m_picture->setAccessibleName(QStringLiteral("Descent profile picture"));
 
@@ -185,29 +338,30 @@ void DescentPlannerWindow::buildControls()
     m_whatIf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
     QLabel* distanceCaption =
         MakeLabel(m_planArea, QStringLiteral("Distance to the fix now:"), Tahoma(TextPx));
-    m_distanceNow = new QLineEdit(m_planArea);
-    m_distanceNow->setAccessibleName(QStringLiteral("Distance to the fix now"));
-    m_distanceNow->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
-    m_distanceNow->setMaximumWidth(
-        m_distanceNow->fontMetrics().horizontalAdvance(QStringLiteral("000000.00")) + 16);
-    m_distanceValidator = new QRegularExpressionValidator(m_distanceNow);
-    m_distanceNow->setValidator(m_distanceValidator);
+    m_distanceNow =
+        makeFigureField(m_planArea, QStringLiteral("Distance to the fix now"), 9, false);
     distanceCaption->setBuddy(m_distanceNow);
-    QLabel* miles = MakeLabel(m_planArea, QStringLiteral("miles"), Tahoma(TextPx));
+    QLabel* altitudeCaption =
+        MakeLabel(m_planArea, QStringLiteral("Altitude now:"), Tahoma(TextPx));
+    m_altitudeNow = makeFigureField(m_planArea, QStringLiteral("Altitude now"), 9, true);
+    altitudeCaption->setBuddy(m_altitudeNow);
     m_lateAnswer = MakeLabel(m_planArea, QString(), Tahoma(TextPx));
     // A label's accessible name is its text; the description says what the text answers.
     m_lateAnswer->setAccessibleDescription(QStringLiteral("Late-descent answer"));
     m_lateAnswer->setWordWrap(true);
     m_lateAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    m_lateAnswer->setMinimumHeight(3 * m_lateAnswer->fontMetrics().lineSpacing());
+    m_lateAnswer->setMinimumHeight(4 * m_lateAnswer->fontMetrics().lineSpacing());
 
-    auto* distanceRow = new QHBoxLayout;
-    distanceRow->addWidget(distanceCaption);
-    distanceRow->addWidget(m_distanceNow);
-    distanceRow->addWidget(miles);
-    distanceRow->addStretch();
+    auto* nowGrid = new QGridLayout;
+    nowGrid->addWidget(distanceCaption, 0, 0);
+    nowGrid->addWidget(m_distanceNow, 0, 1);
+    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("miles"), Tahoma(TextPx)), 0, 2);
+    nowGrid->addWidget(altitudeCaption, 1, 0);
+    nowGrid->addWidget(m_altitudeNow, 1, 1);
+    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("ft"), Tahoma(TextPx)), 1, 2);
+    nowGrid->setColumnStretch(3, 1);
     QVBoxLayout* late = column({});
-    late->addLayout(distanceRow);
+    late->addLayout(nowGrid);
     late->addWidget(m_lateAnswer);
 
     auto* right = new QVBoxLayout;
@@ -215,13 +369,21 @@ void DescentPlannerWindow::buildControls()
     right->addWidget(groupAround(m_planArea, QStringLiteral("Late descent"), late));
     right->addStretch();
     auto* lower = new QHBoxLayout;
-    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 1);
-    lower->addLayout(right, 1);
+    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 3);
+    lower->addLayout(right, 2);
     auto* planLayout = new QVBoxLayout(m_planArea);
     planLayout->setContentsMargins(0, 0, 0, 0);
     planLayout->addWidget(m_headline);
+    planLayout->addWidget(m_basis);
     planLayout->addWidget(m_picture, 1);
     planLayout->addLayout(lower);
+
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(m_message, 1);
+    contentLayout->addWidget(m_planArea, 1);
+    contentLayout->addWidget(buildSettings(content));
+    m_scroll->setWidget(content);
 
     m_keepStatus = MakeLabel(this, QString(), Tahoma(TextPx));
     m_keepStatus->setWordWrap(true);
@@ -241,18 +403,108 @@ void DescentPlannerWindow::buildControls()
 
     auto* root = new QVBoxLayout(this);
     root->setContentsMargins(12, 10, 12, 12);
-    root->addWidget(m_message, 1);
-    root->addWidget(m_planArea, 1);
+    root->addWidget(m_scroll, 1);
     root->addLayout(buttons);
 
-    SetTabOrder({m_distanceNow, m_copyButton, m_saveButton, m_printButton, m_closeButton, m_card,
-                 m_whatIf});
+    QList<QWidget*> order{m_distanceNow, m_altitudeNow, m_card,
+                          m_whatIf,      m_asFlown,     m_asCalculator};
+    for (const SettingControls& setting : m_settings)
+        order << setting.Field;
+    for (const auto& row : m_winds)
+        order << row[0] << row[1] << row[2];
+    order << m_copyButton << m_saveButton << m_printButton << m_closeButton;
+    SetTabOrder(order);
+}
+
+QGroupBox* DescentPlannerWindow::buildSettings(QWidget* parent)
+{
+    auto* group = new QGroupBox(QStringLiteral("Speeds and winds"), parent);
+    m_asFlown = new QRadioButton(QStringLiteral("as flown (schedule)"), group);
+    m_asCalculator = new QRadioButton(QStringLiteral("as the calculator (constant)"), group);
+    auto* model = new QHBoxLayout;
+    model->addWidget(MakeLabel(group, QStringLiteral("Speeds:"), Tahoma(TextPx)));
+    model->addWidget(m_asFlown);
+    model->addWidget(m_asCalculator);
+    model->addStretch();
+
+    const PlanOptions defaults;
+    const QChar separator = DecimalSeparator();
+    auto* figures = new QGridLayout;
+    for (size_t i = 0; i < SettingRows.size(); ++i) {
+        const SettingRow& row = SettingRows[i];
+        const QString name = QLatin1String(row.Range->Name);
+        SettingControls& setting = m_settings[i];
+        setting.Field = makeFigureField(group, name, 7, row.Range->Lowest < 0);
+        setting.Field->setPlaceholderText(
+            row.WhenEmpty ? QLatin1String(row.WhenEmpty)
+                          : OptionFigure(*settingOf(defaults, row.Option), separator));
+        setting.Field->setMaximumWidth(std::max(
+            setting.Field->maximumWidth(),
+            setting.Field->fontMetrics().horizontalAdvance(setting.Field->placeholderText()) + 16));
+        setting.Problem = makeProblemLabel(group, name + QStringLiteral(" problem"));
+        QLabel* caption = MakeLabel(group, name + QLatin1Char(':'), Tahoma(TextPx));
+        caption->setBuddy(setting.Field);
+        const int r = int(i);
+        figures->addWidget(caption, r, 0);
+        figures->addWidget(setting.Field, r, 1);
+        figures->addWidget(
+            MakeLabel(group, QString::fromUtf8(row.Range->Unit).trimmed(), Tahoma(TextPx)), r, 2);
+        figures->addWidget(setting.Problem, r, 3);
+    }
+    figures->setColumnStretch(3, 1);
+
+    auto* winds = new QGridLayout;
+    winds->addWidget(MakeLabel(group, QStringLiteral("Winds aloft (empty: the calculator's wind)"),
+                               Tahoma(TextPx)),
+                     0, 0, 1, WindColumns + 1);
+    const QStringList headings{QStringLiteral("Altitude (ft)"),
+                               QStringLiteral("From (%1)").arg(QChar(0x00B0)),
+                               QStringLiteral("Speed (kt)")};
+    for (int c = 0; c < WindColumns; ++c)
+        winds->addWidget(MakeLabel(group, headings[c], Tahoma(TextPx)), 1, c + 1);
+    for (int level = 0; level < MostWindLevels; ++level) {
+        winds->addWidget(MakeLabel(group, QString::number(level + 1), Tahoma(TextPx)), level + 2,
+                         0);
+        for (int c = 0; c < WindColumns; ++c) {
+            const QString name = QStringLiteral("Wind %1 %2")
+                                     .arg(level + 1)
+                                     .arg(QLatin1String(WindColumnWords[size_t(c)]));
+            m_winds[size_t(level)][size_t(c)] =
+                makeFigureField(group, name, 6, WindColumnRanges[size_t(c)]->Lowest < 0);
+            winds->addWidget(m_winds[size_t(level)][size_t(c)], level + 2, c + 1);
+        }
+    }
+    m_windsProblem = makeProblemLabel(group, QStringLiteral("Winds aloft problem"));
+    winds->addWidget(m_windsProblem, MostWindLevels + 2, 0, 1, WindColumns + 1);
+
+    m_settingsNote = makeProblemLabel(group, QStringLiteral("Settings note"));
+    auto* sides = new QHBoxLayout;
+    sides->addLayout(figures, 3);
+    sides->addSpacing(16);
+    sides->addLayout(winds, 2);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(model);
+    layout->addLayout(sides);
+    layout->addWidget(m_settingsNote);
+    return group;
 }
 
 void DescentPlannerWindow::connectHandlers()
 {
-    connect(m_distanceNow, &QLineEdit::textChanged, this,
-            Handler(this, &DescentPlannerWindow::showLateAnswer));
+    for (QLineEdit* field : {m_distanceNow, m_altitudeNow})
+        connect(field, &QLineEdit::textChanged, this,
+                Handler(this, &DescentPlannerWindow::showLateAnswer));
+    for (const SettingControls& setting : m_settings)
+        connect(setting.Field, &QLineEdit::textEdited, this,
+                Handler(this, &DescentPlannerWindow::onSettingEdited));
+    for (const auto& row : m_winds) {
+        for (QLineEdit* field : row)
+            connect(field, &QLineEdit::textEdited, this,
+                    Handler(this, &DescentPlannerWindow::onSettingEdited));
+    }
+    for (QRadioButton* model : {m_asFlown, m_asCalculator})
+        connect(model, &QRadioButton::clicked, this,
+                Handler(this, &DescentPlannerWindow::onSettingEdited));
     connect(m_copyButton, &QPushButton::clicked, this,
             Handler(this, &DescentPlannerWindow::onCopy));
     connect(m_saveButton, &QPushButton::clicked, this,
@@ -260,6 +512,133 @@ void DescentPlannerWindow::connectHandlers()
     connect(m_printButton, &QPushButton::clicked, this,
             Handler(this, &DescentPlannerWindow::onPrint));
     connect(m_closeButton, &QPushButton::clicked, this, &DescentPlannerWindow::close);
+}
+
+void DescentPlannerWindow::showSettings()
+{
+    const QChar separator = DecimalSeparator();
+    for (size_t i = 0; i < SettingRows.size(); ++i) {
+        const std::optional<double> value = settingOf(m_options, SettingRows[i].Option);
+        // A default stays unwritten, so the field shows what an empty one means.
+        const bool asDefault = value == settingOf(PlanOptions{}, SettingRows[i].Option);
+        m_settings[i].Field->setText(value && !asDefault ? OptionFigure(*value, separator)
+                                                         : QString());
+    }
+    for (size_t level = 0; level < m_winds.size(); ++level) {
+        const bool given = level < m_options.Winds.size();
+        const WindLevel wind = given ? m_options.Winds[level] : WindLevel{};
+        const std::array<double, WindColumns> values{wind.AltitudeFt, wind.FromDeg, wind.SpeedKt};
+        for (size_t c = 0; c < values.size(); ++c)
+            m_winds[level][c]->setText(given ? OptionFigure(values[c], separator) : QString());
+    }
+    (m_options.Model == PlanModel::Schedule ? m_asFlown : m_asCalculator)->setChecked(true);
+}
+
+std::optional<std::vector<WindLevel>> DescentPlannerWindow::typedWinds()
+{
+    const QChar separator = DecimalSeparator();
+    std::vector<WindLevel> winds;
+    QString problem;
+    for (size_t level = 0; level < m_winds.size() && problem.isEmpty(); ++level) {
+        std::array<double, WindColumns> values{};
+        int typed = 0;
+        for (size_t c = 0; c < values.size() && problem.isEmpty(); ++c) {
+            const TypedNumber read =
+                readSetting(m_winds[level][c], *WindColumnRanges[c], separator);
+            problem = read.Problem;
+            if (read.Value) {
+                values[c] = *read.Value;
+                ++typed;
+            }
+        }
+        if (problem.isEmpty() && typed == WindColumns)
+            winds.push_back({values[0], values[1], values[2]});
+        else if (problem.isEmpty() && typed > 0)
+            problem = QStringLiteral("altitude, direction and speed are all needed");
+        if (!problem.isEmpty())
+            problem = QStringLiteral("Wind %1: %2").arg(level + 1).arg(problem);
+    }
+    std::stable_sort(winds.begin(), winds.end(), [](const WindLevel& a, const WindLevel& b) {
+        return a.AltitudeFt < b.AltitudeFt;
+    });
+    if (problem.isEmpty()) {
+        PlanOptions windsOnly;
+        windsOnly.Winds = winds;
+        problem = OptionsProblem(windsOnly, separator);
+    }
+    m_windsProblem->setText(problem);
+    if (!problem.isEmpty())
+        return std::nullopt;
+    return winds;
+}
+
+std::optional<PlanOptions> DescentPlannerWindow::typedSettings()
+{
+    const QChar separator = DecimalSeparator();
+    PlanOptions options;
+    bool allGood = true;
+    for (size_t i = 0; i < SettingRows.size(); ++i) {
+        const TypedNumber read = readSetting(m_settings[i].Field, *SettingRows[i].Range, separator);
+        m_settings[i].Problem->setText(read.Problem);
+        allGood = allGood && read.Problem.isEmpty();
+        setSetting(options, SettingRows[i].Option, read.Value);
+    }
+    std::optional<std::vector<WindLevel>> winds = typedWinds();
+    if (!allGood || !winds)
+        return std::nullopt;
+    options.Winds = std::move(*winds);
+    options.Model = m_asCalculator->isChecked() ? PlanModel::Constant : PlanModel::Schedule;
+    return options;
+}
+
+void DescentPlannerWindow::onSettingEdited()
+{
+    // A value refused beside its field keeps the last good plan on screen.
+    const std::optional<PlanOptions> typed = typedSettings();
+    if (!typed || *typed == m_options)
+        return;
+    m_options = *typed;
+    keepSettings();
+    replan();
+}
+
+void DescentPlannerWindow::keepSettings()
+{
+    // Another copy saving into the same folder at the same time would leave a mix of both.
+    FolderLock lock;
+    QString failure;
+    if (!lock.Take(FolderLock::SaveWait))
+        failure = lock.ErrorString();
+    else if (const std::optional<SaveFailure> f = SavePlanOptions(m_options))
+        failure = QStringLiteral("%1 could not be written (%2)")
+                      .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(f->FileName)),
+                           f->Reason);
+    m_settingsNote->setText(failure.isEmpty() ? QString()
+                                              : QStringLiteral("Settings not kept: ") + failure);
+    m_settingsNote->setVisible(!failure.isEmpty());
+}
+
+void DescentPlannerWindow::showPlanFor(const QStringList& entryTexts)
+{
+    m_entryTexts = entryTexts;
+    replan();
+    ShowWindow(this);
+    m_distanceNow->setFocus();
+}
+
+void DescentPlannerWindow::follow(const QStringList& entryTexts)
+{
+    m_entryTexts = entryTexts;
+    if (isVisible())
+        replan();
+}
+
+void DescentPlannerWindow::clear()
+{
+    m_entryTexts.clear();
+    m_distanceNow->clear();
+    m_altitudeNow->clear();
+    replan();
 }
 
 void DescentPlannerWindow::followSimulator(const WindowSet& windows)
@@ -274,23 +653,20 @@ void DescentPlannerWindow::followSimulator(const WindowSet& windows)
     });
 }
 
-void DescentPlannerWindow::showPlanFor(const QStringList& entryTexts)
+double DescentPlannerWindow::typedMiles() const
 {
-    replan(entryTexts);
-    ShowWindow(this);
-    m_distanceNow->setFocus();
+    // An empty field, or one that does not read, gives no distance.
+    return ReadTypedNumber(m_distanceNow->text(), DecimalSeparator()).Value.value_or(0);
 }
 
-void DescentPlannerWindow::follow(const QStringList& entryTexts)
+void DescentPlannerWindow::replan()
 {
-    if (isVisible())
-        replan(entryTexts);
+    m_plan = PlanEntries(m_entryTexts, m_options, DecimalSeparator());
+    showPlan();
 }
 
-void DescentPlannerWindow::replan(const QStringList& entryTexts)
+void DescentPlannerWindow::showPlan()
 {
-    const QChar separator = DecimalSeparator();
-    m_plan = PlanEntries(entryTexts, CalculatorModel(), separator);
     const bool ready = m_plan.State == PlanState::Ready;
     m_message->setText(m_plan.Message);
     m_message->setVisible(!ready);
@@ -300,31 +676,37 @@ void DescentPlannerWindow::replan(const QStringList& entryTexts)
     m_keepStatus->setText({});
 
     m_headline->setText(m_plan.Headline);
+    m_basis->setText(BasisText(m_plan) + QLatin1Char('\n') + WindsUsedText(m_plan));
     m_picture->SetPlan(m_plan);
     m_picture->setAccessibleDescription(m_plan.Summary);
-    fillTable(m_card, CardTable(m_plan));
-    fillTable(m_whatIf, WhatIfTable(m_plan));
+    fillTable(static_cast<RowsTable*>(m_card), CardTable(m_plan));
+    fillTable(static_cast<RowsTable*>(m_whatIf), WhatIfTable(m_plan));
     m_card->updateGeometry();
     m_whatIf->updateGeometry();
-    m_distanceValidator->setRegularExpression(distancePattern(separator));
+    m_altitudeNow->setPlaceholderText(
+        ready ? FeetText(m_plan.Inputs.StartAltitude, m_plan.DecimalSeparator) : QString());
     showLateAnswer();
-    m_liveStrip->setPlan(m_plan);
-}
-
-double DescentPlannerWindow::typedMiles() const
-{
-    try {
-        return ParseNumber(m_distanceNow->text(), m_plan.DecimalSeparator);
-    } catch (const Failure&) {
-        return 0; // an empty field asks for a distance
-    }
+    if (m_liveStrip)
+        m_liveStrip->setPlan(m_plan);
 }
 
 void DescentPlannerWindow::showLateAnswer()
 {
-    const LateDescent answer = AnswerLateDescent(m_plan, typedMiles());
+    const QChar separator = m_plan.DecimalSeparator;
+    const TypedNumber miles = ReadTypedNumber(m_distanceNow->text(), separator);
+    const TypedNumber altitude = ReadTypedNumber(m_altitudeNow->text(), separator);
+    if (!miles.Problem.isEmpty() || !altitude.Problem.isEmpty()) {
+        m_lateAnswer->setText(!miles.Problem.isEmpty()
+                                  ? QStringLiteral("Distance to the fix: ") + miles.Problem
+                                  : QStringLiteral("Altitude now: ") + altitude.Problem);
+        setTextColour(m_lateAnswer, QColor());
+        return;
+    }
+    // An empty distance asks for one; an empty altitude is the start altitude.
+    const LateDescent answer = AnswerLateDescent(m_plan, miles.Value.value_or(0), altitude.Value);
     m_lateAnswer->setText(answer.Text);
-    setTextColour(m_lateAnswer, answer.ExtraRateFpm > 0 ? Warning : QColor());
+    const bool beyondRate = answer.Answered && answer.Verdict != LateVerdict::WithinRate;
+    setTextColour(m_lateAnswer, beyondRate ? Warning : QColor());
 }
 
 void DescentPlannerWindow::onCopy()
@@ -354,6 +736,10 @@ void DescentPlannerWindow::onPrint()
 {
     QPrinter printer(QPrinter::HighResolution);
     printer.setDocName(QStringLiteral("Descent Profile"));
+    // Without a printer the dialog offers a file, which starts in the working folder.
+    if (QPrinterInfo::defaultPrinter().isNull())
+        printer.setOutputFileName(
+            QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")));
     if (!PrintDialog::Ask(this, printer))
         return;
     const QString where = !printer.outputFileName().isEmpty()
@@ -363,11 +749,22 @@ void DescentPlannerWindow::onPrint()
     bool printed = painter.begin(&printer);
     if (printed) {
         const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-        DrawPlanPage(painter, m_plan, QRectF(QPointF(0, 0), page));
+        const QString late = m_distanceNow->text().isEmpty() ? QString() : m_lateAnswer->text();
+        DrawPlanPage(painter, m_plan, late, QRectF(QPointF(0, 0), page));
         printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
     m_keepStatus->setText(printed ? QStringLiteral("Printed to %1.").arg(where)
                                   : QStringLiteral("Printing to %1 failed.").arg(where));
+}
+
+bool DescentPlannerWindow::focusNextPrevChild(bool next)
+{
+    // Tab from the buttons into the scrolled controls brings the one it reaches into view, as
+    // Tab within them does.
+    const bool moved = QWidget::focusNextPrevChild(next);
+    if (QWidget* focus = focusWidget(); focus && m_scroll->isAncestorOf(focus))
+        m_scroll->ensureWidgetVisible(focus);
+    return moved;
 }
 
 void DescentPlannerWindow::showEvent(QShowEvent* event)

@@ -4,11 +4,15 @@
 
 #include <QStringList>
 #include <QWidget>
+#include <array>
+#include <optional>
 
+class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QRegularExpressionValidator;
+class QRadioButton;
+class QScrollArea;
 class QTableWidget;
 
 namespace varelo::ui {
@@ -17,9 +21,9 @@ class LiveDescentStrip;
 class ProfilePicture;
 class WindowSet;
 
-/// The descent planner: for the calculator's entries, the profile picture, the descent card,
-/// what a late descent needs and how the answer moves with the wind and the rate; the card can
-/// be copied, the picture saved and both printed.
+/// The descent planner: for the calculator's entries and the planner's own speeds and winds, the
+/// profile picture, the descent card, what a late descent needs and how the answer moves with the
+/// wind, the rate and the speed; the card can be copied, the picture saved and both printed.
 class DescentPlannerWindow : public QWidget
 {
     Q_OBJECT
@@ -30,37 +34,66 @@ public:
     void showPlanFor(const QStringList& entryTexts);
     /// Plans anew when the window is open; the calculator calls it after each Calculate.
     void follow(const QStringList& entryTexts);
+    /// Forgets the plan and the distance and altitude typed here; the calculator's Clear All.
+    void clear();
     const DescentPlan& plan() const { return m_plan; }
 
 protected:
+    bool focusNextPrevChild(bool next) override;
     void showEvent(QShowEvent* event) override;
 
 private:
+    // A setting with a figure of its own: its field and the line beside it that refuses a value.
+    struct SettingControls
+    {
+        QLineEdit* Field = nullptr;
+        QLabel* Problem = nullptr;
+    };
+    static constexpr int SettingCount = 5;
+    static constexpr int WindColumns = 3; // altitude, direction, speed
+
     void buildControls();
+    QGroupBox* buildSettings(QWidget* parent);
     void connectHandlers();
+    void showSettings();
+    std::optional<PlanOptions> typedSettings();
+    std::optional<std::vector<WindLevel>> typedWinds();
+    void keepSettings();
+    void replan();
+    void showPlan();
     void followSimulator(const WindowSet& windows);
-    void replan(const QStringList& entryTexts);
     double typedMiles() const;
     void showLateAnswer();
 
+    void onSettingEdited();
     void onCopy();
     void onSavePicture();
     void onPrint();
 
+    QScrollArea* m_scroll = nullptr;
     QLabel* m_message = nullptr; // shown instead of the plan when there is none
     QWidget* m_planArea = nullptr;
     QLabel* m_headline = nullptr;
+    QLabel* m_basis = nullptr;
     ProfilePicture* m_picture = nullptr;
     QTableWidget* m_card = nullptr;
     QTableWidget* m_whatIf = nullptr;
     QLineEdit* m_distanceNow = nullptr;
+    QLineEdit* m_altitudeNow = nullptr;
     QLabel* m_lateAnswer = nullptr;
-    QLabel* m_keepStatus = nullptr; // what became of the last copy, save or print
+    QRadioButton* m_asFlown = nullptr;
+    QRadioButton* m_asCalculator = nullptr;
+    std::array<SettingControls, SettingCount> m_settings;
+    std::array<std::array<QLineEdit*, WindColumns>, MostWindLevels> m_winds{};
+    QLabel* m_windsProblem = nullptr;
+    QLabel* m_settingsNote = nullptr; // files that did not parse, or a save that failed
+    QLabel* m_keepStatus = nullptr;   // what became of the last copy, save or print
     QPushButton* m_copyButton = nullptr;
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_printButton = nullptr;
     QPushButton* m_closeButton = nullptr;
-    QRegularExpressionValidator* m_distanceValidator = nullptr;
+    QStringList m_entryTexts;
+    PlanOptions m_options; // the last good settings, as kept in their files
     DescentPlan m_plan;
 
     // The descent followed live from a linked simulator, at the top of the window.
