@@ -235,8 +235,9 @@ private slots:
     {
         QWidget* planner = open(Opened::Planner);
         QVERIFY(Session::waitActive(planner));
-        const QList<QWidget*> cycle = tabCycle(20);
-        QVERIFY2(cycle.size() < 20, "Tab never came back: a control keeps it");
+        // Room for every control of the planner, its settings and winds included.
+        const QList<QWidget*> cycle = tabCycle(60);
+        QVERIFY2(cycle.size() < 60, "Tab never came back: a control keeps it");
         for (const QString& table : {QStringLiteral("Descent card"), QStringLiteral("What if")})
             QVERIFY(cycle.contains(reach::named<QAbstractItemView>(planner, table)));
         auto* close = reach::named<QPushButton>(planner, QStringLiteral("Close"));

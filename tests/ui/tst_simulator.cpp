@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 #include <QSpinBox>
 #include <QTest>
 #include <QTimer>
@@ -154,6 +155,9 @@ private:
         pressKeyInCalculator(Qt::Key_F5);
         pressKeyInCalculator(Qt::Key_F9);
         QVERIFY(Session::waitActive(planner()));
+        // Speeds as the calculator's, so that the planner's top of descent is its 25.42 miles.
+        QVERIFY(press(
+            reach::named<QRadioButton>(planner(), QStringLiteral("as the calculator (constant)"))));
     }
 
 private slots:
