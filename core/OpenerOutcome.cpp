@@ -1,6 +1,8 @@
 #include "OpenerOutcome.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <iterator>
 
 namespace varelo {
 
@@ -14,11 +16,9 @@ bool saysItFailed(const QString& line)
                                                "unable", "no application", "not found"};
     if (line.contains(QLatin1String("warning"), Qt::CaseInsensitive))
         return false;
-    for (const char* word : FailureWords) {
-        if (line.contains(QLatin1String(word), Qt::CaseInsensitive))
-            return true;
-    }
-    return false;
+    return std::any_of(std::begin(FailureWords), std::end(FailureWords), [&line](const char* word) {
+        return line.contains(QLatin1String(word), Qt::CaseInsensitive);
+    });
 }
 
 } // namespace
