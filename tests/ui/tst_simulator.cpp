@@ -260,9 +260,15 @@ private slots:
         QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Aircraft));
 
         m_fake.Stop(); // the simulator quits
-        m_clock.Advance(LossAfterMs);
-        QTRY_COMPARE(headline(),
-                     QStringLiteral("Top of descent in 4.6 nm (1:48): no data for 3 s"));
+        // Datagrams it sent before it quit may still be on their way to the program (a slow,
+        // sanitized build reads them late): the clock moves on until none has come for 3 s.
+        const QString stale = QStringLiteral("Top of descent in 4.6 nm (1:48): no data for 3 s");
+        QVERIFY2(QTest::qWaitFor([&] {
+                     m_clock.Advance(LossAfterMs);
+                     QCoreApplication::processEvents();
+                     return headline() == stale;
+                 }),
+                 qPrintable(headline()));
         QVERIFY(near(headlineColour(), ProfileColour::Stale));
         QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Stale));
 
