@@ -42,6 +42,10 @@ AxisTicks ChooseTicks(double low, double high, int maxTicks)
                 return unusable;
             const double first = std::floor(low / step);
             const double last = std::ceil(high / step);
+            // Beyond 2^53 steps a double holds no finer figure, and both ends may divide to one
+            // whole number: a coarser step gives the two marks an axis needs at the least.
+            if (!(last > first))
+                continue;
             const double count = last - first + 1;
             if (count <= maxTicks) {
                 AxisTicks ticks;

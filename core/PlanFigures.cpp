@@ -55,9 +55,10 @@ QString DistanceChangeText(double distanceNm, double baseNm, QChar decimalSepara
 
 QString TimeText(double minutes)
 {
-    if (!std::isfinite(minutes))
-        return QStringLiteral("no figure");
+    // A time too long to count in seconds has no figure either (minutes near the largest double).
     const double seconds = std::round(std::fabs(minutes) * 60);
+    if (!std::isfinite(seconds))
+        return QStringLiteral("no figure");
     const double secondsPart = std::fmod(seconds, 60); // exact, and an int even for long descents
     return QStringLiteral("%1%2:%3")
         .arg(minutes < 0 && seconds > 0 ? QStringLiteral("-") : QString())

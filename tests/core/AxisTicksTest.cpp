@@ -134,6 +134,13 @@ TEST(ChooseTicks, NonsenseRangesStillGiveTwoMarks)
     EXPECT_EQ(ChooseTicks(NAN, 1, 10).Count, 2);
     EXPECT_EQ(ChooseTicks(0, INFINITY, 10).Count, 2);
     EXPECT_GE(ChooseTicks(0, 100, 0).Count, 2);
+    // Two neighbouring doubles far beyond 2^53: both ends divide to one whole number of steps.
+    const double low = 2.0684284701405807e+272;
+    const AxisTicks far = ChooseTicks(low, std::nextafter(low, INFINITY), 8);
+    EXPECT_GE(far.Count, 2);
+    EXPECT_LE(far.Count, 8);
+    EXPECT_LE(far.First, low);
+    EXPECT_GE(far.Last(), std::nextafter(low, INFINITY));
 }
 
 // A range narrower than any step a double can hold beside its ends (a pasted 5e-321, or equal

@@ -95,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, Time,
                          testing::Values(TimeCase{0, "0:00"}, TimeCase{10, "10:00"},
                                          TimeCase{16.5833, "16:35"}, TimeCase{2.5, "2:30"},
                                          TimeCase{0.999, "1:00"}, TimeCase{75, "75:00"},
-                                         TimeCase{1e6, "1000000:00"}));
+                                         TimeCase{1e6, "1000000:00"}, TimeCase{1e308, "no figure"},
+                                         TimeCase{-1e308, "no figure"}));
 
 struct VerdictCase
 {
