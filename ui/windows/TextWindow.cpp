@@ -103,7 +103,7 @@ struct TextLook
     bool WindowBackground; // else the button face
 };
 
-struct PageSpec
+struct PageDesign
 {
     const char* ObjectName;
     const char* Title;
@@ -137,9 +137,9 @@ QString sampleReportText()
 }
 
 // clang-format off
-const PageSpec& spec(TextWindow::Page page)
+const PageDesign& designOf(TextWindow::Page page)
 {
-    static const PageSpec pages[] = {
+    static const PageDesign pages[] = {
         {"CalculatorHelpWindow", "Descent Help", {741, 729}, true, "&Exit", std::nullopt,
          {false, true, Qt::ScrollBarAlwaysOn, false}, {}, calculatorHelpText},
         {"SetupHelpWindow", "Help Setup Page", {587, 562}, false, "&Return to Setup",
@@ -187,7 +187,7 @@ QPlainTextEdit* makeText(QWidget* parent, const QString& text, const TextLook& l
 TextWindow::TextWindow(Page page, const WindowSet& windows, QWidget* owner)
     : QMainWindow(owner, SecondaryWindow), m_windows(windows)
 {
-    const PageSpec& p = spec(page);
+    const PageDesign& p = designOf(page);
     setObjectName(QLatin1String(p.ObjectName));
     setWindowTitle(QLatin1String(p.Title));
     m_text = makeText(this, p.Text(), p.Look);
