@@ -1,7 +1,8 @@
-// Starts Varelo as main() does and reports, on one line: the moment the calculator is first
-// painted (nanoseconds since the epoch), the peak resident memory up to then (KiB), and the peak
-// one second later, when every window has been made. With --until-paint it ends at the first
-// paint, so that an instruction count of the whole run (callgrind) is the cost of the wait.
+// Starts Varelo as main() does and reports, on one line: the moment the calculator's first frame
+// is drawn and sent to the display (nanoseconds since the epoch), the peak resident memory up to
+// then (KiB), and the peak one second later, when every window has been made. With --until-paint
+// it ends at that moment, so that an instruction count of the whole run (callgrind) is the cost
+// of the wait.
 #include "CalculatorWindow.h"
 #include "Startup.h"
 #include "WindowSet.h"
@@ -31,11 +32,14 @@ long peakKib()
     return -1;
 }
 
-// Watches the calculator alone, so that no other event pays for the probe.
-class FirstPaint : public QObject
+// Watches for the calculator's first paint. The whole window, every control in it, is drawn and
+// sent to the display in that same pass; a call queued at its start runs once the pass is over.
+// Installed after the windows' own filter, it sees the paint first, so its call comes before any
+// work the paint sets off.
+class FirstFrame : public QObject
 {
 public:
-    FirstPaint(const varelo::ui::WindowSet& windows, bool untilPaint)
+    FirstFrame(const varelo::ui::WindowSet& windows, bool untilPaint)
         : m_windows(windows), m_untilPaint(untilPaint)
     {
     }
@@ -43,9 +47,16 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint || m_seen)
+        if (event->type() != QEvent::Paint || watched != m_windows.calculator)
             return false;
-        m_seen = true;
+        qApp->removeEventFilter(this);
+        QMetaObject::invokeMethod(this, [this] { frameDone(); }, Qt::QueuedConnection);
+        return false;
+    }
+
+private:
+    void frameDone()
+    {
         timespec now{};
         clock_gettime(CLOCK_REALTIME, &now);
         rusage usage{};
@@ -55,19 +66,15 @@ protected:
         std::fflush(stdout);
         if (m_untilPaint)
             std::_Exit(0);
-        watched->removeEventFilter(this);
         QTimer::singleShot(1000, this, [this] {
             std::printf("%ld\n", m_windows.AllCreated() ? peakKib() : -1L);
             std::fflush(stdout);
             std::_Exit(0);
         });
-        return false;
     }
 
-private:
     const varelo::ui::WindowSet& m_windows;
     bool m_untilPaint;
-    bool m_seen = false;
 };
 
 } // namespace
@@ -79,8 +86,8 @@ int main(int argc, char** argv)
     const auto windows = varelo::ui::StartWindows();
     if (!windows)
         return 1;
-    FirstPaint probe(*windows, untilPaint);
-    windows->calculator->installEventFilter(&probe);
+    FirstFrame probe(*windows, untilPaint);
+    qApp->installEventFilter(&probe);
     QApplication::exec();
     return 0;
 }

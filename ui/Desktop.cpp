@@ -203,6 +203,16 @@ void StackAgainstOwnerWhenShown(QWidget* window)
     skipTaskBar(window);
 }
 
+void FlushToDisplay()
+{
+#ifdef VARELO_X11
+    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11 ? x11->connection() : nullptr;
+    if (connection && QGuiApplication::platformName() == QLatin1String("xcb"))
+        xcb_flush(connection);
+#endif
+}
+
 void ShowWindow(QWidget* window)
 {
     if (window->isMinimized())

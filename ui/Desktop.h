@@ -51,6 +51,10 @@ void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event);
 /// gets no task-bar button of its own.
 void StackAgainstOwnerWhenShown(QWidget* window);
 
+/// Sends what is queued for the display server now rather than when the event loop next runs:
+/// a window shown before a long task is then on screen during it.
+void FlushToDisplay();
+
 /// Shows a window without blocking; one already visible comes to the front.
 void ShowWindow(QWidget* window);
 

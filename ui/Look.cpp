@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QProxyStyle>
 #include <QStringList>
 #include <QWidget>
 
@@ -86,6 +87,32 @@ QFont TimesNewRoman(int pixelSize, FontStyle style)
         firstInstalled({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                         QStringLiteral("DejaVu Serif")});
     return makeFont(family, pixelSize, style);
+}
+
+namespace {
+
+class ProgramStyle : public QProxyStyle
+{
+public:
+    using QProxyStyle::QProxyStyle;
+
+    QIcon standardIcon(StandardPixmap which, const QStyleOption* option,
+                       const QWidget* widget) const override
+    {
+        // An image file whose format is not named is offered to every image format plug-in on
+        // the system, each loaded for it; the built-in picture needs none of them.
+        if (which == SP_ToolBarHorizontalExtensionButton ||
+            which == SP_ToolBarVerticalExtensionButton)
+            return QIcon(standardPixmap(which, option, widget));
+        return QProxyStyle::standardIcon(which, option, widget);
+    }
+};
+
+} // namespace
+
+void UseProgramStyle()
+{
+    QApplication::setStyle(new ProgramStyle(QApplication::style()->name()));
 }
 
 QColor FieldColour(const QWidget* field)

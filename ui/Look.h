@@ -24,6 +24,11 @@ enum class FontStyle { Plain, Bold, Italic, BoldItalic };
 QFont Tahoma(int pixelSize, FontStyle style = FontStyle::Plain);
 QFont TimesNewRoman(int pixelSize, FontStyle style = FontStyle::Plain);
 
+/// Draws every window in the desktop's own style, as Qt chose it (or as -style asked), with one
+/// change that costs the start-up nothing: the menu bar's overflow button, made with every menu
+/// bar, takes its arrow from the style's built-in picture rather than from an image file.
+void UseProgramStyle();
+
 /// A design colour as drawn on a background: itself where it is readable there (as on a light
 /// palette), else a readable shade of its hue (as on a dark one).
 QColor Readable(const QColor& design, const QColor& background);

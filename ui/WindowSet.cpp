@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIcon>
+#include <QImageReader>
 #include <QPixmap>
 
 namespace varelo::ui {
@@ -88,9 +89,12 @@ void WindowSet::CreateTheOthers()
     // Not watched any more; deleted later, as this may run inside its own event filter.
     qApp->removeEventFilter(m_trigger);
     m_trigger->deleteLater();
-    // The icon reaches the calculator's frame a moment after its first paint. Named as PNG, the
-    // image is read without probing every image format plug-in first.
-    QApplication::setWindowIcon(QIcon(QPixmap(QStringLiteral(":/varelo-64.png"), "PNG")));
+    // The icon reaches the calculator's frame a moment after its first paint. Read as the PNG it
+    // is, with the format not guessed: guessing offers the file to every image format plug-in on
+    // the system first, each loaded for it.
+    QImageReader icon(QStringLiteral(":/varelo-64.png"), "png");
+    icon.setAutoDetectImageFormat(false);
+    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
     create(about, *this, calculator);
     create(entryWarning, *this, calculator);
     create(calculatorHelp, TextWindow::Page::CalculatorHelp, *this, calculator);

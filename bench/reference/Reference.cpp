@@ -1,6 +1,6 @@
 // The least a Qt Widgets program can show: an empty window, or the calculator's first caption in a
 // window of the calculator's size (so that it pays for the same window buffers). It says when it
-// is first painted and its peak memory by then and one second later, the figures Varelo's probe
+// has drawn and sent its first frame and its peak memory by then and one second later, the figures Varelo's probe
 // gives; nothing else.
 #include <QApplication>
 #include <QFile>
@@ -25,6 +25,22 @@ long peakKib()
     return -1;
 }
 
+void frameDone()
+{
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("%lld %ld ", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
+                usage.ru_maxrss);
+    std::fflush(stdout);
+    QTimer::singleShot(1000, [] {
+        std::printf("%ld\n", peakKib());
+        std::fflush(stdout);
+        QApplication::quit();
+    });
+}
+
 template <class Base> class Window : public Base
 {
 public:
@@ -37,18 +53,8 @@ protected:
         if (m_painted)
             return;
         m_painted = true;
-        timespec now{};
-        clock_gettime(CLOCK_REALTIME, &now);
-        rusage usage{};
-        getrusage(RUSAGE_SELF, &usage);
-        std::printf("%lld %ld ", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
-                    usage.ru_maxrss);
-        std::fflush(stdout);
-        QTimer::singleShot(1000, [] {
-            std::printf("%ld\n", peakKib());
-            std::fflush(stdout);
-            QApplication::quit();
-        });
+        // Once the frame is drawn and sent to the display, as Varelo's probe waits for it.
+        QMetaObject::invokeMethod(this, [] { frameDone(); }, Qt::QueuedConnection);
     }
 
 private:

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -35,6 +36,13 @@ namespace varelo::ui {
 namespace {
 
 namespace Design = CalculatorLayout;
+
+// The entry fields' limit, QLineEdit's own; the kept entries are read to it.
+constexpr int EntryMaxChars = 32767;
+
+// The menu bar's height is known only once the font system has started; until then the window
+// keeps room for a usual one.
+constexpr int UnmeasuredMenuBarPx = 24;
 
 const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
 
@@ -191,16 +199,56 @@ CalculatorWindow::CalculatorWindow(const WindowSet& windows) : m_windows(windows
 {
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QLatin1String(ProgramTitle));
+    // What the calculator shows is read as it is made; the controls that show it are made when
+    // it is first shown.
+    ErrorReport::Run([this] {
+        m_kept = KeptAtStart{LoadCaptions(CaptionReader::Calculator), LoadEntries(EntryMaxChars)};
+    });
+    m_keptStayOnTop = LoadStayOnTop();
+    SetStayOnTop(this, m_keptStayOnTop);
+    // The design size until the controls are made and laid out from their texts.
+    resize(Design::ClientWidth, Design::ClientHeight + UnmeasuredMenuBarPx);
+    CentreOnScreen(this);
+}
+
+void CalculatorWindow::showAtStart()
+{
+    // Making the controls starts the font system, which takes longer than anything else before
+    // the first paint; the window goes on screen first, with nothing drawn in it until then.
+    m_mappingFirst = true;
+    show();
+    m_mappingFirst = false;
+    FlushToDisplay();
+    ensureBuilt();
+}
+
+void CalculatorWindow::showEvent(QShowEvent* event)
+{
+    if (!m_mappingFirst)
+        ensureBuilt();
+    QMainWindow::showEvent(event);
+}
+
+void CalculatorWindow::ensureBuilt()
+{
+    if (m_built)
+        return;
+    m_built = true;
+    const QSize unmeasured = size();
     buildControls();
     buildMenu();
     connectHandlers();
-    ErrorReport::Run([this] { loadKeptTexts(); });
-    SetStayOnTop(this, m_stayOnTopAction->isChecked());
+    showKeptTexts();
     // The heading kept from the last run is selected, so the first figure typed replaces it.
     EnterField(m_entryFields[0]);
     // Laid out once its captions are known; later changes of a text lay it out anew.
     layOut();
-    CentreOnScreen(this);
+    if (isVisible()) {
+        centralWidget()->show();
+        menuBar()->show();
+    }
+    if (size() != unmeasured)
+        CentreOnScreen(this);
 }
 
 CalculatorWindow::~CalculatorWindow()
@@ -284,7 +332,7 @@ void CalculatorWindow::buildMenu()
     file->addSeparator();
     m_stayOnTopAction = file->addAction(QStringLiteral("S&tay on Top"));
     m_stayOnTopAction->setCheckable(true);
-    m_stayOnTopAction->setChecked(LoadStayOnTop());
+    m_stayOnTopAction->setChecked(m_keptStayOnTop);
     m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
     QMenu* about = bar->addMenu(QStringLiteral("&About"));
@@ -415,6 +463,7 @@ void CalculatorWindow::layOut()
 
 void CalculatorWindow::applyCaptions(const Captions& captions)
 {
+    ensureBuilt();
     const QString title = textOf(captions, TitleLabel);
     m_title->setText(title.isEmpty() ? QString::fromLatin1(NoLabelsTitle) : title);
     for (std::size_t row = 0; row < EntryRows.size(); ++row)
@@ -438,13 +487,16 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
     }
 }
 
-void CalculatorWindow::loadKeptTexts()
+void CalculatorWindow::showKeptTexts()
 {
-    applyCaptions(LoadCaptions(CaptionReader::Calculator));
-    const LoadedEntries entries = LoadEntries(m_entryFields[0]->maxLength());
+    // Texts that could not be read leave the controls empty, and the entries unsaved at the close.
+    if (!m_kept)
+        return;
+    applyCaptions(m_kept->CaptionTexts);
     for (std::size_t row = 0; row < m_entryFields.size(); ++row)
-        m_entryFields[row]->setText(entries.Texts.value(qsizetype(row)));
-    m_entriesNotLoaded = entries.NotLoaded;
+        m_entryFields[row]->setText(m_kept->Entries.Texts.value(qsizetype(row)));
+    m_entriesNotLoaded = m_kept->Entries.NotLoaded;
+    m_kept.reset();
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event)
@@ -475,7 +527,7 @@ std::optional<QString> CalculatorWindow::saveKeptTexts()
     // Entries that start-up could not load are not written over the files that hold them, as
     // long as those files still cannot be loaded.
     if (!m_entriesNotLoaded.isEmpty())
-        m_entriesNotLoaded = LoadEntries(m_entryFields[0]->maxLength()).NotLoaded;
+        m_entriesNotLoaded = LoadEntries(EntryMaxChars).NotLoaded;
     const bool saveEntries = m_entriesNotLoaded.isEmpty();
     if (const auto failure = SaveEntriesAndResults(entryTexts(), resultTexts(), saveEntries)) {
         return QStringLiteral("Not saved: %1 could not be written (%2)")
@@ -589,6 +641,7 @@ void CalculatorWindow::calculate()
 
 void CalculatorWindow::resumeEntry()
 {
+    ensureBuilt();
     activateWindow();
     EnterField(m_entryFields[0]);
 }
@@ -662,7 +715,7 @@ void CalculatorWindow::onAbout()
 
 bool CalculatorWindow::staysOnTop() const
 {
-    return m_stayOnTopAction->isChecked();
+    return m_built ? m_stayOnTopAction->isChecked() : m_keptStayOnTop;
 }
 
 void CalculatorWindow::onStayOnTop(bool stayOnTop)

@@ -28,6 +28,9 @@ public:
     explicit CalculatorWindow(const WindowSet& windows);
     ~CalculatorWindow() override;
 
+    /// Shows the calculator as the program starts: on screen before its controls are made.
+    void showAtStart();
+
     /// Shows the captions (in catalogue order) on the calculator's captions, results' units and
     /// buttons; an empty title says where to set the captions up.
     void applyCaptions(const Captions& captions);
@@ -40,6 +43,7 @@ public:
     bool staysOnTop() const;
 
 protected:
+    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -51,12 +55,20 @@ private:
         QLabel* Unit = nullptr;
     };
 
+    /// The captions and entries read from their files as the window is made.
+    struct KeptAtStart
+    {
+        Captions CaptionTexts;
+        LoadedEntries Entries;
+    };
+
+    void ensureBuilt();
     void buildControls();
     void buildMenu();
     void buildSimulatorMenu();
     void connectHandlers();
     void layOut();
-    void loadKeptTexts();
+    void showKeptTexts();
     void saveAtExit();
     std::optional<QString> saveKeptTexts();
 
@@ -88,6 +100,10 @@ private:
     void onStayOnTop(bool stayOnTop);
 
     const WindowSet& m_windows;
+    std::optional<KeptAtStart> m_kept; // until the controls show it
+    bool m_keptStayOnTop = false;
+    bool m_built = false;
+    bool m_mappingFirst = false; // shown before its controls are made
 
     QWidget* m_client = nullptr; // the design-size area below the menu bar
     QLabel* m_title = nullptr;
