@@ -4,6 +4,7 @@
 // it ends at that moment, so that an instruction count of the whole run (callgrind) is the cost
 // of the wait.
 #include "CalculatorWindow.h"
+#include "Look.h"
 #include "Startup.h"
 #include "WindowSet.h"
 
@@ -81,6 +82,7 @@ private:
 
 int main(int argc, char** argv)
 {
+    varelo::ui::StartFontSystemEarly();
     QApplication app(argc, argv);
     const bool untilPaint = argc > 1 && std::strcmp(argv[1], "--until-paint") == 0;
     const auto windows = varelo::ui::StartWindows();

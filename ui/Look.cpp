@@ -6,7 +6,13 @@
 #include <QFontDatabase>
 #include <QProxyStyle>
 #include <QStringList>
+#include <QFontMetrics>
 #include <QWidget>
+
+#ifdef VARELO_FONTCONFIG
+#include <fontconfig/fontconfig.h>
+#include <malloc.h>
+#endif
 
 namespace varelo::ui {
 
@@ -22,6 +28,39 @@ QColor Colour::Window()
 
 namespace {
 
+std::jthread& earlyFontStart()
+{
+    static std::jthread thread;
+    return thread;
+}
+
+// The families the font system has, once it has started; Qt would start it again itself, on this
+// thread, while the early start is still at it.
+const QStringList& installedFamilies()
+{
+    static const QStringList installed = [] {
+        if (earlyFontStart().joinable())
+            earlyFontStart().join();
+        return QFontDatabase::families();
+    }();
+    return installed;
+}
+
+} // namespace
+
+void StartFontSystemEarly()
+{
+#ifdef VARELO_FONTCONFIG
+    // One heap for every thread: what the font system frees on its own thread is then reused by
+    // the windows instead of staying reserved there; the few threads of a desktop program do not
+    // contend for it.
+    mallopt(M_ARENA_MAX, 1);
+    earlyFontStart() = std::jthread([] { FcInit(); });
+#endif
+}
+
+namespace {
+
 // Where the Windows font is missing, its metric-compatible or closest free relative stands in;
 // each of them draws Latin, Greek and Cyrillic text (other scripts come from whatever fonts the
 // system has for them).
@@ -30,9 +69,8 @@ namespace {
 // start-up and again for every font made from that family.
 QString firstInstalled(const QStringList& families)
 {
-    static const QStringList installed = QFontDatabase::families();
     for (const QString& family : families) {
-        if (installed.contains(family, Qt::CaseInsensitive))
+        if (installedFamilies().contains(family, Qt::CaseInsensitive))
             return family;
     }
     return families.front();
@@ -43,6 +81,7 @@ QString firstInstalled(const QStringList& families)
 QStringList scriptFallbacks()
 {
     static const QStringList fallbacks = [] {
+        installedFamilies();
         QStringList found;
         for (const auto system : {QFontDatabase::Arabic, QFontDatabase::Hebrew, QFontDatabase::Thai,
                                   QFontDatabase::Devanagari, QFontDatabase::Japanese,
@@ -87,6 +126,19 @@ QFont TimesNewRoman(int pixelSize, FontStyle style)
         firstInstalled({QStringLiteral("Times New Roman"), QStringLiteral("Liberation Serif"),
                         QStringLiteral("DejaVu Serif")});
     return makeFont(family, pixelSize, style);
+}
+
+std::jthread PrepareFontsAside()
+{
+    return std::jthread([] {
+        installedFamilies();
+        // Each face's first use looks up, through the whole font configuration, which families
+        // stand in for characters it lacks; Qt keeps that for every thread. The text itself is
+        // still laid out and drawn on the windows' thread.
+        for (const QFont& face :
+             {QApplication::font(), Tahoma(12), TimesNewRoman(12, FontStyle::BoldItalic)})
+            QFontMetrics(face).height();
+    });
 }
 
 namespace {

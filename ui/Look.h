@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <thread>
 
 class QWidget;
 
@@ -17,6 +18,15 @@ inline const QColor Blue{0x00, 0x00, 0xFF};
 inline const QColor Maroon{0x80, 0x00, 0x00};
 inline const QColor Fuchsia{0xFF, 0x00, 0xFF};
 } // namespace Colour
+
+/// Has the font system read its configuration and its list of fonts on another thread: called
+/// before the QApplication is made, it does so while Qt connects to the display.
+void StartFontSystemEarly();
+/// Once the QApplication exists, and after that early start: has Qt list the fonts and look up
+/// the program's faces (the families standing in for the Windows fonts, the fallbacks for other
+/// scripts) on another thread, while the first window is made and put on screen. A font asked
+/// for meanwhile waits for what it needs; the thread has ended when the returned object is gone.
+[[nodiscard]] std::jthread PrepareFontsAside();
 
 /// The faces fall back, for a script their family lacks (Arabic, Hebrew and others), to an
 /// installed family that has it.

@@ -16,6 +16,7 @@ std::unique_ptr<WindowSet> StartWindows()
     // A write beyond a file-size limit then fails like one on a full disk, and the program
     // reports it, instead of the signal ending the process and the entries of the run with it.
     std::signal(SIGXFSZ, SIG_IGN);
+    const std::jthread fontsAside = PrepareFontsAside();
     UseProgramStyle();
     // Before any window reads a file.
     RemoveSaveLeftovers();

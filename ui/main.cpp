@@ -1,4 +1,5 @@
 #include "CalculatorWindow.h"
+#include "Look.h"
 #include "Startup.h"
 #include "WindowSet.h"
 
@@ -6,6 +7,7 @@
 
 int main(int argc, char** argv)
 {
+    varelo::ui::StartFontSystemEarly();
     QApplication app(argc, argv);
     const auto windows = varelo::ui::StartWindows();
     if (!windows)

@@ -4,6 +4,7 @@
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "Reach.h"
+#include "Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -63,6 +64,13 @@ void Session::launch()
 {
     m_windows = std::make_unique<WindowSet>();
     m_windows->calculator->show();
+}
+
+void Session::launchAsProgram()
+{
+    m_windows = StartWindows();
+    if (!m_windows)
+        qFatal("the program's windows did not start");
 }
 
 void Session::start()

@@ -27,6 +27,9 @@ public:
     /// Creates the calculator and shows it, as start-up does, and returns at once: the other
     /// windows are not there yet, and no event has been handled.
     void launch();
+    /// Starts the windows exactly as the program does (its style, the calculator on screen before
+    /// its controls are made) and returns at once.
+    void launchAsProgram();
     /// Closes the calculator (which saves) and destroys every window.
     void stop();
     void restart()

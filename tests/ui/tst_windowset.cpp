@@ -339,6 +339,31 @@ private slots:
                  QStringLiteral("275"));
     }
 
+    // The program puts the calculator on screen before making its controls; once they are made,
+    // it is the calculator a plain show gives: the same place and size, the kept texts shown,
+    // its menu bar and controls there to use.
+    void theProgramsStartEndsWithTheSameCalculator()
+    {
+        const QByteArray title = "Mein Titel";
+        const auto startedBy = [&](void (Session::*launch)()) {
+            s.reset();
+            s = std::make_unique<Session>();
+            s->write("Title.txt", title);
+            s->write("HeadingEdit1.txt", "270");
+            (s.get()->*launch)();
+            return s->calculator()->geometry();
+        };
+        const QRect shown = startedBy(&Session::launch);
+        QCOMPARE(startedBy(&Session::launchAsProgram), shown);
+        CalculatorWindow* f = s->calculator();
+        QVERIFY(f->isVisible());
+        QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(), title);
+        QVERIFY(reach::described<QLabel>(f, QStringLiteral("Title"))->isVisible());
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QStringLiteral("270"));
+        QVERIFY(press(reach::barCommand(f, QStringLiteral("Help"))));
+        QVERIFY(s->windows().calculatorHelp->isVisible());
+    }
+
     void theOthersFollowTheFirstPaintWithoutInput()
     {
         s.reset();

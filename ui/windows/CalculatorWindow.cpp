@@ -26,7 +26,6 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScrollArea>
-#include <QShowEvent>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -222,11 +221,12 @@ void CalculatorWindow::showAtStart()
     ensureBuilt();
 }
 
-void CalculatorWindow::showEvent(QShowEvent* event)
+void CalculatorWindow::setVisible(bool visible)
 {
-    if (!m_mappingFirst)
+    // Made before it is shown, as any window's controls are, unless it goes on screen first.
+    if (visible && !m_mappingFirst)
         ensureBuilt();
-    QMainWindow::showEvent(event);
+    QMainWindow::setVisible(visible);
 }
 
 void CalculatorWindow::ensureBuilt()
@@ -247,8 +247,9 @@ void CalculatorWindow::ensureBuilt()
         centralWidget()->show();
         menuBar()->show();
     }
-    if (size() != unmeasured)
-        CentreOnScreen(this);
+    // Centred at the design size, it stays centred at the size its texts need.
+    move(pos() + QPoint((unmeasured.width() - 1) / 2 - (width() - 1) / 2,
+                        (unmeasured.height() - 1) / 2 - (height() - 1) / 2));
 }
 
 CalculatorWindow::~CalculatorWindow()

@@ -42,8 +42,9 @@ public:
     /// Whether the calculator and the save window stay in front of other programs.
     bool staysOnTop() const;
 
+    void setVisible(bool visible) override;
+
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
