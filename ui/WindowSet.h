@@ -23,6 +23,8 @@ class SimulatorLink;
 /// So that the calculator is on screen as early as it can be, the others are created right after
 /// its first paint, and at the latest when the first key or click arrives: before any handler
 /// can ask for one of them. A simulator link kept from the last run is made again then too.
+/// Each reads its files as it is created, but makes its controls only when first shown (see
+/// BuiltWhenShown), so a window the user never opens costs next to nothing.
 class WindowSet
 {
 public:

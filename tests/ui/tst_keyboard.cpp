@@ -305,10 +305,17 @@ private slots:
         QVERIFY(s->calculator()->isVisible());
         QVERIFY(!s->calculator()->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!w().saveReport->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        // First shown after the change, the save window follows it.
+        QVERIFY(press(reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))));
+        QVERIFY(press(reach::named<QPushButton>(s->calculator(), QStringLiteral("Save to Disk"))));
+        QVERIFY(w().saveReport->isVisible());
+        QVERIFY(!w().saveReport->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         s->restart();
         QVERIFY(!reach::menuCommand(s->calculator(), QStringLiteral("File"),
                                     QStringLiteral("Stay on Top"))
                      ->isChecked());
+        QVERIFY(!w().saveReport->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(open(Opened::Save));
         QVERIFY(!w().saveReport->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
     }
 };

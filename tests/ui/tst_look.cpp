@@ -193,6 +193,7 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(w.entryWarning)->role(),
                  QAccessible::AlertMessage);
         for (TextWindow* page : {w.calculatorHelp, w.setupHelp, w.saveHelp, w.sampleReport}) {
+            ShowWindow(page);
             const auto* text = reach::ofKind<QPlainTextEdit>(page).value(0);
             QVERIFY(text);
             QCOMPARE(text->accessibleName(), page->windowTitle());

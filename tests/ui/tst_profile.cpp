@@ -240,6 +240,7 @@ private slots:
         const DescentPlan plan = PlanDescent(in, CalculatorModel(), QLatin1Char('.'));
         QCOMPARE(plan.State, PlanState::Ready);
 
+        pressF9InTheCalculator(); // the picture's font as the window shows it
         for (const QSize size : {QSize(360, 200), QSize(760, 330), QSize(1600, 900)}) {
             const QRectF area(QPointF(0, 0), size);
             const ProfileLayout l = LayOutProfile(plan, area, picture()->font());
@@ -431,6 +432,23 @@ private slots:
         QCOMPARE(plan.Options.Winds.size(), size_t(2));
         QVERIFY(WindsUsedText(plan).startsWith(QStringLiteral("Winds aloft: 250")));
         QVERIFY(s->errors.isEmpty());
+    }
+
+    // The settings are those the program started with, however late the planner is first opened:
+    // files changed meanwhile (by another copy, say) are not read again.
+    void theSettingsAreThoseReadAtStart()
+    {
+        s->write(QStringLiteral("PlanMach.txt"), "0.78\r\n");
+        s->write(QStringLiteral("PlanIsaDeviation.txt"), "warm\r\n");
+        s->restart();
+        s->write(QStringLiteral("PlanMach.txt"), "0.82\r\n");
+        s->write(QStringLiteral("PlanIsaDeviation.txt"), "10\r\n");
+        openForTheJet();
+        QCOMPARE(field("Descent Mach")->text(), QStringLiteral("0.78"));
+        QCOMPARE(field("ISA deviation")->text(), QString());
+        QVERIFY(describedLabel("Settings note")->isVisible());
+        QCOMPARE(page()->plan().Options.Mach, std::optional<double>(0.78));
+        QCOMPARE(page()->plan().Options.IsaDeviationC, 0.0);
     }
 
     void aChangedSettingIsWrittenToItsFileAndPlannedWith()

@@ -64,11 +64,17 @@ private:
         return reach::named<QLineEdit>(dialog(), QStringLiteral("Enter New Label Text Here:"));
     }
 
-    void restoreAndWrite()
+    // Opens Setup as the user does, unless it is open.
+    void openSetup()
     {
         if (!setup()->isVisible())
             QVERIFY(press(reach::menuCommand(s->calculator(), QStringLiteral("File"),
                                              QStringLiteral("Set Up"))));
+    }
+
+    void restoreAndWrite()
+    {
+        openSetup();
         QVERIFY(press(restoreButton()));
         QVERIFY(press(writeButton()));
     }
@@ -106,8 +112,26 @@ private slots:
         QCOMPARE(
             reach::described<QPushButton>(s->calculator(), QStringLiteral("Calculate"))->text(),
             QStringLiteral("Calculate"));
+        openSetup();
         QCOMPARE(errorCaption()->text(), QStringLiteral("Errors->"));
         QCOMPARE(shown(writeButton()), QStringLiteral("Write Label Changes to Disk"));
+    }
+
+    // Setup shows the captions as they were when the program started, however late it is first
+    // opened: files changed meanwhile (by another copy, say) are not read again.
+    void setupShowsTheCaptionsReadAtStart()
+    {
+        s->write("Title.txt", "Mein Titel");
+        s->write("Errors.txt", "Fehler:");
+        s->restart();
+        s->write("Title.txt", "Later");
+        s->write("Errors.txt", "Later:");
+        s->write("RestoreAllLabels.txt", "Later");
+        openSetup();
+        QCOMPARE(edit(1)->text(), QStringLiteral("Mein Titel"));
+        QCOMPARE(edit(21)->text(), QString());
+        QCOMPARE(errorCaption()->text(), QStringLiteral("Fehler:"));
+        QCOMPARE(shown(restoreButton()), QString());
     }
 
     void eachWindowReadsWithItsOwnLimit()
@@ -120,6 +144,7 @@ private slots:
         s->restart();
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QString(title45.left(39)));
+        openSetup();
         QCOMPARE(edit(1)->text(), QString(title45));
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target unit"))
                      ->text(),
@@ -135,6 +160,7 @@ private slots:
         s->restart();
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QStringLiteral("   "));
+        openSetup();
         QCOMPARE(shown(writeButton()), QString());
     }
 
@@ -149,6 +175,7 @@ private slots:
         s->restart();
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
+        openSetup();
         QCOMPARE(shown(restoreButton()), QStringLiteral("Click This Button to Create Labels"));
     }
 
@@ -232,6 +259,7 @@ private slots:
                                           QStringLiteral("Desired Descent Rate caption"))
                      ->text(),
                  japanese);
+        openSetup();
         QCOMPARE(edit(2)->text(), greek);
     }
 

@@ -2,6 +2,7 @@
 #include "CaptionSetupWindow.h"
 #include "Controls.h"
 #include "DescentPlannerWindow.h"
+#include "Desktop.h"
 #include "EntryWarningWindow.h"
 #include "HeadingCaptionDialog.h"
 #include "Look.h"
@@ -17,6 +18,7 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
@@ -145,16 +147,29 @@ private slots:
                      press(reach::named<QPushButton>(w.descentPlanner, QStringLiteral("Close"))));
              }},
         };
-        const int windowsBefore = QApplication::topLevelWidgets().size();
-        for (const Case& c : cases) {
-            c.show();
-            QVERIFY2(c.window->isVisible(), qPrintable(c.window->objectName()));
-            c.show(); // a second command brings the same window to the front
-            QVERIFY(Session::waitActive(c.window));
-            c.close();
-            QVERIFY2(!c.window->isVisible(), qPrintable(c.window->objectName()));
+        // No command makes a window of its own: a window's menus are made as it is first shown,
+        // and never again.
+        const auto windowCount = [] {
+            QWidgetList windows = QApplication::topLevelWidgets();
+            windows.removeIf([](const QWidget* w) { return w->windowType() == Qt::Popup; });
+            return windows.size();
+        };
+        const qsizetype windowsBefore = windowCount();
+        qsizetype madeByTheFirstRound = 0;
+        for (int round = 1; round <= 2; ++round) {
+            for (const Case& c : cases) {
+                c.show();
+                QVERIFY2(c.window->isVisible(), qPrintable(c.window->objectName()));
+                c.show(); // a second command brings the same window to the front
+                QVERIFY(Session::waitActive(c.window));
+                c.close();
+                QVERIFY2(!c.window->isVisible(), qPrintable(c.window->objectName()));
+            }
+            QCOMPARE(windowCount(), windowsBefore);
+            if (round == 1)
+                madeByTheFirstRound = QApplication::topLevelWidgets().size();
         }
-        QCOMPARE(QApplication::topLevelWidgets().size(), windowsBefore);
+        QCOMPARE(QApplication::topLevelWidgets().size(), madeByTheFirstRound);
     }
 
     // The window manager keeps a window in front of the one it is transient for. The Save window
@@ -207,10 +222,15 @@ private slots:
         QCOMPARE(bar->value(), bar->maximum());
     }
 
+    // Its figures take the decimal separator the program started with, however late it is opened.
     void theSampleIsWrittenByTheReportFormatter()
     {
-        const QString text = s->windows().sampleReport->text();
+        QLocale::setDefault(QLocale(QLocale::German));
+        TextWindow* sample = s->windows().sampleReport;
+        ShowWindow(sample);
+        const QString text = reach::ofKind<QPlainTextEdit>(sample).value(0)->toPlainText();
         QCOMPARE(text, SampleReport(QLatin1Char('.')));
+        QCOMPARE(sample->text(), text);
         const QStringList lines = text.split(QLatin1Char('\n'));
         QCOMPARE(lines.size(), 3 * 17 + 1);
         QCOMPARE(lines[0], QStringLiteral("   First Fix"));
@@ -232,6 +252,8 @@ private slots:
             QVERIFY2(write.contains(QLatin1String(part)), part);
         QVERIFY(s->windows().setupHelp->text().contains(
             QStringLiteral("Click This Button to Create Labels")));
+        QVERIFY(press(
+            reach::menuCommand(s->calculator(), QStringLiteral("About"), QStringLiteral("About"))));
         for (const char* line : {"Version 3.0.1.5", "Date: January 2022"})
             QVERIFY(reach::named<QLabel>(s->windows().about, QLatin1String(line)));
     }
@@ -240,6 +262,11 @@ private slots:
     // it, or a name of its own where nothing visible says what it is.
     void everyFieldAndButtonHasAnAccessibleName()
     {
+        WindowSet& w = s->windows();
+        for (QWidget* window : QList<QWidget*>{
+                 w.about, w.entryWarning, w.calculatorHelp, w.captionSetup, w.headingCaption,
+                 w.saveReport, w.saveHelp, w.sampleReport, w.setupHelp, w.descentPlanner})
+            ShowWindow(window); // their controls as the user meets them
         QVERIFY(press(
             reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(press(reach::described<QPushButton>(

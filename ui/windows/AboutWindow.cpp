@@ -9,10 +9,16 @@
 
 namespace varelo::ui {
 
-AboutWindow::AboutWindow(const WindowSet&, QWidget* owner) : QWidget(owner, SecondaryWindow)
+AboutWindow::AboutWindow(const WindowSet&, QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About"));
+    CloseOnEscape(this);
+    SetAccessibleRole(this, QAccessible::Dialog);
+}
+
+void AboutWindow::build()
+{
     setFixedSize(431, 283);
     MakeLabel(this, QStringLiteral("Varelo"), TimesNewRoman(48, FontStyle::Italic), Colour::Blue,
               Qt::AlignCenter)
@@ -25,8 +31,6 @@ AboutWindow::AboutWindow(const WindowSet&, QWidget* owner) : QWidget(owner, Seco
     QPushButton* closeButton = MakeButton(this, QStringLiteral("Close"), Tahoma(16));
     closeButton->setGeometry(165, 215, 100, 34);
     connect(closeButton, &QPushButton::clicked, this, &AboutWindow::close);
-    CloseOnEscape(this);
-    SetAccessibleRole(this, QAccessible::Dialog);
 }
 
 void AboutWindow::showEvent(QShowEvent* event)

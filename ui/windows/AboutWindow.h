@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuiltWhenShown.h"
+
 #include <QWidget>
 
 namespace varelo::ui {
@@ -7,7 +9,7 @@ namespace varelo::ui {
 class WindowSet;
 
 /// The product's name, date and version.
-class AboutWindow : public QWidget
+class AboutWindow : public BuiltWhenShown<QWidget>
 {
     Q_OBJECT
 public:
@@ -15,6 +17,9 @@ public:
 
 protected:
     void showEvent(QShowEvent* event) override;
+
+private:
+    void build() override;
 };
 
 } // namespace varelo::ui

@@ -87,14 +87,19 @@ const QString BarLetters = QStringLiteral("EH");
 } // namespace
 
 CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
-    : QMainWindow(owner, SecondaryWindow), m_windows(windows)
+    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
 {
     setObjectName(QStringLiteral("CaptionSetupWindow"));
     setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" Setup"));
+    CloseOnEscape(this);
+    ErrorReport::Run([this] { m_loaded = LoadCaptions(CaptionReader::Setup); });
+}
+
+void CaptionSetupWindow::build()
+{
     buildControls();
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
-    CloseOnEscape(this);
 
     connect(m_writeButton, &QPushButton::clicked, this,
             Handler(this, &CaptionSetupWindow::onWrite));
@@ -104,7 +109,8 @@ CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
             Handler(this, &CaptionSetupWindow::onHeadingCaptionDoubleClicked));
     connect(m_exitAction, &QAction::triggered, this, &CaptionSetupWindow::close);
     connect(m_helpAction, &QAction::triggered, this, Handler(this, &CaptionSetupWindow::onHelp));
-    ErrorReport::Run([this] { loadCaptions(); });
+    if (m_loaded)
+        showCaptions(*m_loaded);
 }
 
 void CaptionSetupWindow::buildControls()
@@ -186,9 +192,8 @@ void CaptionSetupWindow::buildControls()
     m_helpAction->setShortcut(Qt::Key_F1);
 }
 
-void CaptionSetupWindow::loadCaptions()
+void CaptionSetupWindow::showCaptions(const Captions& captions)
 {
-    const Captions captions = LoadCaptions(CaptionReader::Setup);
     for (std::size_t i = 0; i < captions.size(); ++i)
         m_edits[i]->setText(captions[i]);
     m_errorCaption->setText(captions[LabelIndex(ErrorsLabel)]);
@@ -250,6 +255,7 @@ void CaptionSetupWindow::onRestore()
 
 void CaptionSetupWindow::renameHeadingCaption(const QString& caption)
 {
+    ensureBuilt();
     m_headingCaption->setText(caption);
 }
 

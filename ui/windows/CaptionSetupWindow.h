@@ -1,9 +1,11 @@
 #pragma once
 
+#include "BuiltWhenShown.h"
 #include "KeptTexts.h"
 
 #include <QMainWindow>
 #include <array>
+#include <optional>
 
 class QAction;
 class QLabel;
@@ -17,7 +19,7 @@ class WindowSet;
 
 /// Where the user re-words the calculator's captions: one edit per caption file, a write button
 /// that stores them all and a restore button that fills in and applies the defaults.
-class CaptionSetupWindow : public QMainWindow
+class CaptionSetupWindow : public BuiltWhenShown<QMainWindow>
 {
     Q_OBJECT
 public:
@@ -27,8 +29,9 @@ public:
     void renameHeadingCaption(const QString& caption);
 
 private:
+    void build() override;
     void buildControls();
-    void loadCaptions();
+    void showCaptions(const Captions& captions);
     Captions editedCaptions() const;
     void setButtonCaptions(const QString& restore, const QString& write);
 
@@ -38,6 +41,7 @@ private:
     void onHelp();
 
     const WindowSet& m_windows;
+    std::optional<Captions> m_loaded; // read when the window is made; none when that failed
     QLabel* m_heading = nullptr;
     QLabel* m_restartNotice = nullptr;
     QPushButton* m_writeButton = nullptr;

@@ -291,20 +291,25 @@ void setTextColour(QWidget* widget, const QColor& colour)
 } // namespace
 
 DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* owner)
-    : QWidget(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint)
+    : BuiltWhenShown(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint), m_windows(windows)
 {
     setObjectName(QStringLiteral("DescentPlannerWindow"));
     setWindowTitle(QStringLiteral("Descent Profile"));
+    CloseOnEscape(this);
+    PlanOptionsRead kept = LoadPlanOptions();
+    m_options = kept.Options;
+    m_settingsNotes = std::move(kept.Notes);
+}
+
+void DescentPlannerWindow::build()
+{
     setFont(Tahoma(TextPx));
     buildControls();
     connectHandlers();
-    followSimulator(windows);
-    CloseOnEscape(this);
-    const PlanOptionsRead kept = LoadPlanOptions();
-    m_options = kept.Options;
+    followSimulator();
     showSettings();
-    m_settingsNote->setText(kept.Notes.join(QLatin1Char('\n')));
-    m_settingsNote->setVisible(!kept.Notes.isEmpty());
+    m_settingsNote->setText(m_settingsNotes.join(QLatin1Char('\n')));
+    m_settingsNote->setVisible(!m_settingsNotes.isEmpty());
     resize(StartSize);
 }
 
@@ -621,6 +626,7 @@ void DescentPlannerWindow::keepSettings()
 void DescentPlannerWindow::showPlanFor(const QStringList& entryTexts)
 {
     m_entryTexts = entryTexts;
+    ensureBuilt();
     replan();
     ShowWindow(this);
     m_distanceNow->setFocus();
@@ -636,14 +642,16 @@ void DescentPlannerWindow::follow(const QStringList& entryTexts)
 void DescentPlannerWindow::clear()
 {
     m_entryTexts.clear();
-    m_distanceNow->clear();
-    m_altitudeNow->clear();
+    if (isBuilt()) {
+        m_distanceNow->clear();
+        m_altitudeNow->clear();
+    }
     replan();
 }
 
-void DescentPlannerWindow::followSimulator(const WindowSet& windows)
+void DescentPlannerWindow::followSimulator()
 {
-    m_liveStrip = new LiveDescentStrip(windows.simulatorLink(), this);
+    m_liveStrip = new LiveDescentStrip(m_windows.simulatorLink(), this);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_liveStrip);
     connect(m_liveStrip, &LiveDescentStrip::aircraftMoved, m_picture, &ProfilePicture::SetAircraft);
     // The distance counts down from the moment it is typed, not from each new plan.
@@ -662,7 +670,8 @@ double DescentPlannerWindow::typedMiles() const
 void DescentPlannerWindow::replan()
 {
     m_plan = PlanEntries(m_entryTexts, m_options, DecimalSeparator());
-    showPlan();
+    if (isBuilt())
+        showPlan();
 }
 
 void DescentPlannerWindow::showPlan()

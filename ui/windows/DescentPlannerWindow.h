@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltWhenShown.h"
 #include "DescentPlan.h"
 
 #include <QStringList>
@@ -24,7 +25,7 @@ class WindowSet;
 /// The descent planner: for the calculator's entries and the planner's own speeds and winds, the
 /// profile picture, the descent card, what a late descent needs and how the answer moves with the
 /// wind, the rate and the speed; the card can be copied, the picture saved and both printed.
-class DescentPlannerWindow : public QWidget
+class DescentPlannerWindow : public BuiltWhenShown<QWidget>
 {
     Q_OBJECT
 public:
@@ -52,6 +53,7 @@ private:
     static constexpr int SettingCount = 5;
     static constexpr int WindColumns = 3; // altitude, direction, speed
 
+    void build() override;
     void buildControls();
     QGroupBox* buildSettings(QWidget* parent);
     void connectHandlers();
@@ -61,7 +63,7 @@ private:
     void keepSettings();
     void replan();
     void showPlan();
-    void followSimulator(const WindowSet& windows);
+    void followSimulator();
     double typedMiles() const;
     void showLateAnswer();
 
@@ -69,6 +71,9 @@ private:
     void onCopy();
     void onSavePicture();
     void onPrint();
+
+    const WindowSet& m_windows;
+    QStringList m_settingsNotes; // the files that did not parse when the window was made
 
     QScrollArea* m_scroll = nullptr;
     QLabel* m_message = nullptr; // shown instead of the plan when there is none

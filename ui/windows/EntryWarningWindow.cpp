@@ -16,10 +16,16 @@ const QString DefaultMessage = QStringLiteral("Check Your Entry, Somethings Wron
 }
 
 EntryWarningWindow::EntryWarningWindow(const WindowSet& windows, QWidget* owner)
-    : QWidget(owner, SecondaryWindow), m_windows(windows)
+    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
 {
     setObjectName(QStringLiteral("EntryWarningWindow"));
     setWindowTitle(QStringLiteral("Error"));
+    CloseOnEscape(this);
+    SetAccessibleRole(this, QAccessible::AlertMessage);
+}
+
+void EntryWarningWindow::build()
+{
     setFixedSize(289, 128);
     MakeLabel(this, QStringLiteral("Oop's"), Tahoma(32), Colour::Red, Qt::AlignCenter)
         ->setGeometry(0, 6, 289, 42);
@@ -30,12 +36,11 @@ EntryWarningWindow::EntryWarningWindow(const WindowSet& windows, QWidget* owner)
     closeButton->setGeometry(94, 88, 100, 30);
     CentreOnScreen(this);
     connect(closeButton, &QPushButton::clicked, this, &EntryWarningWindow::close);
-    CloseOnEscape(this);
-    SetAccessibleRole(this, QAccessible::AlertMessage);
 }
 
 void EntryWarningWindow::Show(const QString& message)
 {
+    ensureBuilt();
     m_message->setText(message.isEmpty() ? DefaultMessage : message);
     ShowWindow(this);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuiltWhenShown.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +12,7 @@ class WindowSet;
 
 /// The shared error window the calculator shows when an entry makes no sense. Closing it, by
 /// any way, puts the keyboard focus back into the calculator's first entry.
-class EntryWarningWindow : public QWidget
+class EntryWarningWindow : public BuiltWhenShown<QWidget>
 {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void build() override;
+
     const WindowSet& m_windows;
     QLabel* m_message = nullptr;
 };

@@ -12,10 +12,15 @@
 namespace varelo::ui {
 
 HeadingCaptionDialog::HeadingCaptionDialog(const WindowSet& windows, QWidget* owner)
-    : QWidget(owner, SecondaryWindow), m_windows(windows)
+    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
 {
     setObjectName(QStringLiteral("HeadingCaptionDialog"));
     setWindowTitle(QStringLiteral("Lable Change "));
+    CloseOnEscape(this);
+}
+
+void HeadingCaptionDialog::build()
+{
     setFont(Tahoma(11));
     resize(447, 189);
 
@@ -37,7 +42,6 @@ HeadingCaptionDialog::HeadingCaptionDialog(const WindowSet& windows, QWidget* ow
     apply->setGeometry(340, 12, 92, 30);
     SetTabOrder({m_newCaptionField, apply});
     CentreOnScreen(this);
-    CloseOnEscape(this);
 
     connect(apply, &QPushButton::clicked, this, Handler(this, &HeadingCaptionDialog::onApply));
 }

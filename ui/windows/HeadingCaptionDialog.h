@@ -1,5 +1,7 @@
 #pragma once
 
+#include "BuiltWhenShown.h"
+
 #include <QWidget>
 
 class QLabel;
@@ -10,7 +12,7 @@ namespace varelo::ui {
 class WindowSet;
 
 /// Renames the Setup window's descent-heading caption for the rest of the run; no file changes.
-class HeadingCaptionDialog : public QWidget
+class HeadingCaptionDialog : public BuiltWhenShown<QWidget>
 {
     Q_OBJECT
 public:
@@ -20,6 +22,7 @@ public:
     void openFor(const QString& caption);
 
 private:
+    void build() override;
     void onApply();
 
     const WindowSet& m_windows;

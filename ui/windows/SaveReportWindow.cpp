@@ -71,19 +71,22 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top)
 } // namespace
 
 SaveReportWindow::SaveReportWindow(const WindowSet& windows, QWidget* owner)
-    : QMainWindow(owner, SecondaryWindow), m_windows(windows)
+    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
 {
     setObjectName(QStringLiteral("SaveReportWindow"));
     setWindowTitle(QStringLiteral("Save to Disk"));
     // Transient for no window, it would otherwise keep the program running once the calculator
     // has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
+    keepInFront(!windows.calculator || windows.calculator->staysOnTop());
+    CloseOnEscape(this);
+}
+
+void SaveReportWindow::build()
+{
     buildControls();
     SetClientSize(this, ClientWidth, ClientHeight);
     CentreOnScreen(this);
-    keepInFront(!windows.calculator || windows.calculator->staysOnTop());
-    CloseOnEscape(this);
-
     connectHandlers();
 }
 
@@ -342,9 +345,11 @@ void SaveReportWindow::onHelp()
 void SaveReportWindow::closeEvent(QCloseEvent* event)
 {
     // Opened again, it offers both saves and no longer the summary's heading.
-    m_addButton->show();
-    m_createButton->show();
-    m_summaryHeading->hide();
+    if (isBuilt()) {
+        m_addButton->show();
+        m_createButton->show();
+        m_summaryHeading->hide();
+    }
     event->accept();
 }
 void SaveReportWindow::showEvent(QShowEvent* event)

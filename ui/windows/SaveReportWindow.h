@@ -1,5 +1,6 @@
 #pragma once
 
+#include "BuiltWhenShown.h"
 #include "Entries.h"
 #include "Report.h"
 
@@ -21,7 +22,7 @@ class WindowSet;
 
 /// Saves the calculator's current calculation as one block of the TOD report, replacing the
 /// report or adding to it, shows what was written and opens the report in a text editor.
-class SaveReportWindow : public QMainWindow
+class SaveReportWindow : public BuiltWhenShown<QMainWindow>
 {
     Q_OBJECT
 public:
@@ -43,6 +44,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    void build() override;
     void buildControls();
     void connectHandlers();
     void save(ReportMode mode);

@@ -113,27 +113,22 @@ struct PageDesign
     std::optional<Heading> HeadingLine;
     TextLook Look;
     std::vector<PageButton> Buttons;
-    QString (*Text)();
+    QString (*Text)(QChar decimalSeparator);
 };
 
-QString calculatorHelpText()
+QString calculatorHelpText(QChar)
 {
     return QLatin1String(ProgramTitle) + QString::fromUtf8(HelpText);
 }
 
-QString setupHelpText()
+QString setupHelpText(QChar)
 {
     return QString::fromUtf8(SetupHelpText);
 }
 
-QString saveHelpText()
+QString saveHelpText(QChar)
 {
     return QString::fromUtf8(WriteHelpText);
-}
-
-QString sampleReportText()
-{
-    return SampleReport(DecimalSeparator());
 }
 
 // clang-format off
@@ -153,7 +148,7 @@ const PageDesign& designOf(TextWindow::Page page)
           {"Return to Save TOD Page", ButtonAction::Close}}, saveHelpText},
         {"SampleReportWindow", "Sample", {635, 711}, false, "&Exit",
          Heading{"Sample TOD Report  ", 32, FontStyle::BoldItalic},
-         {true, true, Qt::ScrollBarAlwaysOn, true}, {}, sampleReportText},
+         {true, true, Qt::ScrollBarAlwaysOn, true}, {}, SampleReport},
     };
     return pages[static_cast<int>(page)];
 }
@@ -185,15 +180,22 @@ QPlainTextEdit* makeText(QWidget* parent, const QString& text, const TextLook& l
 } // namespace
 
 TextWindow::TextWindow(Page page, const WindowSet& windows, QWidget* owner)
-    : QMainWindow(owner, SecondaryWindow), m_windows(windows)
+    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows), m_page(page),
+      m_decimalSeparator(DecimalSeparator())
 {
     const PageDesign& p = designOf(page);
     setObjectName(QLatin1String(p.ObjectName));
     setWindowTitle(QLatin1String(p.Title));
-    m_text = makeText(this, p.Text(), p.Look);
-    m_text->setAccessibleName(QLatin1String(p.Title));
+    CloseOnEscape(this);
+}
+
+void TextWindow::build()
+{
+    const PageDesign& p = designOf(m_page);
+    QPlainTextEdit* reading = makeText(this, text(), p.Look);
+    reading->setAccessibleName(QLatin1String(p.Title));
     if (!p.HeadingLine) {
-        setCentralWidget(m_text); // follows the window's size
+        setCentralWidget(reading); // follows the window's size
     } else {
         auto* client = new QWidget(this);
         client->setFont(Tahoma(11));
@@ -201,7 +203,7 @@ TextWindow::TextWindow(Page page, const WindowSet& windows, QWidget* owner)
         layout->addWidget(MakeLabel(client, QLatin1String(p.HeadingLine->Text),
                                     Tahoma(p.HeadingLine->TextPx, p.HeadingLine->Style),
                                     Colour::Blue, Qt::AlignCenter));
-        layout->addWidget(m_text, 1);
+        layout->addWidget(reading, 1);
         for (const PageButton& b : p.Buttons) {
             QPushButton* button = MakeButton(client, QLatin1String(b.Caption), Tahoma(16));
             layout->addWidget(button);
@@ -216,15 +218,13 @@ TextWindow::TextWindow(Page page, const WindowSet& windows, QWidget* owner)
     QAction* barCommand = AddBarAction(this, QLatin1String(p.BarCommand));
     connect(barCommand, &QAction::triggered, this, &TextWindow::close);
     SetClientSize(this, p.ClientSize.width(), p.ClientSize.height());
-    CloseOnEscape(this);
-    m_centreOverOwner = p.CentreOverOwner;
-    if (!m_centreOverOwner)
+    if (!p.CentreOverOwner)
         CentreOnScreen(this);
 }
 
 QString TextWindow::text() const
 {
-    return m_text->toPlainText();
+    return designOf(m_page).Text(m_decimalSeparator);
 }
 
 void TextWindow::showSampleReport()
@@ -235,7 +235,7 @@ void TextWindow::showSampleReport()
 
 void TextWindow::showEvent(QShowEvent* event)
 {
-    if (m_centreOverOwner)
+    if (designOf(m_page).CentreOverOwner)
         CentreOverOwnerWhenShown(this, event);
     QMainWindow::showEvent(event);
 }

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <QMainWindow>
+#include "BuiltWhenShown.h"
 
-class QPlainTextEdit;
+#include <QMainWindow>
 
 namespace varelo::ui {
 
@@ -11,7 +11,7 @@ class WindowSet;
 /// The windows that show a fixed text to read: the calculator's help, the Setup window's help,
 /// the save window's help and the sample report. They differ only in what the table of pages
 /// gives them (title, size, heading, text, buttons).
-class TextWindow : public QMainWindow
+class TextWindow : public BuiltWhenShown<QMainWindow>
 {
     Q_OBJECT
 public:
@@ -26,11 +26,12 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
+    void build() override;
     void showSampleReport();
 
     const WindowSet& m_windows;
-    bool m_centreOverOwner = false;
-    QPlainTextEdit* m_text = nullptr;
+    Page m_page;
+    QChar m_decimalSeparator; // the user's when the window was made; the sample's figures use it
 };
 
 } // namespace varelo::ui
