@@ -1,18 +1,8 @@
-// The simulator link as a Qt plug-in: the program loads it with QPluginLoader when it first
-// links to a simulator, so that Qt Network and the libraries it brings load only then.
-#include "SocketLinkFactory.h"
-
-#include <QObject>
+#include "LinkPlugin.h"
 
 namespace varelo {
 
-class LinkPlugin : public QObject, public SocketLinkFactory
-{
-    Q_OBJECT
-    Q_PLUGIN_METADATA(IID VARELO_LINK_FACTORY_IID)
-    Q_INTERFACES(varelo::LinkFactory)
-};
+// Defined here, so that the class's virtual table has one home: the module.
+LinkPlugin::~LinkPlugin() = default;
 
 } // namespace varelo
-
-#include "LinkPlugin.moc"
