@@ -6,6 +6,8 @@
 //   QT_QPA_PLATFORM=offscreen build/bench/link_probe [seconds, 20 by default]
 #include "DescentPlannerWindow.h"
 #include "FakeXPlane.h"
+#include "SimulatorLink.h"
+#include "SocketLinkFactory.h"
 #include "Startup.h"
 #include "WindowSet.h"
 
@@ -151,6 +153,10 @@ int main(int argc, char** argv)
         return 1;
     kept.close();
 
+    // The link built in, as the program has it once its module is loaded.
+    static const varelo::SocketLinkFactory factory;
+    varelo::ui::SimulatorLink::SetFactorySink(
+        []() -> const varelo::LinkFactory& { return factory; });
     const auto windows = varelo::ui::StartWindows();
     if (!windows)
         return 1;

@@ -2,6 +2,7 @@
 
 #include "ErrorReport.h"
 #include "Seam.h"
+#include "SimulatorLink.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -99,20 +100,23 @@ std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
 {
     if (const auto& sink = AddressSeam::Get())
         return sink(simulator);
+    // The rules for the address come with the link's module: one that cannot be loaded is told
+    // before anything is typed.
+    const LinkFactory& link = SimulatorLink::Factory();
     QDialog dialog(parent);
-    dialog.setWindowTitle(QStringLiteral("Connect to %1").arg(SimulatorName(simulator)));
+    dialog.setWindowTitle(QStringLiteral("Connect to %1").arg(link.SimulatorName(simulator)));
     auto* host = new QLineEdit(QStringLiteral("127.0.0.1"), &dialog);
     host->setAccessibleName(QStringLiteral("Host"));
     auto* port = new QSpinBox(&dialog);
     port->setAccessibleName(QStringLiteral("Port"));
     port->setRange(1, 65535);
-    port->setValue(DefaultPort(simulator));
+    port->setValue(link.DefaultPort(simulator));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // Only a plain address or host name is taken: the line is kept and read back as it is.
-    QObject::connect(host, &QLineEdit::textChanged, buttons, [buttons](const QString& text) {
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(IsPlainHost(text.trimmed()));
+    QObject::connect(host, &QLineEdit::textChanged, buttons, [buttons, &link](const QString& text) {
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(link.IsPlainHost(text.trimmed()));
     });
     auto* form = new QFormLayout(&dialog);
     form->addRow(QStringLiteral("&Host:"), host);

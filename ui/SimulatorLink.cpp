@@ -1,6 +1,7 @@
 #include "SimulatorLink.h"
 
 #include "Failure.h"
+#include "LinkModule.h"
 #include "Seam.h"
 #include "ValueFile.h"
 
@@ -11,6 +12,7 @@ namespace varelo::ui {
 namespace {
 
 using ClockSeam = Seam<struct LinkClockTag, const LinkClock&()>;
+using FactorySeam = Seam<struct LinkFactoryTag, const LinkFactory&()>;
 
 const QString KeptFileName = QStringLiteral("SimulatorLink.txt");
 // A settings line is short; anything longer is no link.
@@ -20,7 +22,8 @@ const LinkClock& clock()
 {
     if (const auto& sink = ClockSeam::Get())
         return sink();
-    return SystemClock();
+    static const SteadyClock steady;
+    return steady;
 }
 
 } // namespace
@@ -28,6 +31,18 @@ const LinkClock& clock()
 void SimulatorLink::SetClockSink(ClockSink sink)
 {
     ClockSeam::Set(std::move(sink));
+}
+
+void SimulatorLink::SetFactorySink(FactorySink sink)
+{
+    FactorySeam::Set(std::move(sink));
+}
+
+const LinkFactory& SimulatorLink::Factory()
+{
+    if (const auto& sink = FactorySeam::Get())
+        return sink();
+    return LinkModule::Load(LinkModule::Folders());
 }
 
 SimulatorLink::SimulatorLink() = default;
@@ -42,21 +57,31 @@ SimulatorLink::~SimulatorLink()
 void SimulatorLink::resumeKept()
 {
     const LineRead kept = ValueFile(KeptFileName).ReadLine(KeptLineChars);
-    if (kept.Result != LineRead::Outcome::Read)
+    // Disconnect leaves the file empty: no simulator named, no module loaded.
+    if (kept.Result != LineRead::Outcome::Read || kept.Text.trimmed().isEmpty())
         return;
-    if (const std::optional<LinkSettings> settings = ParseLinkLine(kept.Text))
-        link(*settings);
+    try {
+        const LinkFactory& factory = Factory();
+        if (const std::optional<LinkSettings> settings = factory.ParseLinkLine(kept.Text))
+            link(factory, *settings);
+    } catch (const Failure& failure) {
+        // The calculator works without the link; the Simulator menu tells why it is missing.
+        m_unmade = failure.message();
+        emit statusChanged();
+    }
 }
 
 void SimulatorLink::connectTo(const LinkSettings& settings)
 {
-    link(settings);
-    keep(FormatLinkLine(settings) + u'\n');
+    const LinkFactory& factory = Factory();
+    link(factory, settings);
+    keep(factory.FormatLinkLine(settings) + u'\n');
 }
 
 void SimulatorLink::disconnectNow()
 {
     unlink();
+    m_unmade.clear();
     emit statusChanged();
     keep(QString());
 }
@@ -72,38 +97,41 @@ void SimulatorLink::keep(const QString& line)
     }
 }
 
-void SimulatorLink::link(const LinkSettings& settings)
+void SimulatorLink::link(const LinkFactory& factory, const LinkSettings& settings)
 {
     unlink();
-    m_source = MakeSource(settings, clock());
-    connect(m_source.get(), &SimulatorSource::StateChanged, this, &SimulatorLink::stateChanged);
-    connect(m_source.get(), &SimulatorSource::StatusChanged, this, &SimulatorLink::statusChanged);
-    m_source->Connect();
+    m_unmade.clear();
+    m_link = factory.MakeLink(settings, clock(),
+                              {[this](const AircraftState& state) { emit stateChanged(state); },
+                               [this] { emit statusChanged(); }});
+    m_link->Connect();
     emit statusChanged();
 }
 
 void SimulatorLink::unlink()
 {
-    if (!m_source)
+    if (!m_link)
         return;
-    m_source->Disconnect();
-    m_source.reset();
+    m_link->Disconnect();
+    m_link.reset();
 }
 
 LinkPhase SimulatorLink::phase() const
 {
-    return m_source ? m_source->Phase() : LinkPhase::Off;
+    return m_link ? m_link->Phase() : LinkPhase::Off;
 }
 
 QString SimulatorLink::statusText() const
 {
-    return m_source ? m_source->StatusText() : QStringLiteral("No simulator linked");
+    if (m_link)
+        return m_link->StatusText();
+    return m_unmade.isEmpty() ? QStringLiteral("No simulator linked") : m_unmade;
 }
 
 const AircraftState& SimulatorLink::state() const
 {
     static const AircraftState nothing;
-    return m_source ? m_source->State() : nothing;
+    return m_link ? m_link->State() : nothing;
 }
 
 qint64 SimulatorLink::nowMs() const

@@ -1,10 +1,12 @@
-// A fake X-Plane for the desktop test and the benchmark: listens on 127.0.0.1 at a port the
-// system picks, writes that port into a file, and answers RREF subscriptions at a fixed rate
-// with the figures given on the command line, until SIGTERM.
+// A fake X-Plane for the desktop and install tests and the benchmark: listens on 127.0.0.1 at a
+// port the system picks, writes that port into a file, and answers RREF subscriptions at a fixed
+// rate with the figures given on the command line, until SIGTERM. It can also write a file once
+// a program has subscribed.
 #include "FakeXPlane.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFile>
 #include <QSaveFile>
 #include <QSocketNotifier>
 #include <csignal>
@@ -57,6 +59,13 @@ const std::vector<Figure>& Figures()
     return figures;
 }
 
+// Written whole, so that a reader never sees half a line.
+bool writeWhole(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -66,6 +75,9 @@ int main(int argc, char** argv)
     parser.setApplicationDescription(QStringLiteral("A fake X-Plane answering RREF requests"));
     parser.addHelpOption();
     parser.addOption({QStringLiteral("port-file"), QStringLiteral("where the port is written"),
+                      QStringLiteral("file")});
+    parser.addOption({QStringLiteral("subscribed-file"),
+                      QStringLiteral("written once a subscription is in force"),
                       QStringLiteral("file")});
     parser.addOption({QStringLiteral("rate"), QStringLiteral("datagrams a second"),
                       QStringLiteral("hz"), QStringLiteral("20")});
@@ -100,12 +112,18 @@ int main(int argc, char** argv)
     }
     fake.SetRateHz(rateHz);
 
-    // Written whole, so that a reader never sees half a port.
-    QSaveFile portFile(parser.value(QStringLiteral("port-file")));
-    if (!portFile.open(QIODevice::WriteOnly) ||
-        portFile.write(QByteArray::number(fake.Port()) + '\n') < 0 || !portFile.commit()) {
+    if (!writeWhole(parser.value(QStringLiteral("port-file")),
+                    QByteArray::number(fake.Port()) + '\n')) {
         std::fprintf(stderr, "fake_xplane: cannot write the port file\n");
         return 1;
+    }
+    const QString subscribedFile = parser.value(QStringLiteral("subscribed-file"));
+    if (!subscribedFile.isEmpty()) {
+        QObject::connect(&fake, &FakeXPlane::RequestReceived, &app, [&] {
+            if (fake.ActiveSubscriptions() > 0 && !QFile::exists(subscribedFile) &&
+                !writeWhole(subscribedFile, QByteArray::number(fake.ActiveSubscriptions()) + '\n'))
+                std::fprintf(stderr, "fake_xplane: cannot write the subscribed file\n");
+        });
     }
 
     if (socketpair(AF_UNIX, SOCK_STREAM, 0, g_termPipe) != 0)

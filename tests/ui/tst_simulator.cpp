@@ -2,9 +2,11 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "FakeXPlane.h"
+#include "LinkModule.h"
 #include "ManualClock.h"
 #include "ProfileDrawing.h"
 #include "SimulatorLink.h"
+#include "SocketLinkFactory.h"
 #include "WindowTest.h"
 
 #include <QAbstractSocket>
@@ -18,6 +20,7 @@
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QSpinBox>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -134,6 +137,22 @@ private:
         });
     }
 
+    // Links come from the module in this folder, as the program loads it.
+    static void loadTheModuleFrom(const QString& folder)
+    {
+        SimulatorLink::SetFactorySink(
+            [folder]() -> const LinkFactory& { return LinkModule::Load({folder}); });
+    }
+
+    // Links are made in this process, without a module.
+    static void linkInProcess()
+    {
+        SimulatorLink::SetFactorySink([]() -> const LinkFactory& {
+            static const SocketLinkFactory factory;
+            return factory;
+        });
+    }
+
     void connectToTheFake()
     {
         QVERIFY(press(command("Connect to X-Plane...")));
@@ -165,6 +184,7 @@ private slots:
     {
         WindowTest::initTestCase();
         SimulatorLink::SetClockSink([this]() -> const LinkClock& { return m_clock; });
+        linkInProcess();
         Bell::SetSink([this] { ++m_bells; });
         answerTheAddressDialog();
     }
@@ -183,6 +203,7 @@ private slots:
     {
         WindowTest::cleanup();
         m_fake.Stop();
+        linkInProcess();
     }
 
     void withoutALinkNothingIsOpenedOrWritten()
@@ -363,6 +384,93 @@ private slots:
         QTRY_VERIFY(m_fake.ActiveSubscriptions() > 0);
         QTRY_VERIFY(command("Take Entries")->isEnabled());
         QVERIFY(linkStatus().startsWith(QStringLiteral("X-Plane 127.0.0.1:")));
+    }
+
+    void theModuleAsBuiltLinksToTheSimulator()
+    {
+        loadTheModuleFrom(QStringLiteral(LINK_MODULE_FOLDER));
+        takeEntriesAndOpenThePlanner();
+        QCOMPARE(s->field(EntryFieldNames[0])->text(), QStringLiteral("300"));
+        QTRY_COMPARE(headline(), QStringLiteral("Top of descent in 4.6 nm (1:48)"));
+        QVERIFY(press(command("Disconnect")));
+        QTRY_COMPARE(m_fake.ActiveSubscriptions(), 0);
+    }
+
+    void aModuleThatCannotBeLoadedIsToldAndNothingIsLinked_data()
+    {
+        QTest::addColumn<QString>("folder"); // empty: a folder of the test's own
+        QTest::addColumn<QByteArray>("moduleBytes");
+        QTest::addColumn<QString>("reason"); // as shown; %1: the module's path
+        QTest::newRow("missing") << QString() << QByteArray() << "simulator-link.so is missing.";
+        QTest::newRow("not a module")
+            << QString()
+            << QByteArray("\x7f"
+                          "ELF but no more")
+            << "Failed to extract plugin meta data from '%1': '%1' is not a valid ELF object "
+               "(file too small)";
+        QTest::newRow("another version")
+            << QStringLiteral(OTHER_VERSION_MODULE_FOLDER) << QByteArray()
+            << "%1 belongs to another version of Varelo.";
+    }
+
+    void aModuleThatCannotBeLoadedIsToldAndNothingIsLinked()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QByteArray, moduleBytes);
+        QFETCH(QString, reason);
+        QTemporaryDir own;
+        if (folder.isEmpty())
+            folder = own.path();
+        const QString module = QDir(folder).filePath(QStringLiteral("simulator-link.so"));
+        if (!moduleBytes.isEmpty()) {
+            QFile file(module);
+            QVERIFY(file.open(QIODevice::WriteOnly) && file.write(moduleBytes) > 0);
+        }
+        loadTheModuleFrom(folder);
+        m_fake.Stop();
+        const QString told = QStringLiteral("The simulator link could not be made: ") +
+                             reason.replace(QStringLiteral("%1"), module);
+
+        QVERIFY(press(command("Connect to X-Plane...")));
+        QCOMPARE(s->errors, QStringList{told});
+        // The real dialog is not even shown: the address could not be used.
+        SimulatorAddressDialog::SetSink({});
+        int dialogs = 0;
+        QTimer escape;
+        QObject::connect(&escape, &QTimer::timeout, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                ++dialogs;
+                QTest::keyClick(dialog, Qt::Key_Escape);
+            }
+        });
+        escape.start(20);
+        const bool pressed = press(command("Connect to FlightGear..."));
+        answerTheAddressDialog();
+        QVERIFY(pressed);
+        QCOMPARE(dialogs, 0);
+        QCOMPARE(s->errors, QStringList({told, told}));
+
+        QCOMPARE(linkStatus(), QStringLiteral("No simulator linked"));
+        QVERIFY(!command("Disconnect")->isEnabled());
+        QCOMPARE(openSockets(), 0);
+        QCOMPARE(s->bytes(QStringLiteral("SimulatorLink.txt")), testing_support::MissingFile);
+    }
+
+    void aKeptLinkWithoutTheModuleStartsUnlinkedAndSaysSo()
+    {
+        QTemporaryDir empty;
+        loadTheModuleFrom(empty.path());
+        s->stop();
+        s->write(QStringLiteral("SimulatorLink.txt"), keptLine());
+        s->start();
+        QCOMPARE(linkStatus(),
+                 QStringLiteral("The simulator link could not be made: simulator-link.so is "
+                                "missing"));
+        QCOMPARE(s->errors, QStringList());
+        QVERIFY(!command("Take Entries")->isEnabled());
+        QCOMPARE(m_fake.ActiveSubscriptions(), 0);
+        s->stop();
+        QCOMPARE(s->bytes(QStringLiteral("SimulatorLink.txt")), keptLine());
     }
 };
 
