@@ -51,7 +51,8 @@ protected:
         if (event->type() != QEvent::Paint || watched != m_windows.calculator)
             return false;
         qApp->removeEventFilter(this);
-        QMetaObject::invokeMethod(this, [this] { frameDone(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [this] { frameDone(); }, Qt::QueuedConnection);
         return false;
     }
 

@@ -4,9 +4,9 @@
 
 #include <QApplication>
 #include <QFontDatabase>
+#include <QFontMetrics>
 #include <QProxyStyle>
 #include <QStringList>
-#include <QFontMetrics>
 #include <QWidget>
 
 #ifdef VARELO_FONTCONFIG

@@ -1,7 +1,7 @@
 // The least a Qt Widgets program can show: an empty window, or the calculator's first caption in a
 // window of the calculator's size (so that it pays for the same window buffers). It says when it
-// has drawn and sent its first frame and its peak memory by then and one second later, the figures Varelo's probe
-// gives; nothing else.
+// has drawn and sent its first frame and its peak memory by then and one second later, the figures
+// Varelo's probe gives; nothing else.
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -54,7 +54,8 @@ protected:
             return;
         m_painted = true;
         // Once the frame is drawn and sent to the display, as Varelo's probe waits for it.
-        QMetaObject::invokeMethod(this, [] { frameDone(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, [] { frameDone(); }, Qt::QueuedConnection);
     }
 
 private:
