@@ -1,0 +1,79 @@
+// What each window costs in resident memory: started as main() starts the program, once every
+// window is made, each window is shown in turn as its command shows it, drawn, and hidden again;
+// printed is the resident memory (/proc/self/smaps_rollup) once the calculator is drawn and the
+// others made, and the growth each first showing brings (in this order, so code that several
+// windows share is counted with the first).
+//
+//   QT_QPA_PLATFORM=offscreen build/bench/window_costs   (in a working folder)
+#include "AboutWindow.h"
+#include "CalculatorWindow.h"
+#include "CaptionSetupWindow.h"
+#include "DescentPlannerWindow.h"
+#include "Desktop.h"
+#include "EntryWarningWindow.h"
+#include "HeadingCaptionDialog.h"
+#include "Look.h"
+#include "SaveReportWindow.h"
+#include "Startup.h"
+#include "TextWindow.h"
+#include "WindowSet.h"
+
+#include <QApplication>
+#include <QDeadlineTimer>
+#include <QFile>
+#include <cstdio>
+
+namespace {
+
+long residentKib()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return -1;
+    for (QByteArray line = rollup.readLine(); !line.isEmpty(); line = rollup.readLine()) {
+        if (line.startsWith("Rss:"))
+            return line.mid(4).trimmed().split(' ').first().toLong();
+    }
+    return -1;
+}
+
+// Lets the windows draw what was asked of them.
+void settle()
+{
+    const QDeadlineTimer deadline(300);
+    while (!deadline.hasExpired())
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    varelo::ui::StartFontSystemEarly();
+    QApplication app(argc, argv);
+    const auto windows = varelo::ui::StartWindows();
+    if (!windows)
+        return 1;
+    settle();
+    windows->CreateTheOthers(); // made after the first frame already, unless that is still to come
+    long last = residentKib();
+    std::printf("%-40s %6ld KiB\n", "resident with the calculator drawn", last);
+    const QList<QWidget*> shown = {windows->about,          windows->entryWarning,
+                                   windows->calculatorHelp, windows->captionSetup,
+                                   windows->headingCaption, windows->saveReport,
+                                   windows->saveHelp,       windows->sampleReport,
+                                   windows->setupHelp,      windows->descentPlanner};
+    for (QWidget* window : shown) {
+        varelo::ui::ShowWindow(window);
+        settle();
+        window->hide();
+        settle();
+        const long now = residentKib();
+        std::printf("%-40s %+6ld KiB\n",
+                    qPrintable(window->windowTitle() + QStringLiteral(", first shown")),
+                    now - last);
+        last = now;
+    }
+    std::printf("%-40s %6ld KiB\n", "resident with every window shown once", last);
+    return 0;
+}
