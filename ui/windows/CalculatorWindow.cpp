@@ -261,6 +261,9 @@ CalculatorWindow::~CalculatorWindow()
 void CalculatorWindow::buildControls()
 {
     auto* client = new QWidget;
+    // The entry fields' own face from the start: a field lays out its text as it is made, and
+    // again for every change of its font.
+    client->setFont(Tahoma(Design::RowTextPx));
     client->setAutoFillBackground(true);
     QPalette face = client->palette();
     face.setColor(QPalette::Window, Colour::ButtonFace());
