@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMessageBox>
-#include <QPrintDialog>
 #include <QPushButton>
 #include <QSpinBox>
 
@@ -48,12 +47,9 @@ void SetSink(Sink sink)
     PrintSeam::Set(std::move(sink));
 }
 
-bool Ask(QWidget* parent, QPrinter& printer)
+const Sink& Current()
 {
-    if (const auto& sink = PrintSeam::Get())
-        return sink(printer);
-    QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    return PrintSeam::Get();
 }
 
 } // namespace PrintDialog

@@ -20,11 +20,12 @@ QString Ask(QWidget* parent, const QString& caption, const QString& suggestedPat
             const QString& filter);
 } // namespace SaveFileDialog
 
-/// Lets the user choose and set up a printer (or a PDF file); false when the user cancels.
+/// Lets the user choose and set up a printer (or a PDF file); false when the user cancels. The
+/// print module shows the dialog (PrintModule), or hands the printer to the sink when one is set.
 namespace PrintDialog {
 using Sink = std::function<bool(QPrinter& printer)>;
 void SetSink(Sink sink);
-bool Ask(QWidget* parent, QPrinter& printer);
+const Sink& Current();
 } // namespace PrintDialog
 
 /// Tells that a save the program must make before it ends has failed, and asks whether to try

@@ -42,7 +42,7 @@ const LinkFactory& SimulatorLink::Factory()
 {
     if (const auto& sink = FactorySeam::Get())
         return sink();
-    return LinkModule::Load(LinkModule::Folders());
+    return LinkModule::Load(Module::Folders());
 }
 
 SimulatorLink::SimulatorLink() = default;

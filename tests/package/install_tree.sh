@@ -1,16 +1,18 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks the tree a desktop expects: the
-# program, the simulator link's module, its launcher, a valid desktop entry that names the
-# launcher, and the icons; and that the installed program finds its module and links to a fake
-# X-Plane. Called with the build folder, the configured prefix, whether the build is hardened,
-# the module's path in the installed tree and the fake X-Plane.
+# program, its two modules (the simulator link and printing), its launcher, a valid desktop
+# entry that names the launcher, and the icons; and that the installed program finds its module
+# folder and links to a fake X-Plane. Called with the build folder, the configured prefix,
+# whether the build is hardened, the two modules' paths in the installed tree and the fake
+# X-Plane.
 set -euo pipefail
 
 build=$1
 configured_prefix=$2
 hardened=$3
 module=$4
-fake_xplane=$5
+print_module=$5
+fake_xplane=$6
 command -v desktop-file-validate >/dev/null || { echo "SKIP: desktop-file-validate missing"; exit 77; }
 
 prefix=$(mktemp -d)
@@ -27,6 +29,7 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 fail() { echo "FAIL: $*"; exit 1; }
 expected=$(sort <<<"bin/varelo
 $module
+$print_module
 libexec/varelo/varelo-start
 share/applications/varelo.desktop
 share/icons/hicolor/128x128/apps/varelo.png
@@ -52,10 +55,10 @@ for size in 16 32 48 64 128 256; do
   file "$prefix/share/icons/hicolor/${size}x${size}/apps/varelo.png" | grep -q "$size x $size" ||
     fail "icon ${size}x${size} has another size"
 done
-# What Debian hardens its packages with, in the program and in the module it loads. The
-# module's copies all take sizes known only at run time, which leaves glibc nothing to fortify
-# there (it imports plain memcpy, memmove and strlen alone): fortified calls are looked for in
-# the program alone.
+# What Debian hardens its packages with, in the program and in the modules it loads. The
+# modules' copies all take sizes known only at run time, which leaves glibc nothing to fortify
+# there (the link's imports plain memcpy, memmove and strlen, printing's strcmp alone): fortified
+# calls are looked for in the program alone.
 check_hardened() {
   local file=$1 what=$2 symbols
   readelf -h "$file" | grep -q 'Type:.*DYN' || fail "$what is not position independent"
@@ -70,6 +73,7 @@ if [ "$hardened" = ON ]; then
   grep -qE '__[a-z_]+_chk@' <<<"$(readelf --dyn-syms -W "$prefix/bin/varelo")" ||
     fail "the program calls no fortified function"
   check_hardened "$prefix/$module" "the simulator link module"
+  check_hardened "$prefix/$print_module" "the print module"
 fi
 [ "$hardened" = ON ] && hardening=", hardened" || hardening=""
 
@@ -86,4 +90,8 @@ printf 'X-Plane 127.0.0.1 %s\r\n' "$(cat "$folder/fake.port")" >"$folder/Simulat
 app=$!
 wait_for "$folder/fake.subscribed" || fail "the installed program did not link to the simulator"
 grep -q " $prefix/$module\$" "/proc/$app/maps" || fail "the module linked is not the installed one"
-echo "PASS: installed tree, desktop entry, icons and the link's module$hardening"
+# The program needs Qt Print Support only from its module.
+! grep -q PrintSupport <<<"$(readelf -dW "$prefix/bin/varelo")" || fail "the program links Qt Print Support"
+readelf -dW "$prefix/$print_module" | grep -q 'NEEDED.*libQt6PrintSupport' ||
+  fail "the print module does not hold Qt Print Support"
+echo "PASS: installed tree, desktop entry, icons and the two modules$hardening"

@@ -1,5 +1,6 @@
 #include "DescentPlannerWindow.h"
 #include "Dialogs.h"
+#include "PrintModule.h"
 #include "ProfileDrawing.h"
 #include "WindowTest.h"
 
@@ -20,6 +21,7 @@
 #include <QSet>
 #include <QStandardPaths>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QWindow>
 
@@ -73,6 +75,12 @@ private:
     QPushButton* button(const char* caption)
     {
         return reach::named<QPushButton>(page(), QLatin1String(caption));
+    }
+    // Print loads the module in this folder, as the program loads it.
+    static void printWithTheModuleIn(const QString& folder)
+    {
+        PrintModule::SetSink(
+            [folder]() -> const PagePrinter& { return PrintModule::Load({folder}); });
     }
 
     void pressF9InTheCalculator()
@@ -668,6 +676,7 @@ private slots:
     {
         const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
         QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: tools/install-deps.sh installs it");
+        printWithTheModuleIn(QStringLiteral(PRINT_MODULE_FOLDER));
         openAfterTheWorkedExample();
         Session::type(QStringLiteral("20"));
         const QString pdf = s->path(QStringLiteral("card.pdf"));
@@ -711,6 +720,7 @@ private slots:
 
     void aFailedPrintIsNotReportedAsPrinted()
     {
+        printWithTheModuleIn(QStringLiteral(PRINT_MODULE_FOLDER));
         openAfterTheWorkedExample();
         const QString pdf = s->path(QStringLiteral("no such folder/card.pdf"));
         PrintDialog::SetSink([&](QPrinter& printer) {
@@ -728,6 +738,21 @@ private slots:
         QVERIFY(press(button("Print...")));
         QVERIFY(
             !describedLabel("Copy, save and print")->text().startsWith(QStringLiteral("Print")));
+    }
+
+    void withoutThePrintModuleThePlannerSaysSoAndGoesOn()
+    {
+        const QTemporaryDir empty;
+        printWithTheModuleIn(empty.path());
+        openAfterTheWorkedExample();
+        QVERIFY(press(button("Print...")));
+        QCOMPARE(describedLabel("Copy, save and print")->text(),
+                 QStringLiteral("Printing is not available: printing.so is missing"));
+        QCOMPARE(s->dialogs, QStringList());
+        QCOMPARE(s->errors, QStringList());
+        QVERIFY(press(button("Copy")));
+        QCOMPARE(describedLabel("Copy, save and print")->text(),
+                 QStringLiteral("The card and the what-ifs are on the clipboard."));
     }
 
     void everyTextCanBeReadAndEveryFieldIsNamed()

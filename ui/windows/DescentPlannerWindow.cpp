@@ -9,6 +9,7 @@
 #include "KeptTexts.h"
 #include "LiveDescentStrip.h"
 #include "NumberText.h"
+#include "PrintModule.h"
 #include "ProfileDrawing.h"
 #include "WindowSet.h"
 
@@ -21,8 +22,6 @@
 #include <QHeaderView>
 #include <QImageWriter>
 #include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
@@ -743,27 +742,26 @@ void DescentPlannerWindow::onSavePicture()
 
 void DescentPlannerWindow::onPrint()
 {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setDocName(QStringLiteral("Descent Profile"));
-    // Without a printer the dialog offers a file, which starts in the working folder.
-    if (QPrinterInfo::defaultPrinter().isNull())
-        printer.setOutputFileName(
-            QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")));
-    if (!PrintDialog::Ask(this, printer))
+    Printout printout;
+    try {
+        printout = PrintModule::PrintPage(
+            this, QStringLiteral("Descent Profile"),
+            QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")),
+            [this](QPainter& painter, const QRectF& page) {
+                const QString late =
+                    m_distanceNow->text().isEmpty() ? QString() : m_lateAnswer->text();
+                DrawPlanPage(painter, m_plan, late, page);
+            });
+    } catch (const Failure& failure) {
+        // Without printing the planner goes on; its status line says why.
+        m_keepStatus->setText(failure.message());
         return;
-    const QString where = !printer.outputFileName().isEmpty()
-                              ? QDir::toNativeSeparators(printer.outputFileName())
-                              : printer.printerName();
-    QPainter painter;
-    bool printed = painter.begin(&printer);
-    if (printed) {
-        const QSizeF page = printer.pageLayout().paintRectPixels(printer.resolution()).size();
-        const QString late = m_distanceNow->text().isEmpty() ? QString() : m_lateAnswer->text();
-        DrawPlanPage(painter, m_plan, late, QRectF(QPointF(0, 0), page));
-        printed = painter.end() && printer.printerState() != QPrinter::Error;
     }
-    m_keepStatus->setText(printed ? QStringLiteral("Printed to %1.").arg(where)
-                                  : QStringLiteral("Printing to %1 failed.").arg(where));
+    if (printout.Outcome == PrintOutcome::Cancelled)
+        return;
+    m_keepStatus->setText(printout.Outcome == PrintOutcome::Printed
+                              ? QStringLiteral("Printed to %1.").arg(printout.Where)
+                              : QStringLiteral("Printing to %1 failed.").arg(printout.Where));
 }
 
 bool DescentPlannerWindow::focusNextPrevChild(bool next)
