@@ -5,12 +5,12 @@
 // of the wait.
 #include "CalculatorWindow.h"
 #include "Look.h"
+#include "ProcMemory.h"
 #include "Startup.h"
 #include "WindowSet.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QFile>
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
@@ -19,19 +19,6 @@
 #include <sys/resource.h>
 
 namespace {
-
-// The peak resident memory in KiB, as the kernel counts it.
-long peakKib()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = status.readLine(); !line.isEmpty(); line = status.readLine()) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // Watches for the calculator's first paint. The whole window, every control in it, is drawn and
 // sent to the display in that same pass; a call queued at its start runs once the pass is over.
@@ -69,7 +56,9 @@ private:
         if (m_untilPaint)
             std::_Exit(0);
         QTimer::singleShot(1000, this, [this] {
-            std::printf("%ld\n", m_windows.AllCreated() ? peakKib() : -1L);
+            std::printf("%ld\n", m_windows.AllCreated()
+                                     ? ProcMemoryKib(QStringLiteral("/proc/self/status"), "VmHWM:")
+                                     : -1L);
             std::fflush(stdout);
             std::_Exit(0);
         });

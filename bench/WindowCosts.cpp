@@ -13,6 +13,7 @@
 #include "EntryWarningWindow.h"
 #include "HeadingCaptionDialog.h"
 #include "Look.h"
+#include "ProcMemory.h"
 #include "SaveReportWindow.h"
 #include "Startup.h"
 #include "TextWindow.h"
@@ -20,22 +21,9 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
-#include <QFile>
 #include <cstdio>
 
 namespace {
-
-long residentKib()
-{
-    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
-    if (!rollup.open(QIODevice::ReadOnly))
-        return -1;
-    for (QByteArray line = rollup.readLine(); !line.isEmpty(); line = rollup.readLine()) {
-        if (line.startsWith("Rss:"))
-            return line.mid(4).trimmed().split(' ').first().toLong();
-    }
-    return -1;
-}
 
 // Lets the windows draw what was asked of them.
 void settle()
@@ -56,7 +44,7 @@ int main(int argc, char** argv)
         return 1;
     settle();
     windows->CreateTheOthers(); // made after the first frame already, unless that is still to come
-    long last = residentKib();
+    long last = ProcMemoryKib(QStringLiteral("/proc/self/smaps_rollup"), "Rss:");
     std::printf("%-40s %6ld KiB\n", "resident with the calculator drawn", last);
     const QList<QWidget*> shown = {windows->about,          windows->entryWarning,
                                    windows->calculatorHelp, windows->captionSetup,
@@ -68,7 +56,7 @@ int main(int argc, char** argv)
         settle();
         window->hide();
         settle();
-        const long now = residentKib();
+        const long now = ProcMemoryKib(QStringLiteral("/proc/self/smaps_rollup"), "Rss:");
         std::printf("%-40s %+6ld KiB\n",
                     qPrintable(window->windowTitle() + QStringLiteral(", first shown")),
                     now - last);
