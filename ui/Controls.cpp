@@ -1,10 +1,11 @@
 #include "Controls.h"
 
+#include "MenuWindow.h"
+
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -115,11 +116,8 @@ void EnterField(QLineEdit* edit)
     edit->selectAll();
 }
 
-QAction* AddBarAction(QMainWindow* window, const QString& caption)
+QAction* AddBarAction(MenuWindow* window, const QString& caption)
 {
-    // In the window itself, also where the desktop offers a global menu: a command on the bar
-    // must act on a click.
-    window->menuBar()->setNativeMenuBar(false);
     return window->menuBar()->addAction(caption);
 }
 

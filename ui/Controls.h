@@ -10,12 +10,13 @@
 #include <QTextEdit>
 
 class QAction;
-class QMainWindow;
 class QPushButton;
 
 /// The controls the windows are built from, in the terms the windows use: captions, buttons,
 /// tab order, and the few kinds of control Qt does not have as such.
 namespace varelo::ui {
+
+class MenuWindow;
 
 /// Gives a label its caption as plain text (a caption is never markup), its font and colour.
 void SetUpLabel(QLabel* label, const QString& caption, const QFont& font, const QColor& colour,
@@ -55,7 +56,7 @@ void EnterField(QLineEdit* edit);
 
 /// Adds a command to the window's menu bar itself, acting on a click. An '&' in the caption
 /// marks its Alt key.
-QAction* AddBarAction(QMainWindow* window, const QString& caption);
+QAction* AddBarAction(MenuWindow* window, const QString& caption);
 
 /// A single-line edit: text pasted, dropped or set into it is taken up to its first line break,
 /// as single-line fields on Windows take it, so the field never holds a CR or LF. Every field

@@ -1,6 +1,7 @@
 #include "Desktop.h"
 
 #include "Controls.h"
+#include "MenuWindow.h"
 #include "OpenerOutcome.h"
 #include "Seam.h"
 
@@ -8,7 +9,6 @@
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLocale>
-#include <QMainWindow>
 #include <QProcess>
 #include <QScreen>
 #include <QScrollArea>
@@ -34,7 +34,7 @@ QChar DecimalSeparator()
 
 namespace {
 
-int menuHeight(const QMainWindow* window)
+int menuHeight(const MenuWindow* window)
 {
     return window->menuWidget() ? window->menuWidget()->sizeHint().height() : 0;
 }
@@ -75,7 +75,7 @@ void ScrollWhenSmaller(QWidget* window)
 
 namespace {
 
-QWidget* scrollingClientOf(const QMainWindow* window)
+QWidget* scrollingClientOf(const MenuWindow* window)
 {
     const auto* area = qobject_cast<const QScrollArea*>(window->centralWidget());
     return area ? area->widget() : nullptr;
@@ -83,7 +83,7 @@ QWidget* scrollingClientOf(const QMainWindow* window)
 
 // The window's client size within the largest the screen allows; where one side is cut, the
 // other makes room for the scroll bar the cut side then shows.
-QSize fitted(const QMainWindow* window, QSize client)
+QSize fitted(const MenuWindow* window, QSize client)
 {
     const QSize largest = LargestClientSize(window);
     const int barPx = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
@@ -97,7 +97,7 @@ QSize fitted(const QMainWindow* window, QSize client)
 
 } // namespace
 
-void SetClientSize(QMainWindow* window, int width, int height)
+void SetClientSize(MenuWindow* window, int width, int height)
 {
     if (QWidget* client = scrollingClientOf(window))
         client->setMinimumSize(width, height);
@@ -105,7 +105,7 @@ void SetClientSize(QMainWindow* window, int width, int height)
     window->resize(size.width(), size.height() + menuHeight(window));
 }
 
-void FixClientSize(QMainWindow* window, int width, int height)
+void FixClientSize(MenuWindow* window, int width, int height)
 {
     if (QWidget* client = scrollingClientOf(window))
         client->setFixedSize(width, height);
@@ -113,7 +113,7 @@ void FixClientSize(QMainWindow* window, int width, int height)
     window->setFixedSize(size.width(), size.height() + menuHeight(window));
 }
 
-QSize LargestClientSize(const QMainWindow* window)
+QSize LargestClientSize(const MenuWindow* window)
 {
     const QSize frame = window->frameGeometry().size() - window->size();
     const QSize kept(std::max(frame.width(), UsualFrame.width()),

@@ -6,7 +6,6 @@
 #include <Qt>
 #include <functional>
 
-class QMainWindow;
 class QScrollArea;
 class QShowEvent;
 class QWidget;
@@ -14,6 +13,8 @@ class QWidget;
 /// What the windows need of the desktop they run on: window kinds, sizes and places, showing a
 /// window, the user's number settings and opening a document.
 namespace varelo::ui {
+
+class MenuWindow;
 
 /// Window flags of every window but the calculator: a dialog-type window is transient for the
 /// calculator, so the window manager keeps it above the calculator (which stays on top of other
@@ -33,11 +34,11 @@ void ScrollWhenSmaller(QWidget* window);
 
 /// Sets the size of the client area below the menu bar, within the screen's available area; a
 /// client in a ScrollingClient keeps this size and scrolls where the window is smaller.
-void SetClientSize(QMainWindow* window, int width, int height);
+void SetClientSize(MenuWindow* window, int width, int height);
 /// Sets it for good: the user cannot resize the window.
-void FixClientSize(QMainWindow* window, int width, int height);
+void FixClientSize(MenuWindow* window, int width, int height);
 /// The largest client area the window can have below its menu bar, with its frame, on its screen.
-QSize LargestClientSize(const QMainWindow* window);
+QSize LargestClientSize(const MenuWindow* window);
 void CentreOnScreen(QWidget* window);
 /// Moves a window that sticks out of its screen's work area back into it.
 void KeepOnScreen(QWidget* window);

@@ -189,6 +189,7 @@ private slots:
     void screenReadersAreToldWhatEachWindowIs()
     {
         WindowSet& w = s->windows();
+        QCOMPARE(QAccessible::queryAccessibleInterface(w.calculator)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.about)->role(), QAccessible::Dialog);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.entryWarning)->role(),
                  QAccessible::AlertMessage);

@@ -226,7 +226,7 @@ void CalculatorWindow::setVisible(bool visible)
     // Made before it is shown, as any window's controls are, unless it goes on screen first.
     if (visible && !m_mappingFirst)
         ensureBuilt();
-    QMainWindow::setVisible(visible);
+    MenuWindow::setVisible(visible);
 }
 
 void CalculatorWindow::ensureBuilt()
@@ -324,7 +324,6 @@ void CalculatorWindow::buildControls()
 void CalculatorWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    bar->setNativeMenuBar(false);
     QMenu* file = bar->addMenu(QStringLiteral("&File"));
     m_setUpAction = file->addAction(QStringLiteral("&Set Up"));
     m_clearAllAction = file->addAction(QStringLiteral("&Clear All"));
@@ -550,7 +549,7 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
         ErrorReport::Run([this] { focusNextChild(); });
         return true;
     }
-    return QMainWindow::eventFilter(watched, event);
+    return MenuWindow::eventFilter(watched, event);
 }
 
 void CalculatorWindow::onFocusChanged(QWidget* old, QWidget* now)

@@ -4,7 +4,7 @@
 #include "KeptTexts.h"
 #include "LinkSettings.h"
 
-#include <QMainWindow>
+#include "MenuWindow.h"
 #include <QPointer>
 #include <array>
 #include <optional>
@@ -21,7 +21,7 @@ class WindowSet;
 
 /// The calculator, the program's main window: seven entries, Calculate, the four results, and
 /// the entries kept in files from one run to the next.
-class CalculatorWindow : public QMainWindow
+class CalculatorWindow : public MenuWindow
 {
     Q_OBJECT
 public:

@@ -2,8 +2,8 @@
 
 #include "BuiltWhenShown.h"
 #include "KeptTexts.h"
+#include "MenuWindow.h"
 
-#include <QMainWindow>
 #include <array>
 #include <optional>
 
@@ -19,7 +19,7 @@ class WindowSet;
 
 /// Where the user re-words the calculator's captions: one edit per caption file, a write button
 /// that stores them all and a restore button that fills in and applies the defaults.
-class CaptionSetupWindow : public BuiltWhenShown<QMainWindow>
+class CaptionSetupWindow : public BuiltWhenShown<MenuWindow>
 {
     Q_OBJECT
 public:

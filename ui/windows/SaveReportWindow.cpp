@@ -164,7 +164,6 @@ void SaveReportWindow::buildControls()
     SetTabOrder(
         {m_titleField, m_createButton, m_addButton, m_returnButton, m_openButton, m_errorField});
 
-    menuBar()->setNativeMenuBar(false);
     m_exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
     m_exitAction = m_exitMenu->addAction(QStringLiteral("E&xit"));
     m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
@@ -218,7 +217,7 @@ bool SaveReportWindow::eventFilter(QObject* watched, QEvent* event)
         if (!m_client->childAt(click->position().toPoint()))
             ErrorReport::Run([this] { onHelp(); });
     }
-    return QMainWindow::eventFilter(watched, event);
+    return MenuWindow::eventFilter(watched, event);
 }
 
 void SaveReportWindow::onFocusWindowChanged(QWindow* now)
@@ -357,14 +356,14 @@ void SaveReportWindow::showEvent(QShowEvent* event)
     // The route back to a new entry is "click the calculator, then this window": the calculator
     // must be able to come in front of it.
     StackAgainstOwnerWhenShown(this);
-    QMainWindow::showEvent(event);
+    MenuWindow::showEvent(event);
 }
 
 void SaveReportWindow::hideEvent(QHideEvent* event)
 {
     // Shown again later, it becomes active anew, wherever the focus went meanwhile.
     m_lastActiveWindow = nullptr;
-    QMainWindow::hideEvent(event);
+    MenuWindow::hideEvent(event);
 }
 
 } // namespace varelo::ui

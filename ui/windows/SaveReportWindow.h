@@ -2,9 +2,9 @@
 
 #include "BuiltWhenShown.h"
 #include "Entries.h"
+#include "MenuWindow.h"
 #include "Report.h"
 
-#include <QMainWindow>
 #include <QPointer>
 #include <array>
 
@@ -22,7 +22,7 @@ class WindowSet;
 
 /// Saves the calculator's current calculation as one block of the TOD report, replacing the
 /// report or adding to it, shows what was written and opens the report in a text editor.
-class SaveReportWindow : public BuiltWhenShown<QMainWindow>
+class SaveReportWindow : public BuiltWhenShown<MenuWindow>
 {
     Q_OBJECT
 public:

@@ -237,7 +237,7 @@ void TextWindow::showEvent(QShowEvent* event)
 {
     if (designOf(m_page).CentreOverOwner)
         CentreOverOwnerWhenShown(this, event);
-    QMainWindow::showEvent(event);
+    MenuWindow::showEvent(event);
 }
 
 } // namespace varelo::ui

@@ -1,8 +1,7 @@
 #pragma once
 
 #include "BuiltWhenShown.h"
-
-#include <QMainWindow>
+#include "MenuWindow.h"
 
 namespace varelo::ui {
 
@@ -11,7 +10,7 @@ class WindowSet;
 /// The windows that show a fixed text to read: the calculator's help, the Setup window's help,
 /// the save window's help and the sample report. They differ only in what the table of pages
 /// gives them (title, size, heading, text, buttons).
-class TextWindow : public BuiltWhenShown<QMainWindow>
+class TextWindow : public BuiltWhenShown<MenuWindow>
 {
     Q_OBJECT
 public:
