@@ -11,12 +11,10 @@
 #include "SaveReportWindow.h"
 #include "SimulatorLink.h"
 #include "TextWindow.h"
+#include "WindowIcon.h"
 
 #include <QApplication>
 #include <QEvent>
-#include <QIcon>
-#include <QImageReader>
-#include <QPixmap>
 
 namespace varelo::ui {
 
@@ -89,12 +87,8 @@ void WindowSet::CreateTheOthers()
     // Not watched any more; deleted later, as this may run inside its own event filter.
     qApp->removeEventFilter(m_trigger);
     m_trigger->deleteLater();
-    // The icon reaches the calculator's frame a moment after its first paint. Read as the PNG it
-    // is, with the format not guessed: guessing offers the file to every image format plug-in on
-    // the system first, each loaded for it.
-    QImageReader icon(QStringLiteral(":/varelo-64.png"), "png");
-    icon.setAutoDetectImageFormat(false);
-    QApplication::setWindowIcon(QIcon(QPixmap::fromImage(icon.read())));
+    // The icon reaches the calculator's frame a moment after its first paint.
+    QApplication::setWindowIcon(WindowIcon());
     create(about, *this, calculator);
     create(entryWarning, *this, calculator);
     create(calculatorHelp, TextWindow::Page::CalculatorHelp, *this, calculator);

@@ -16,6 +16,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QFontDatabase>
+#include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -205,6 +206,22 @@ private slots:
         QCOMPARE(QAccessible::queryAccessibleInterface(const_cast<QPushButton*>(calculate))
                      ->text(QAccessible::Name),
                  QStringLiteral("Calculate"));
+    }
+
+    // The icon the windows show is the program's picture, pixel for pixel, though it is not
+    // read from the PNG at run time.
+    void theWindowsShowTheProgramsIcon()
+    {
+        s->windows();
+        const auto pixels = [](const QImage& image) {
+            const QImage argb = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            return QByteArray(reinterpret_cast<const char*>(argb.constBits()), argb.sizeInBytes());
+        };
+        const QImage picture(QStringLiteral(VARELO_ICON_PNG));
+        QVERIFY(!picture.isNull());
+        const QImage drawn = QApplication::windowIcon().pixmap(picture.size()).toImage();
+        QCOMPARE(drawn.size(), picture.size());
+        QCOMPARE(pixels(drawn), pixels(picture));
     }
 };
 
