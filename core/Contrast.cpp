@@ -1,7 +1,8 @@
 #include "Contrast.h"
 
 #include <algorithm>
-#include <cmath>
+#include <array>
+#include <cstddef>
 
 namespace varelo {
 
@@ -10,15 +11,40 @@ namespace {
 constexpr Rgb Black{0, 0, 0};
 constexpr Rgb White{255, 255, 255};
 
-double linear(std::uint8_t channel)
+// x to the power 2.4, as x squared times the fifth root of x squared, the root found by Newton's
+// method: within a few units in the last place, and without the maths library. The windows
+// weigh their design colours at start, and the library's power function would bring in some
+// 0.2 MiB of its code and tables for that alone.
+constexpr double toThePower2Point4(double x)
 {
-    const double c = channel / 255.0;
-    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    const double square = x * x;
+    double root = 1.0;
+    for (int step = 0; step < 64; ++step)
+        root = (4.0 * root + square / (root * root * root * root)) / 5.0;
+    return square * root;
 }
 
+// The sRGB decoding of each 8-bit channel value, made once by the compiler.
+constexpr auto LinearChannels = [] {
+    std::array<double, 256> linear{};
+    for (std::size_t channel = 0; channel < linear.size(); ++channel) {
+        const double c = static_cast<double>(channel) / 255.0;
+        linear[channel] = c <= 0.04045 ? c / 12.92 : toThePower2Point4((c + 0.055) / 1.055);
+    }
+    return linear;
+}();
+
+double linear(std::uint8_t channel)
+{
+    return LinearChannels[channel];
+}
+
+// Rounded half away from zero, as std::lround, for a value from 0 to 255.
 std::uint8_t channelOf(double value)
 {
-    return static_cast<std::uint8_t>(std::lround(std::clamp(value, 0.0, 1.0) * 255.0));
+    const double scaled = std::clamp(value, 0.0, 1.0) * 255.0;
+    const auto whole = static_cast<std::uint8_t>(scaled);
+    return scaled - whole >= 0.5 ? static_cast<std::uint8_t>(whole + 1) : whole;
 }
 
 // The colour mixed towards an end colour (black or white) by a share of 0 to 1: the hue stays,

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 using namespace varelo;
 
 namespace {
@@ -23,6 +25,17 @@ TEST(Contrast, RatiosOfTheGuidelines)
     EXPECT_NEAR(ContrastRatio(Red, Red), 1.0, 1e-9);
     EXPECT_NEAR(ContrastRatio(Red, White), 4.0, 0.01);
     EXPECT_NEAR(ContrastRatio(Blue, White), 8.59, 0.01);
+}
+
+// Every grey's luminance is the guidelines' formula for its channel value.
+TEST(Contrast, LuminanceOfEveryChannelValue)
+{
+    for (int value = 0; value <= 255; ++value) {
+        const double c = value / 255.0;
+        const double expected = c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+        const auto channel = static_cast<std::uint8_t>(value);
+        EXPECT_NEAR(Luminance({channel, channel, channel}), expected, 1e-15) << value;
+    }
 }
 
 // The hue of a colour: which channels lead, in which order. A shade keeps it.
