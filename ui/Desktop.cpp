@@ -95,6 +95,16 @@ QSize fitted(const MenuWindow* window, QSize client)
     return size;
 }
 
+// Puts the window's client into a scroll area, keeping the focus where it was: moving the client
+// hides it for a moment, which can move the focus out of it.
+void scrollClient(MenuWindow* window)
+{
+    QWidget* focused = window->focusWidget();
+    window->setCentralWidget(ScrollingClient(window->takeCentralWidget()));
+    if (focused && window->focusWidget() != focused)
+        focused->setFocus(Qt::OtherFocusReason);
+}
+
 } // namespace
 
 void SetClientSize(MenuWindow* window, int width, int height)
@@ -107,9 +117,11 @@ void SetClientSize(MenuWindow* window, int width, int height)
 
 void FixClientSize(MenuWindow* window, int width, int height)
 {
+    const QSize size = fitted(window, {width, height});
+    if (size != QSize(width, height) && !scrollingClientOf(window))
+        scrollClient(window);
     if (QWidget* client = scrollingClientOf(window))
         client->setFixedSize(width, height);
-    const QSize size = fitted(window, {width, height});
     window->setFixedSize(size.width(), size.height() + menuHeight(window));
 }
 

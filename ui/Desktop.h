@@ -35,7 +35,8 @@ void ScrollWhenSmaller(QWidget* window);
 /// Sets the size of the client area below the menu bar, within the screen's available area; a
 /// client in a ScrollingClient keeps this size and scrolls where the window is smaller.
 void SetClientSize(MenuWindow* window, int width, int height);
-/// Sets it for good: the user cannot resize the window.
+/// Sets it for good: the user cannot resize the window. Where the screen is too small for the
+/// client, the client is put into a scroll area then, if it is not in one yet.
 void FixClientSize(MenuWindow* window, int width, int height);
 /// The largest client area the window can have below its menu bar, with its frame, on its screen.
 QSize LargestClientSize(const MenuWindow* window);

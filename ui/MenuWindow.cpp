@@ -49,4 +49,13 @@ QWidget* MenuWindow::centralWidget() const
     return m_client;
 }
 
+QWidget* MenuWindow::takeCentralWidget()
+{
+    QWidget* client = m_client;
+    if (client)
+        m_layout->removeWidget(client);
+    m_client = nullptr;
+    return client;
+}
+
 } // namespace varelo::ui

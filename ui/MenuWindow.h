@@ -26,6 +26,8 @@ public:
     /// before is deleted.
     void setCentralWidget(QWidget* client);
     QWidget* centralWidget() const;
+    /// Takes the client out of the window, to be shown elsewhere; the window keeps no client.
+    QWidget* takeCentralWidget();
 
 private:
     QVBoxLayout* m_layout;

@@ -8,6 +8,7 @@
 #include "HeadingCaptionDialog.h"
 #include "LabelSet.h"
 #include "Look.h"
+#include "MenuWindow.h"
 #include "SaveReportWindow.h"
 #include "TestSupport.h"
 #include "TextWindow.h"
@@ -18,6 +19,7 @@
 #include <QFontDatabase>
 #include <QImage>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
@@ -183,6 +185,31 @@ private slots:
             qobject_cast<QScrollArea*>(w.captionSetup->centralWidget())->viewport();
         QVERIFY(
             viewport->rect().contains(QRect(write->mapTo(viewport, QPoint(0, 0)), write->size())));
+    }
+
+    // A window of a fixed size scrolls its client only where the screen is too small for it, and
+    // the control that had the focus keeps it as the client moves into the scroll area.
+    void aFixedWindowScrollsOnlyOnAScreenTooSmall()
+    {
+        MenuWindow window;
+        window.menuBar()->addMenu(QStringLiteral("&File"));
+        auto* client = new QWidget;
+        auto* field = new QLineEdit(client);
+        window.setCentralWidget(client);
+        FixClientSize(&window, 300, 200);
+        window.show();
+        QVERIFY(Session::activate(&window));
+        field->setFocus();
+        QCOMPARE(window.centralWidget(), client);
+
+        const QSize screen = window.screen()->availableGeometry().size();
+        FixClientSize(&window, screen.width() * 2, screen.height() * 2);
+        const auto* area = qobject_cast<QScrollArea*>(window.centralWidget());
+        QVERIFY(area);
+        QCOMPARE(area->widget(), client);
+        QCOMPARE(client->size(), screen * 2);
+        QVERIFY(window.height() < screen.height());
+        QCOMPARE(QApplication::focusWidget(), field);
     }
 
     // What a screen reader is told: roles of the small windows, names of the text areas and of

@@ -25,7 +25,6 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QScrollArea>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -268,7 +267,8 @@ void CalculatorWindow::buildControls()
     QPalette face = client->palette();
     face.setColor(QPalette::Window, Colour::ButtonFace());
     client->setPalette(face);
-    setCentralWidget(ScrollingClient(client));
+    // In a scroll area only on a screen too small for it (layOut()).
+    setCentralWidget(client);
     m_client = client;
 
     // A long title is drawn smaller rather than cut off.
