@@ -3,8 +3,8 @@
 #include "Entries.h"
 #include "KeptTexts.h"
 #include "LinkSettings.h"
-
 #include "MenuWindow.h"
+
 #include <QPointer>
 #include <array>
 #include <optional>
