@@ -1,0 +1,44 @@
+#pragma once
+
+#include "Failure.h"
+#include "Route.h"
+
+#include <QString>
+
+namespace varelo {
+
+/// The route kept in the working folder, beside the planner's other files.
+inline constexpr const char* RouteFileName = "PlanRoute.txt";
+
+/// How much of the file is read: room for a thousand waypoints of long lines.
+inline constexpr qsizetype RouteFileMaxChars = 200'000;
+
+/// The file's own words for it, written at its top:
+///
+///     # Varelo's route for the descent planner: from the cruise to the runway, one line each.
+///     # cruise ALTITUDE
+///     # waypoint NAME [LATITUDE LONGITUDE] [DISTANCE nm] [at ALT | above ALT | below ALT |
+///     #          between ALT ALT] [speed KT]
+///     # runway NAME [LATITUDE LONGITUDE] elevation FEET [crossing FEET] [path DEGREES] [speed KT]
+///
+/// Altitudes are feet or flight levels ("FL240"); positions decimal degrees, north and east
+/// positive; a distance is to the next waypoint, in nm, and is needed where the next point has no
+/// position. "above" and "below" mean at or above and at or below; "speed" at a waypoint is at or
+/// below that speed from there on, at the runway the approach speed. The runway's name is its
+/// designator ("26L") or, without one, the airport's. Blank lines and text after '#' are left out.
+
+/// The route a text holds, or the first line that is not understood: "Line 4: 'FL2A0' is not an
+/// altitude (feet, or a flight level such as FL240)". Nothing is taken from a text with an error.
+RouteRead readRouteText(const QString& text);
+
+/// The route as the file holds it, the comment above first; readRouteText reads it back the same.
+QString routeText(const Route& route);
+
+/// The kept route: none, and no error, when there is no file; a file that cannot be read or
+/// understood gives no route and the error naming the file (and the line).
+RouteRead loadRoute();
+
+/// Replaces the kept route's file whole, as every file of the program is written.
+WriteOutcome saveRoute(const Route& route);
+
+} // namespace varelo

@@ -1,0 +1,948 @@
+#include "RoutePlan.h"
+
+#include "Atmosphere.h"
+#include "NumberText.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+#include <numbers>
+
+namespace varelo {
+
+namespace {
+
+constexpr double KnotsLostPerNm = 10; // a level slow-down takes 1 nm for every 10 kt
+constexpr double MinutesPerHour = 60;
+constexpr double FeetPerNm = 6076.12;
+// The longest step of the integration: the ground speed changes so little over a mile that a
+// fourth-order step leaves errors far below a foot.
+constexpr double LongestStepNm = 1.0;
+// Within this much of a restriction's altitude the path touches it.
+constexpr double TouchFt = 1.0;
+// Charts give the final approach fix's altitude to the hundred feet; the final path crosses it
+// within that.
+constexpr double FinalFixToleranceFt = 100;
+// A descent steeper than these is no answer to what would meet a restriction.
+constexpr double SteepestRateFpm = 15000;
+constexpr double SteepestAngleDeg = 20;
+constexpr int BisectionSteps = 50;
+constexpr double NoLimit = std::numeric_limits<double>::infinity();
+constexpr double FarthestNm = 1e5;
+
+double radians(double degrees)
+{
+    return degrees * std::numbers::pi / 180;
+}
+
+double pathFeetPerNm(double angleDeg)
+{
+    return std::tan(radians(angleDeg)) * FeetPerNm;
+}
+
+// The calibrated air speed at which the Mach is flown at the altitude: the inverse of
+// CasToTasKt through the impact pressure, which does not depend on the temperature.
+double machCasKt(double mach, double altitudeFt)
+{
+    const double impactPressure =
+        PressureRatio(altitudeFt) * (std::pow(1 + 0.2 * mach * mach, 3.5) - 1);
+    return SeaLevelSpeedOfSoundKt * std::sqrt(5 * (std::pow(impactPressure + 1, 2.0 / 7.0) - 1));
+}
+
+// The vertical speed a rule flies at a ground speed, and the same rule steeper.
+DescentRule withSteepness(DescentRule rule, double steepness)
+{
+    (rule.basis == DescentBasis::Rate ? rule.rateFpm : rule.pathAngleDeg) = steepness;
+    return rule;
+}
+
+double steepnessOf(const DescentRule& rule)
+{
+    return rule.basis == DescentBasis::Rate ? rule.rateFpm : rule.pathAngleDeg;
+}
+
+double steepestOf(const DescentRule& rule)
+{
+    return rule.basis == DescentBasis::Rate ? SteepestRateFpm : SteepestAngleDeg;
+}
+
+struct Air
+{
+    double iasKt = 0;
+    double tasKt = 0;
+    double gsKt = 0;
+};
+
+struct State
+{
+    double toRunwayNm = 0;
+    double altitudeFt = 0;
+    double minutesToGo = 0;
+};
+
+// The route's rules by leg. Leg i runs from waypoint i to waypoint i + 1; leg -1 is the
+// straight line back beyond the route's first waypoint.
+class Legs
+{
+public:
+    Legs(const Route& route, const RouteGeometry& geometry, const FlightConditions& conditions)
+        : m_route(route), m_geometry(geometry), m_conditions(conditions)
+    {
+        const std::size_t count = route.waypoints.size();
+        double cap = NoLimit;
+        double ceiling = route.cruiseAltitudeFt;
+        for (const Waypoint& w : route.waypoints) {
+            cap = std::min(cap, w.speedLimitKt.value_or(NoLimit));
+            if (w.altitude.hasCeiling())
+                ceiling = std::min(ceiling, w.altitude.upperFt);
+            m_capUpTo.push_back(cap);
+            m_ceilingUpTo.push_back(ceiling);
+        }
+        m_floorFrom.assign(count + 1, -NoLimit);
+        for (std::size_t i = count; i-- > 0;) {
+            const AltitudeRestriction& r = route.waypoints[i].altitude;
+            m_floorFrom[i] = std::max(m_floorFrom[i + 1], r.hasFloor() ? r.lowerFt : -NoLimit);
+        }
+    }
+
+    int count() const { return int(m_route.waypoints.size()); }
+    double toRunwayNm(int waypoint) const { return m_geometry.toRunwayNm[std::size_t(waypoint)]; }
+    const Waypoint& waypoint(int index) const { return m_route.waypoints[std::size_t(index)]; }
+    const FlightConditions& conditions() const { return m_conditions; }
+    double cruiseFt() const { return m_route.cruiseAltitudeFt; }
+
+    // The strictest speed restriction in force on the leg: its own start's and every one before.
+    double capKt(int leg) const { return leg < 0 ? NoLimit : m_capUpTo[std::size_t(leg)]; }
+    // The lowest altitude the path may have on the leg flown back from the runway: it never
+    // climbs on the way down, so no restriction at its start or before may be passed above.
+    double ceilingFt(int leg) const
+    {
+        return leg < 0 ? m_route.cruiseAltitudeFt : m_ceilingUpTo[std::size_t(leg)];
+    }
+    // The highest floor ahead on the leg flown down: at its end or after.
+    double floorFt(int leg) const { return m_floorFrom[std::size_t(leg + 1)]; }
+    double courseDeg(int leg) const
+    {
+        return m_geometry.legCourseDeg[std::size_t(std::max(leg, 0))].value_or(
+            m_conditions.CourseDeg);
+    }
+    // The leg a distance lies on, flown towards the runway: the one whose far end is beyond it.
+    int legAt(double toRunwayNm) const
+    {
+        int leg = -1;
+        while (leg + 1 < count() - 1 && toRunwayNm <= this->toRunwayNm(leg + 1))
+            ++leg;
+        return leg;
+    }
+
+    // The indicated air speed flown: the schedule, held back by the speed restrictions in
+    // force and by the Mach, which governs high up.
+    double iasKt(double altitudeFt, double capKt) const
+    {
+        double ias = std::min(ScheduledIasKt(m_conditions, altitudeFt), capKt);
+        if (m_conditions.Mach)
+            ias = std::min(ias, machCasKt(*m_conditions.Mach, altitudeFt));
+        return ias;
+    }
+
+    Air airAt(double altitudeFt, int leg, double iasKt) const
+    {
+        Air air;
+        air.iasKt = iasKt;
+        air.tasKt = TasAtIasKt(m_conditions, iasKt, altitudeFt);
+        air.gsKt =
+            GroundSpeedKt(courseDeg(leg), air.tasKt, WindAt(m_conditions.Winds, altitudeFt));
+        if (m_conditions.Mach &&
+            air.tasKt < CasToTasKt(iasKt, altitudeFt, m_conditions.IsaDeviationC))
+            air.iasKt = machCasKt(*m_conditions.Mach, altitudeFt);
+        return air;
+    }
+
+    double gsKt(double altitudeFt, int leg) const
+    {
+        const double ias = std::min(ScheduledIasKt(m_conditions, altitudeFt), capKt(leg));
+        return GroundSpeedKt(courseDeg(leg), TasAtIasKt(m_conditions, ias, altitudeFt),
+                             WindAt(m_conditions.Winds, altitudeFt));
+    }
+
+private:
+    const Route& m_route;
+    const RouteGeometry& m_geometry;
+    const FlightConditions& m_conditions;
+    std::vector<double> m_capUpTo;
+    std::vector<double> m_ceilingUpTo;
+    std::vector<double> m_floorFrom;
+};
+
+QString noGroundSpeed(double altitudeFt)
+{
+    return QStringLiteral("no positive ground speed at %1 ft")
+        .arg(FormatFixed(altitudeFt, 18, 0, QLatin1Char('.')));
+}
+
+// Flies the path back from the runway (direction +1) or down towards it (-1): on the rule,
+// level, or slowing down level, recording the points it passes when asked to.
+class Flight
+{
+public:
+    Flight(const Legs& legs, int direction, std::vector<ProfilePoint>* points)
+        : m_legs(legs), m_direction(direction), m_points(points)
+    {
+    }
+
+    State state;
+    QString failure;
+
+    // Follows the rule along the leg until the distance `limitNm` or the altitude `targetFt`,
+    // whichever comes first; true when the altitude was reached.
+    bool followRule(int leg, const DescentRule& rule, Stretch stretch, double limitNm,
+                    double targetFt)
+    {
+        while (failure.isEmpty() && travelled(limitNm) > 0) {
+            if (!(m_direction * (targetFt - state.altitudeFt) > 0))
+                return true;
+            const bool last = travelled(limitNm) <= LongestStepNm;
+            const double step = last ? travelled(limitNm) : LongestStepNm;
+            Derivative end = stepOf(leg, rule, step);
+            if (!failure.isEmpty())
+                return false;
+            const bool beyond = m_direction * (end.altitudeFt - targetFt) > 0;
+            if (beyond) {
+                state.toRunwayNm += m_direction * stepToAltitude(leg, rule, step, targetFt, end);
+                state.altitudeFt = targetFt;
+            } else {
+                state.toRunwayNm = last ? limitNm : state.toRunwayNm + m_direction * step;
+                state.altitudeFt = end.altitudeFt;
+            }
+            state.minutesToGo = end.minutesToGo;
+            record(leg, stretch, m_legs.iasKt(state.altitudeFt, m_legs.capKt(leg)), &rule);
+            if (beyond)
+                return true;
+        }
+        return failure.isEmpty() && !(m_direction * (targetFt - state.altitudeFt) > 0);
+    }
+
+    // Holds the altitude to the distance, at the leg's speed.
+    void hold(int leg, double toNm, Stretch stretch)
+    {
+        const double distanceNm = travelled(toNm);
+        if (!(distanceNm > 0) || !failure.isEmpty())
+            return;
+        const double gs = m_legs.gsKt(state.altitudeFt, leg);
+        if (!checkGroundSpeed(gs))
+            return;
+        state.toRunwayNm = toNm;
+        state.minutesToGo += m_direction * distanceNm / gs * MinutesPerHour;
+        record(leg, stretch, m_legs.iasKt(state.altitudeFt, m_legs.capKt(leg)), nullptr);
+    }
+
+    // Holds the altitude to the distance while the indicated air speed changes from `nearKt`
+    // (on the runway's side) to `farKt`, at the mean of the ground speeds at the two ends.
+    void slowDown(int leg, double toNm, double nearKt, double farKt)
+    {
+        const double distanceNm = travelled(toNm);
+        if (!(distanceNm > 0) || !failure.isEmpty())
+            return;
+        const Air near = m_legs.airAt(state.altitudeFt, leg, nearKt);
+        const Air far = m_legs.airAt(state.altitudeFt, leg, farKt);
+        if (!checkGroundSpeed(near.gsKt) || !checkGroundSpeed(far.gsKt))
+            return;
+        state.toRunwayNm = toNm;
+        state.minutesToGo +=
+            m_direction * distanceNm / ((near.gsKt + far.gsKt) / 2) * MinutesPerHour;
+        record(leg, Stretch::SlowDown, m_direction > 0 ? farKt : nearKt, nullptr);
+    }
+
+    // Flies the final path's `lengthNm` at its gradient and the approach speed, in steps
+    // whose minutes Simpson's rule adds up.
+    void final(int leg, double lengthNm, double feetPerNm, double iasKt)
+    {
+        const double start = state.toRunwayNm;
+        const double startFt = state.altitudeFt;
+        const int steps = std::max(1, int(std::ceil(lengthNm / LongestStepNm)));
+        auto gs = [&](double flownNm) {
+            return m_legs.airAt(startFt + m_direction * flownNm * feetPerNm, leg, iasKt).gsKt;
+        };
+        for (int i = 1; i <= steps && failure.isEmpty(); ++i) {
+            const double from = lengthNm * (i - 1) / steps;
+            const double to = lengthNm * i / steps;
+            const double g0 = gs(from);
+            const double g1 = gs((from + to) / 2);
+            const double g2 = gs(to);
+            if (!checkGroundSpeed(std::min({g0, g1, g2})))
+                return;
+            state.toRunwayNm = start + m_direction * to;
+            state.altitudeFt = startFt + m_direction * to * feetPerNm;
+            state.minutesToGo += m_direction * (to - from) / 6 * (1 / g0 + 4 / g1 + 1 / g2) * MinutesPerHour;
+            record(leg, Stretch::Final, iasKt, nullptr);
+            if (m_points)
+                m_points->back().rateFpm = m_points->back().gsKt * feetPerNm / MinutesPerHour;
+        }
+    }
+
+    void record(int leg, Stretch stretch, double iasKt, const DescentRule* rule)
+    {
+        if (!m_points)
+            return;
+        const Air air = m_legs.airAt(state.altitudeFt, leg, iasKt);
+        ProfilePoint p;
+        p.toRunwayNm = state.toRunwayNm;
+        p.altitudeFt = state.altitudeFt;
+        p.minutesToGo = state.minutesToGo;
+        p.iasKt = air.iasKt;
+        p.tasKt = air.tasKt;
+        p.gsKt = air.gsKt;
+        p.stretch = stretch;
+        p.rateFpm = rule ? rateFpmAt(*rule, air.gsKt) : 0;
+        m_points->push_back(p);
+    }
+
+    bool checkGroundSpeed(double gsKt)
+    {
+        if (gsKt > 0)
+            return true;
+        failure = noGroundSpeed(state.altitudeFt);
+        return false;
+    }
+
+private:
+    struct Derivative
+    {
+        double altitudeFt = 0;
+        double minutesToGo = 0;
+    };
+
+    double travelled(double limitNm) const { return m_direction * (limitNm - state.toRunwayNm); }
+
+    // Feet and minutes per mile flown, in the direction of the flight.
+    Derivative slope(int leg, const DescentRule& rule, double altitudeFt)
+    {
+        const double gs = m_legs.gsKt(altitudeFt, leg);
+        if (!(gs > 0)) {
+            if (failure.isEmpty())
+                failure = noGroundSpeed(altitudeFt);
+            return {};
+        }
+        return {m_direction * rateFpmAt(rule, gs) * MinutesPerHour / gs,
+                m_direction * MinutesPerHour / gs};
+    }
+
+    // One fourth-order step of `lengthNm` from the state.
+    Derivative stepOf(int leg, const DescentRule& rule, double lengthNm)
+    {
+        const double h = state.altitudeFt;
+        const Derivative k1 = slope(leg, rule, h);
+        const Derivative k2 = slope(leg, rule, h + lengthNm / 2 * k1.altitudeFt);
+        const Derivative k3 = slope(leg, rule, h + lengthNm / 2 * k2.altitudeFt);
+        const Derivative k4 = slope(leg, rule, h + lengthNm * k3.altitudeFt);
+        auto mean = [](double a, double b, double c, double d) { return (a + 2 * b + 2 * c + d) / 6; };
+        return {h + lengthNm * mean(k1.altitudeFt, k2.altitudeFt, k3.altitudeFt, k4.altitudeFt),
+                state.minutesToGo +
+                    lengthNm * mean(k1.minutesToGo, k2.minutesToGo, k3.minutesToGo, k4.minutesToGo)};
+    }
+
+    // The length of a step that ends at the altitude, by Newton's steps on the step's length.
+    double stepToAltitude(int leg, const DescentRule& rule, double stepNm, double targetFt,
+                          Derivative& end)
+    {
+        double length =
+            stepNm * (targetFt - state.altitudeFt) / (end.altitudeFt - state.altitudeFt);
+        for (int i = 0; i < 8; ++i) {
+            end = stepOf(leg, rule, length);
+            const double gradient = slope(leg, rule, end.altitudeFt).altitudeFt;
+            if (!failure.isEmpty() || gradient == 0)
+                break;
+            const double next = std::clamp(length - (end.altitudeFt - targetFt) / gradient, 0.0, stepNm);
+            if (std::fabs(next - length) < 1e-9)
+                break;
+            length = next;
+        }
+        return length;
+    }
+
+    const Legs& m_legs;
+    int m_direction;
+    std::vector<ProfilePoint>* m_points;
+};
+
+// A level slow-down being flown back from the runway: its record and how much of it is left.
+struct PendingSlowDown
+{
+    SlowDown slowDown;
+    double iasAt(double toRunwayNm) const
+    {
+        const SlowDown& s = slowDown;
+        const double share = (toRunwayNm - s.endNm) / (s.startNm - s.endNm);
+        return s.toKt + std::clamp(share, 0.0, 1.0) * (s.fromKt - s.toKt);
+    }
+};
+
+// Flies the path back from the runway, leg by leg: on the rule, level at the ceilings the
+// restrictions set, and level while slowing down where the speed drops on the way down.
+class BackFlight
+{
+public:
+    BackFlight(const Legs& legs, double topFt, std::vector<ProfilePoint>* points)
+        : flight(legs, +1, points), m_legs(legs), m_topFt(topFt)
+    {
+    }
+
+    Flight flight;
+    std::vector<SlowDown> slowDowns; // nearest the runway first
+
+    struct Snapshot
+    {
+        State state;
+        std::vector<PendingSlowDown> pending;
+        std::size_t slowDowns = 0;
+        std::size_t points = 0;
+    };
+    Snapshot snapshot(const std::vector<ProfilePoint>& points) const
+    {
+        return {flight.state, m_pending, slowDowns.size(), points.size()};
+    }
+    void restore(const Snapshot& s, std::vector<ProfilePoint>& points)
+    {
+        flight.state = s.state;
+        flight.failure.clear();
+        m_pending = s.pending;
+        slowDowns.resize(s.slowDowns);
+        points.resize(s.points);
+    }
+
+    // A slow-down to fly back from where the ones still pending end: from `fromKt` (far from
+    // the runway) down to `toKt`.
+    void addSlowDown(SlowDownReason reason, std::optional<std::size_t> waypoint, double fromKt,
+                     double toKt)
+    {
+        if (!(fromKt > toKt))
+            return;
+        SlowDown s;
+        s.reason = reason;
+        s.waypoint = waypoint;
+        s.endNm = m_pending.empty() ? flight.state.toRunwayNm : m_pending.back().slowDown.startNm;
+        s.startNm = s.endNm + (fromKt - toKt) / KnotsLostPerNm;
+        s.altitudeFt = flight.state.altitudeFt;
+        s.fromKt = fromKt;
+        s.toKt = toKt;
+        m_pending.push_back({s});
+        slowDowns.push_back(s);
+    }
+
+    // Back along the leg to `endNm`, or with `toTop` beyond it until the top altitude.
+    void flyLeg(int leg, double endNm, const DescentRule& rule, Stretch stretch, bool toTop = false)
+    {
+        const double ceiling = std::min(m_legs.ceilingFt(leg), m_topFt);
+        const double limitFt = m_legs.conditions().SpeedLimitAltitudeFt;
+        State& s = flight.state;
+        while (flight.failure.isEmpty() && s.toRunwayNm < endNm) {
+            if (!m_pending.empty()) {
+                flySlowDown(leg, endNm);
+                continue;
+            }
+            if (s.altitudeFt >= ceiling) {
+                if (toTop && s.altitudeFt >= m_topFt)
+                    return;
+                flight.hold(leg, endNm,
+                            s.altitudeFt >= m_legs.cruiseFt() ? Stretch::Cruise : Stretch::Level);
+                return;
+            }
+            const bool limitAhead = s.altitudeFt < limitFt && limitFt < ceiling;
+            const bool reached =
+                flight.followRule(leg, rule, stretch, endNm, limitAhead ? limitFt : ceiling);
+            if (reached && limitAhead) {
+                const double above = m_legs.iasKt(limitFt, m_legs.capKt(leg));
+                addSlowDown(SlowDownReason::SpeedLimit, std::nullopt, above,
+                            std::min(above, m_legs.conditions().SpeedLimitKt));
+            }
+        }
+    }
+
+    // At a waypoint flown back to: the speed restriction there ends a slow-down.
+    void passWaypoint(int waypoint)
+    {
+        const double h = flight.state.altitudeFt;
+        addSlowDown(SlowDownReason::SpeedRestriction, std::size_t(waypoint),
+                    m_legs.iasKt(h, m_legs.capKt(waypoint - 1)),
+                    m_legs.iasKt(h, m_legs.capKt(waypoint)));
+    }
+
+    bool slowingDown() const { return !m_pending.empty(); }
+
+private:
+    void flySlowDown(int leg, double endNm)
+    {
+        const PendingSlowDown& p = m_pending.front();
+        const double from = flight.state.toRunwayNm;
+        const double to = std::min(p.slowDown.startNm, endNm);
+        flight.slowDown(leg, to, p.iasAt(from), p.iasAt(to));
+        if (to >= p.slowDown.startNm)
+            m_pending.erase(m_pending.begin());
+    }
+
+    const Legs& m_legs;
+    double m_topFt;
+    std::vector<PendingSlowDown> m_pending;
+};
+
+// Flies down towards the runway from a point on the rule: level at the floors ahead, slowing
+// down at the speed limit's altitude and before each speed restriction, until `endNm`.
+// The altitude at each waypoint passed, NaN for the others.
+struct DownFlight
+{
+    std::vector<double> altitudeAtFt;
+    double endAltitudeFt = 0;
+    QString failure;
+};
+
+DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, double endNm,
+                   double endFloorFt, std::optional<int> stopAt = std::nullopt)
+{
+    DownFlight down;
+    down.altitudeAtFt.assign(std::size_t(legs.count()), std::numeric_limits<double>::quiet_NaN());
+    for (int i = 0; i < legs.count(); ++i) {
+        if (legs.toRunwayNm(i) == start.toRunwayNm)
+            down.altitudeAtFt[std::size_t(i)] = start.altitudeFt;
+    }
+    Flight flight(legs, -1, nullptr);
+    flight.state = start;
+    State& s = flight.state;
+    const FlightConditions& c = legs.conditions();
+    const double limitFt = c.SpeedLimitAltitudeFt;
+    double pendingNm = 0;
+    double pendingFromKt = 0;
+    double pendingToKt = 0;
+    for (int leg = legs.legAt(s.toRunwayNm); flight.failure.isEmpty(); ++leg) {
+        const int next = leg + 1;
+        const double legEnd = legs.toRunwayNm(next);
+        const double end = std::max(legEnd, endNm);
+        const bool atWaypoint = end == legEnd && next < legs.count() - 1;
+        const double floor = std::max(legs.floorFt(leg), endFloorFt);
+        auto slowNm = [&](double h) {
+            return atWaypoint
+                       ? std::max(0.0, legs.iasKt(h, legs.capKt(leg)) - legs.iasKt(h, legs.capKt(next))) / KnotsLostPerNm
+                       : 0.0;
+        };
+        while (flight.failure.isEmpty() && s.toRunwayNm > end) {
+            if (pendingNm > 0) {
+                const double to = std::max(end, s.toRunwayNm - pendingNm);
+                pendingNm -= s.toRunwayNm - to;
+                flight.slowDown(leg, to, pendingToKt, pendingFromKt);
+                continue;
+            }
+            const double slowStart = end + slowNm(s.altitudeFt);
+            if (s.toRunwayNm <= slowStart) {
+                flight.slowDown(leg, end, legs.iasKt(s.altitudeFt, legs.capKt(next)),
+                                legs.iasKt(s.altitudeFt, legs.capKt(leg)));
+                break;
+            }
+            if (s.altitudeFt <= floor) {
+                flight.hold(leg, slowStart, Stretch::Level);
+                continue;
+            }
+            const bool limitAhead = s.altitudeFt > limitFt && limitFt > floor;
+            const bool reached =
+                flight.followRule(leg, rule, Stretch::Descent, slowStart, limitAhead ? limitFt : floor);
+            if (reached && limitAhead) {
+                pendingFromKt = legs.iasKt(limitFt, legs.capKt(leg));
+                pendingToKt = std::min(pendingFromKt, c.SpeedLimitKt);
+                pendingNm = (pendingFromKt - pendingToKt) / KnotsLostPerNm;
+            }
+        }
+        if (end == endNm || (stopAt && next >= *stopAt)) {
+            if (end == legEnd)
+                down.altitudeAtFt[std::size_t(next)] = s.altitudeFt;
+            break;
+        }
+        down.altitudeAtFt[std::size_t(next)] = s.altitudeFt;
+    }
+    down.endAltitudeFt = s.altitudeFt;
+    down.failure = flight.failure;
+    return down;
+}
+
+// Where a descent on the rule back from `start` (just past waypoint `passed`, or at the
+// approach when none) reaches `topFt`: how far from the runway.
+double distanceBackTo(const Legs& legs, const DescentRule& rule, State start,
+                      std::optional<int> passed, double topFt)
+{
+    BackFlight back(legs, topFt, nullptr);
+    back.flight.state = start;
+    int leg = legs.legAt(start.toRunwayNm);
+    if (passed) {
+        back.passWaypoint(*passed);
+        leg = *passed - 1;
+    }
+    for (; leg >= 0 && back.flight.failure.isEmpty(); --leg) {
+        back.flyLeg(leg, legs.toRunwayNm(leg), rule, Stretch::Descent);
+        back.passWaypoint(leg);
+    }
+    back.flyLeg(-1, FarthestNm, rule, Stretch::Descent, true);
+    return back.flight.state.toRunwayNm;
+}
+
+// The least steepness of the rule, between its own and the steepest, for which `meets` holds;
+// none when not even the steepest meets it.
+template <typename Meets>
+std::optional<double> leastSteepness(const DescentRule& rule, Meets meets)
+{
+    double low = steepnessOf(rule);
+    double high = steepestOf(rule);
+    if (!meets(high))
+        return std::nullopt;
+    for (int i = 0; i < BisectionSteps && high - low > 1e-6 * high; ++i) {
+        const double middle = (low + high) / 2;
+        (meets(middle) ? high : low) = middle;
+    }
+    return high;
+}
+
+// The approach's start: where the slow-down before the final approach fix begins, and its
+// altitude.
+State approachStart(const RoutePlan& plan)
+{
+    State s{plan.final.fixNm, plan.final.fixAltitudeFt, 0};
+    for (const SlowDown& d : plan.slowDowns) {
+        if (d.reason == SlowDownReason::Approach)
+            s.toRunwayNm = d.startNm;
+    }
+    return s;
+}
+
+class Planner
+{
+public:
+    Planner(RoutePlan& plan) : m_plan(plan), m_legs(plan.route, plan.geometry, plan.conditions) {}
+
+    void plan()
+    {
+        flyFinal();
+        if (failed())
+            return;
+        BackFlight back(m_legs, m_legs.cruiseFt(), &m_plan.profile);
+        back.flight.state = m_finalEnd;
+        const int lastWaypoint = m_legs.count() - 2;
+        int leg = m_plan.final.fixWaypoint ? lastWaypoint - 1 : lastWaypoint;
+        back.addSlowDown(SlowDownReason::Approach, m_plan.final.fixWaypoint,
+                         m_legs.iasKt(m_finalEnd.altitudeFt, m_legs.capKt(leg)),
+                         m_plan.route.approach.speedKt);
+        m_rowPoints.assign(std::size_t(m_legs.count()), 0);
+        if (m_plan.final.fixWaypoint)
+            m_rowPoints[std::size_t(lastWaypoint)] = m_plan.profile.size() - 1;
+        for (; leg >= 0; --leg) {
+            flyLegBack(back, leg);
+            if (!back.flight.failure.isEmpty())
+                break;
+            m_rowPoints[std::size_t(leg)] = m_plan.profile.size() - 1;
+            back.passWaypoint(leg);
+        }
+        if (back.flight.failure.isEmpty() &&
+            (back.flight.state.altitudeFt < m_legs.cruiseFt() || back.slowingDown()))
+            back.flyLeg(-1, FarthestNm, m_plan.rule, Stretch::Descent, true);
+        if (!back.flight.failure.isEmpty()) {
+            m_plan.failure = back.flight.failure;
+            return;
+        }
+        if (back.flight.state.toRunwayNm >= FarthestNm) {
+            m_plan.failure = QStringLiteral("the descent does not reach the cruise altitude");
+            return;
+        }
+        m_plan.slowDowns = back.slowDowns;
+        findTopOfDescent();
+        fillRows();
+        checkRestrictions();
+    }
+
+private:
+    bool failed() const { return !m_plan.failure.isEmpty(); }
+
+    void flyFinal()
+    {
+        const Route& r = m_plan.route;
+        FinalApproach& f = m_plan.final;
+        const int lastWaypoint = m_legs.count() - 2;
+        const double lastNm = m_legs.toRunwayNm(lastWaypoint);
+        const double feetPerNm = pathFeetPerNm(r.approach.pathAngleDeg);
+        f.thresholdAltitudeFt = r.thresholdElevationFt + r.approach.crossingHeightFt;
+        f.pathAngleDeg = r.approach.pathAngleDeg;
+        f.speedKt = r.approach.speedKt;
+        f.fixNm = std::min(lastNm, LongestFinalNm);
+        // A final that would reach above the cruise begins where it meets the cruise.
+        f.fixNm = std::min(f.fixNm, (r.cruiseAltitudeFt - f.thresholdAltitudeFt) / feetPerNm);
+        if (f.fixNm == lastNm)
+            f.fixWaypoint = std::size_t(lastWaypoint);
+        f.fixAltitudeFt = f.thresholdAltitudeFt + f.fixNm * feetPerNm;
+
+        Flight flight(m_legs, +1, &m_plan.profile);
+        flight.state = {0, f.thresholdAltitudeFt, 0};
+        flight.record(lastWaypoint, Stretch::Final, f.speedKt, nullptr);
+        m_plan.profile.back().rateFpm = m_plan.profile.back().gsKt * feetPerNm / MinutesPerHour;
+        flight.final(lastWaypoint, f.fixNm, feetPerNm, f.speedKt);
+        m_plan.failure = flight.failure;
+        m_finalEnd = flight.state;
+        m_finalEnd.altitudeFt = f.fixAltitudeFt; // exactly, whatever the steps added up to
+        m_finalEnd.toRunwayNm = f.fixNm;
+    }
+
+    // Back along the leg on the rule; where that leaves the path below the floor at the leg's
+    // far end, again as steep as it takes.
+    void flyLegBack(BackFlight& back, int leg)
+    {
+        const BackFlight::Snapshot start = back.snapshot(m_plan.profile);
+        const double endNm = m_legs.toRunwayNm(leg);
+        back.flyLeg(leg, endNm, m_plan.rule, Stretch::Descent);
+        const AltitudeRestriction& r = m_legs.waypoint(leg).altitude;
+        const double reachedFt = back.flight.state.altitudeFt;
+        if (!back.flight.failure.isEmpty() || !r.hasFloor() || reachedFt >= r.lowerFt - TouchFt)
+            return;
+        Miss miss;
+        miss.waypoint = std::size_t(leg);
+        miss.missedByFt = r.lowerFt - reachedFt;
+        const double ceiling = m_legs.ceilingFt(leg);
+        if (r.lowerFt > ceiling + TouchFt) {
+            miss.kind = MissKind::Conflict;
+            miss.conflictsWith = ceilingOwner(leg, ceiling);
+            m_plan.misses.push_back(miss);
+            return;
+        }
+        auto reaches = [&](double steepness) {
+            back.restore(start, m_plan.profile);
+            back.flyLeg(leg, endNm, withSteepness(m_plan.rule, steepness), Stretch::Steeper);
+            return back.flight.failure.isEmpty() &&
+                   back.flight.state.altitudeFt >= r.lowerFt - TouchFt / 10;
+        };
+        miss.kind = MissKind::BelowFloor;
+        const std::optional<double> steepness = leastSteepness(m_plan.rule, reaches);
+        if (steepness)
+            miss.meetingRule = withSteepness(m_plan.rule, *steepness);
+        back.restore(start, m_plan.profile);
+        back.flyLeg(leg, endNm, miss.meetingRule.value_or(m_plan.rule),
+                    steepness ? Stretch::Steeper : Stretch::Descent);
+        m_plan.misses.push_back(miss);
+    }
+
+    // The waypoint at or before `leg` whose restriction sets the ceiling; none for the cruise.
+    std::optional<std::size_t> ceilingOwner(int leg, double ceilingFt) const
+    {
+        for (int i = leg; i >= 0; --i) {
+            const AltitudeRestriction& r = m_legs.waypoint(i).altitude;
+            if (r.hasCeiling() && r.upperFt == ceilingFt)
+                return std::size_t(i);
+        }
+        return std::nullopt;
+    }
+
+    void findTopOfDescent()
+    {
+        TopOfDescent& top = m_plan.topOfDescent;
+        const auto at = std::find_if(m_plan.profile.begin(), m_plan.profile.end(),
+                                     [&](const ProfilePoint& p) {
+                                         return p.altitudeFt >= m_legs.cruiseFt() - TouchFt / 2;
+                                     });
+        const ProfilePoint& p = at == m_plan.profile.end() ? m_plan.profile.back() : *at;
+        top.toRunwayNm = p.toRunwayNm;
+        top.minutesToGo = p.minutesToGo;
+        top.beforeWaypoint = 0;
+        while (int(top.beforeWaypoint) + 1 < m_legs.count() &&
+               m_legs.toRunwayNm(int(top.beforeWaypoint)) > top.toRunwayNm)
+            ++top.beforeWaypoint;
+        top.beforeWaypointNm = top.toRunwayNm - m_legs.toRunwayNm(int(top.beforeWaypoint));
+        top.beforeRouteStart = top.toRunwayNm > m_legs.toRunwayNm(0);
+    }
+
+    void fillRows()
+    {
+        const std::size_t count = std::size_t(m_legs.count());
+        m_rowPoints[count - 1] = 0;
+        for (std::size_t i = 0; i < count; ++i) {
+            const ProfilePoint& p = m_plan.profile[m_rowPoints[i]];
+            WaypointRow row;
+            row.waypoint = i;
+            row.toRunwayNm = m_plan.geometry.toRunwayNm[i];
+            row.legNm = m_plan.geometry.legNm[i];
+            row.altitudeFt = p.altitudeFt;
+            row.iasKt = p.iasKt;
+            row.tasKt = p.tasKt;
+            row.gsKt = p.gsKt;
+            row.minutesToGo = p.minutesToGo;
+            row.rateFpm = p.rateFpm;
+            row.leaving = p.stretch;
+            const double cap = m_legs.capKt(int(std::min(i, count - 2)));
+            if (std::isfinite(cap))
+                row.speedLimitKt = cap;
+            m_plan.rows.push_back(row);
+        }
+    }
+
+    // Every restriction against the plan's altitude there; a miss the plan has not named yet is
+    // one the final approach leaves no room for.
+    void checkRestrictions()
+    {
+        for (WaypointRow& row : m_plan.rows) {
+            const AltitudeRestriction& r = m_legs.waypoint(int(row.waypoint)).altitude;
+            if (r.kind == AltitudeKind::None)
+                continue;
+            const double h = row.altitudeFt;
+            const double below = r.hasFloor() ? r.lowerFt - h : 0;
+            const double above = r.hasCeiling() ? h - r.upperFt : 0;
+            const double tolerance =
+                m_plan.final.fixWaypoint == row.waypoint ? FinalFixToleranceFt : TouchFt;
+            if (below > tolerance || above > tolerance) {
+                row.restriction = RestrictionState::Missed;
+                nameFinalMiss(row.waypoint, std::max(below, above));
+            } else if (std::fabs(below) <= tolerance || std::fabs(above) <= tolerance) {
+                row.restriction = RestrictionState::Binding;
+            } else {
+                row.restriction = RestrictionState::Met;
+            }
+        }
+        std::stable_sort(m_plan.misses.begin(), m_plan.misses.end(),
+                         [](const Miss& a, const Miss& b) { return a.waypoint < b.waypoint; });
+        if (m_plan.topOfDescent.beforeRouteStart) {
+            const std::vector<Miss> fromStart =
+                missesFrom(m_plan, m_legs.toRunwayNm(0), m_legs.cruiseFt());
+            m_plan.misses.insert(m_plan.misses.end(), fromStart.begin(), fromStart.end());
+        }
+    }
+
+    void nameFinalMiss(std::size_t waypoint, double missedByFt)
+    {
+        const bool named = std::any_of(m_plan.misses.begin(), m_plan.misses.end(),
+                                       [&](const Miss& m) { return m.waypoint == waypoint; });
+        if (named)
+            return;
+        Miss miss;
+        miss.kind = MissKind::FinalPath;
+        miss.waypoint = waypoint;
+        miss.missedByFt = missedByFt;
+        const FinalApproach& f = m_plan.final;
+        if (f.fixWaypoint == waypoint) {
+            const AltitudeRestriction& r = m_legs.waypoint(int(waypoint)).altitude;
+            const double wantedFt = r.hasFloor() && f.fixAltitudeFt < r.lowerFt ? r.lowerFt : r.upperFt;
+            if (f.fixNm > 0)
+                miss.finalPathAngleDeg = std::atan((wantedFt - f.thresholdAltitudeFt) / (f.fixNm * FeetPerNm)) * 180 / std::numbers::pi;
+        }
+        m_plan.misses.push_back(miss);
+    }
+
+    RoutePlan& m_plan;
+    Legs m_legs;
+    State m_finalEnd;
+    std::vector<std::size_t> m_rowPoints;
+};
+
+QString ruleProblem(const DescentRule& rule)
+{
+    const double steepness = steepnessOf(rule);
+    if (steepness > 0 && steepness < steepestOf(rule))
+        return {};
+    return rule.basis == DescentBasis::Rate
+               ? QStringLiteral("the descent rate gives no descent")
+               : QStringLiteral("the descent angle gives no descent");
+}
+
+} // namespace
+
+RoutePlan planRoute(const Route& route, const FlightConditions& conditions, const DescentRule& rule)
+{
+    RoutePlan plan;
+    plan.route = route;
+    plan.conditions = conditions;
+    plan.rule = rule;
+    if (const std::optional<RouteFault> fault = routeFault(route)) {
+        plan.failure = faultText(route, *fault);
+        return plan;
+    }
+    plan.failure = ruleProblem(rule);
+    if (plan.failure.isEmpty() && !(conditions.IasKt > 0))
+        plan.failure = QStringLiteral("no descent speed");
+    if (!plan.failure.isEmpty())
+        return plan;
+    plan.geometry = routeGeometry(route);
+    Planner(plan).plan();
+    if (!plan.planned()) {
+        plan.profile.clear();
+        plan.rows.clear();
+        plan.misses.clear();
+    }
+    return plan;
+}
+
+ProfilePoint profileAt(const RoutePlan& plan, double toRunwayNm)
+{
+    const std::vector<ProfilePoint>& p = plan.profile;
+    if (p.empty())
+        return {};
+    const auto after = std::lower_bound(
+        p.begin(), p.end(), toRunwayNm,
+        [](const ProfilePoint& point, double d) { return point.toRunwayNm < d; });
+    if (after == p.begin())
+        return p.front();
+    if (after == p.end()) {
+        ProfilePoint beyond = p.back();
+        beyond.toRunwayNm = toRunwayNm;
+        return beyond;
+    }
+    const ProfilePoint& near = *(after - 1);
+    const ProfilePoint& far = *after;
+    const double span = far.toRunwayNm - near.toRunwayNm;
+    const double share = span > 0 ? (toRunwayNm - near.toRunwayNm) / span : 1;
+    auto mix = [&](double a, double b) { return a + share * (b - a); };
+    ProfilePoint at = far;
+    at.toRunwayNm = toRunwayNm;
+    at.altitudeFt = mix(near.altitudeFt, far.altitudeFt);
+    at.minutesToGo = mix(near.minutesToGo, far.minutesToGo);
+    at.iasKt = mix(near.iasKt, far.iasKt);
+    at.tasKt = mix(near.tasKt, far.tasKt);
+    at.gsKt = mix(near.gsKt, far.gsKt);
+    at.rateFpm = far.stretch == near.stretch ? mix(near.rateFpm, far.rateFpm) : far.rateFpm;
+    return at;
+}
+
+std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double altitudeFt)
+{
+    std::vector<Miss> misses;
+    if (!plan.planned())
+        return misses;
+    const Legs legs(plan.route, plan.geometry, plan.conditions);
+    const State approach = approachStart(plan);
+    if (!(toRunwayNm > approach.toRunwayNm))
+        return misses;
+    const State start{toRunwayNm, altitudeFt, 0};
+    const DownFlight down = flyDown(legs, plan.rule, start, approach.toRunwayNm, approach.altitudeFt);
+    if (!down.failure.isEmpty())
+        return misses;
+    auto name = [&](int waypoint, double reachedFt, double wantedFt, const State& at,
+                    std::optional<int> passed) {
+        Miss miss;
+        miss.kind = MissKind::TooHigh;
+        miss.waypoint = std::size_t(waypoint);
+        miss.missedByFt = reachedFt - wantedFt;
+        const double backNm = distanceBackTo(legs, plan.rule, at, passed, altitudeFt);
+        if (backNm < FarthestNm)
+            miss.earlierStartNm = std::max(0.0, backNm - toRunwayNm);
+        const bool isApproach = !passed;
+        const std::optional<double> steepness = leastSteepness(plan.rule, [&](double x) {
+            const DownFlight d =
+                flyDown(legs, withSteepness(plan.rule, x), start, approach.toRunwayNm,
+                        approach.altitudeFt, isApproach ? std::nullopt : std::optional<int>(waypoint));
+            const double h = isApproach ? d.endAltitudeFt : d.altitudeAtFt[std::size_t(waypoint)];
+            return d.failure.isEmpty() && h <= wantedFt + TouchFt / 10;
+        });
+        if (steepness)
+            miss.meetingRule = withSteepness(plan.rule, *steepness);
+        misses.push_back(miss);
+    };
+    for (int i = 0; i + 1 < legs.count(); ++i) {
+        const double reachedFt = down.altitudeAtFt[std::size_t(i)];
+        const AltitudeRestriction& r = legs.waypoint(i).altitude;
+        if (std::isnan(reachedFt) || !r.hasCeiling() || !(reachedFt > r.upperFt + TouchFt))
+            continue;
+        name(i, reachedFt, r.upperFt, State{legs.toRunwayNm(i), r.upperFt, 0}, i);
+    }
+    if (down.endAltitudeFt > approach.altitudeFt + TouchFt)
+        name(legs.count() - 1, down.endAltitudeFt, approach.altitudeFt, approach, std::nullopt);
+    return misses;
+}
+
+} // namespace varelo
