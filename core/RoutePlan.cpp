@@ -561,26 +561,6 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
     return down;
 }
 
-// Where a descent on the rule back from `start` (just past waypoint `passed`, or at the
-// approach when none) reaches `topFt`: how far from the runway.
-double distanceBackTo(const Legs& legs, const DescentRule& rule, State start,
-                      std::optional<int> passed, double topFt)
-{
-    BackFlight back(legs, topFt, nullptr);
-    back.flight.state = start;
-    int leg = legs.legAt(start.toRunwayNm);
-    if (passed) {
-        back.passWaypoint(*passed);
-        leg = *passed - 1;
-    }
-    for (; leg >= 0 && back.flight.failure.isEmpty(); --leg) {
-        back.flyLeg(leg, legs.toRunwayNm(leg), rule, Stretch::Descent);
-        back.passWaypoint(leg);
-    }
-    back.flyLeg(-1, FarthestNm, rule, Stretch::Descent, true);
-    return back.flight.state.toRunwayNm;
-}
-
 // The least steepness of the rule, between its own and the steepest, for which `meets` holds;
 // none when not even the steepest meets it.
 template <typename Meets>
@@ -783,14 +763,16 @@ private:
             if (r.kind == AltitudeKind::None)
                 continue;
             const double h = row.altitudeFt;
-            const double below = r.hasFloor() ? r.lowerFt - h : 0;
-            const double above = r.hasCeiling() ? h - r.upperFt : 0;
+            // How far inside each limit the path passes; negative outside.
+            const double aboveFloor = r.hasFloor() ? h - r.lowerFt : NoLimit;
+            const double belowCeiling = r.hasCeiling() ? r.upperFt - h : NoLimit;
             const double tolerance =
                 m_plan.final.fixWaypoint == row.waypoint ? FinalFixToleranceFt : TouchFt;
-            if (below > tolerance || above > tolerance) {
+            const double inside = std::min(aboveFloor, belowCeiling);
+            if (inside < -tolerance) {
                 row.restriction = RestrictionState::Missed;
-                nameFinalMiss(row.waypoint, std::max(below, above));
-            } else if (std::fabs(below) <= tolerance || std::fabs(above) <= tolerance) {
+                nameFinalMiss(row.waypoint, -inside);
+            } else if (inside <= tolerance) {
                 row.restriction = RestrictionState::Binding;
             } else {
                 row.restriction = RestrictionState::Met;
@@ -912,16 +894,17 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
     const DownFlight down = flyDown(legs, plan.rule, start, approach.toRunwayNm, approach.altitudeFt);
     if (!down.failure.isEmpty())
         return misses;
-    auto name = [&](int waypoint, double reachedFt, double wantedFt, const State& at,
-                    std::optional<int> passed) {
+    // Starting down where the planned path passes the altitude meets every restriction.
+    const auto pathThere = std::find_if(plan.profile.begin(), plan.profile.end(), [&](const ProfilePoint& p) {
+        return p.altitudeFt >= altitudeFt - TouchFt / 2;
+    });
+    auto name = [&](int waypoint, double reachedFt, double wantedFt, bool isApproach) {
         Miss miss;
         miss.kind = MissKind::TooHigh;
         miss.waypoint = std::size_t(waypoint);
         miss.missedByFt = reachedFt - wantedFt;
-        const double backNm = distanceBackTo(legs, plan.rule, at, passed, altitudeFt);
-        if (backNm < FarthestNm)
-            miss.earlierStartNm = std::max(0.0, backNm - toRunwayNm);
-        const bool isApproach = !passed;
+        if (pathThere != plan.profile.end() && pathThere->toRunwayNm > toRunwayNm)
+            miss.earlierStartNm = pathThere->toRunwayNm - toRunwayNm;
         const std::optional<double> steepness = leastSteepness(plan.rule, [&](double x) {
             const DownFlight d =
                 flyDown(legs, withSteepness(plan.rule, x), start, approach.toRunwayNm,
@@ -938,10 +921,10 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
         const AltitudeRestriction& r = legs.waypoint(i).altitude;
         if (std::isnan(reachedFt) || !r.hasCeiling() || !(reachedFt > r.upperFt + TouchFt))
             continue;
-        name(i, reachedFt, r.upperFt, State{legs.toRunwayNm(i), r.upperFt, 0}, i);
+        name(i, reachedFt, r.upperFt, false);
     }
     if (down.endAltitudeFt > approach.altitudeFt + TouchFt)
-        name(legs.count() - 1, down.endAltitudeFt, approach.altitudeFt, approach, std::nullopt);
+        name(legs.count() - 1, down.endAltitudeFt, approach.altitudeFt, true);
     return misses;
 }
 

@@ -112,7 +112,8 @@ struct Miss
     MissKind kind = MissKind::BelowFloor;
     std::size_t waypoint = 0;
     double missedByFt = 0;                   // always positive
-    std::optional<double> earlierStartNm;    // TooHigh: starting this much earlier
+    std::optional<double> earlierStartNm;    // TooHigh: starting this much earlier, where the
+                                             // planned path passes the given altitude
     std::optional<DescentRule> meetingRule;  // BelowFloor: after the waypoint; TooHigh: from
                                              // the given point
     std::optional<double> finalPathAngleDeg; // FinalPath: the final path that meets it

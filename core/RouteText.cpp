@@ -1,0 +1,239 @@
+#include "RouteText.h"
+
+#include "NumberText.h"
+#include "PlanFigures.h"
+
+#include <QCoreApplication>
+#include <QRegularExpression>
+#include <cmath>
+
+namespace varelo {
+
+namespace {
+
+constexpr double FlightLevelsFromFt = 18000;
+constexpr double RateStepFpm = 10;
+constexpr double MissStepFt = 10;
+
+QString tr(const char* text)
+{
+    return QCoreApplication::translate("RouteText", text);
+}
+
+// Whole units with thousands set apart ("2,350"); a decimal comma takes a point between them.
+QString grouped(double value, QChar decimalSeparator)
+{
+    const QChar group = decimalSeparator == u',' ? QLatin1Char('.') : QLatin1Char(',');
+    QString text = QString::number(std::round(value), 'f', 0);
+    if (text == QLatin1String("-0"))
+        text = QStringLiteral("0");
+    const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
+    for (qsizetype at = text.size() - 3; at > firstDigit; at -= 3)
+        text.insert(at, group);
+    return text;
+}
+
+QString tenth(double value, QChar decimalSeparator)
+{
+    QString text = QString::number(std::round(value * 10) / 10, 'f', 1);
+    if (text == QLatin1String("-0.0"))
+        text = QStringLiteral("0.0");
+    text.replace(QLatin1Char('.'), decimalSeparator);
+    return text;
+}
+
+double roundedUp(double value, double step)
+{
+    return std::ceil(value / step - 1e-9) * step;
+}
+
+QString rateText(double rateFpm, QChar decimalSeparator)
+{
+    if (!std::isfinite(rateFpm))
+        return tr("no rate");
+    return tr("%1 fpm").arg(grouped(std::round(rateFpm / RateStepFpm) * RateStepFpm, decimalSeparator));
+}
+
+// What a steeper rule is: a rate, or an angle and its rate at no wind.
+QString meetingText(const DescentRule& rule, QChar decimalSeparator)
+{
+    if (rule.basis == DescentBasis::Rate)
+        return tr("%1 fpm").arg(grouped(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator));
+    QString angle = QString::number(roundedUp(rule.pathAngleDeg, 0.1), 'f', 1);
+    angle.replace(QLatin1Char('.'), decimalSeparator);
+    return tr("%1\u00B0").arg(angle);
+}
+
+QString restrictionAt(const RoutePlan& plan, const Miss& miss, QChar sep)
+{
+    const Route& route = plan.route;
+    if (miss.waypoint + 1 >= route.waypoints.size())
+        return tr("the approach at %1").arg(altitudeText(plan.final.fixAltitudeFt, sep));
+    return tr("%1 at %2")
+        .arg(restrictionText(route.waypoints[miss.waypoint].altitude, sep),
+             waypointName(route, miss.waypoint));
+}
+
+QString remedy(const RoutePlan& plan, const Miss& miss, QChar sep)
+{
+    const QString name = waypointName(plan.route, miss.waypoint);
+    switch (miss.kind) {
+    case MissKind::BelowFloor:
+        return miss.meetingRule
+                   ? tr("descend at %1 after %2").arg(meetingText(*miss.meetingRule, sep), name)
+                   : tr("no flyable descent after %1 meets it").arg(name);
+    case MissKind::TooHigh: {
+        QStringList ways;
+        if (miss.earlierStartNm)
+            ways << tr("start %1 nm earlier").arg(grouped(roundedUp(*miss.earlierStartNm, 1), sep));
+        if (miss.meetingRule)
+            ways << tr("descend at %1").arg(meetingText(*miss.meetingRule, sep));
+        return ways.join(tr(" or "));
+    }
+    case MissKind::Conflict:
+        return miss.conflictsWith
+                   ? tr("it conflicts with %1 at %2")
+                         .arg(restrictionText(plan.route.waypoints[*miss.conflictsWith].altitude, sep),
+                              waypointName(plan.route, *miss.conflictsWith))
+                   : tr("it lies above the cruise altitude");
+    case MissKind::FinalPath:
+        if (miss.finalPathAngleDeg) {
+            QString angle = QString::number(*miss.finalPathAngleDeg, 'f', 1);
+            angle.replace(QLatin1Char('.'), sep);
+            return tr("a final path of %1\u00B0 meets it").arg(angle);
+        }
+        return tr("the final approach leaves no room for it");
+    }
+    return {};
+}
+
+} // namespace
+
+QString waypointName(const Route& route, std::size_t waypoint)
+{
+    const QString& name = route.waypoints[waypoint].name;
+    static const QRegularExpression designator(QStringLiteral("^(0?[1-9]|[12][0-9]|3[0-6])[LCR]?$"));
+    if (waypoint + 1 == route.waypoints.size() && designator.match(name).hasMatch())
+        return tr("RWY %1").arg(name);
+    return name;
+}
+
+QString altitudeText(double altitudeFt, QChar decimalSeparator)
+{
+    const double rounded = std::round(altitudeFt);
+    if (rounded >= FlightLevelsFromFt && std::fmod(rounded, 100) == 0)
+        return tr("FL%1").arg(int(rounded / 100), 3, 10, QLatin1Char('0'));
+    return tr("%1 ft").arg(grouped(rounded, decimalSeparator));
+}
+
+QString restrictionText(const AltitudeRestriction& r, QChar sep)
+{
+    switch (r.kind) {
+    case AltitudeKind::None:
+        return {};
+    case AltitudeKind::At:
+        return tr("at %1").arg(altitudeText(r.lowerFt, sep));
+    case AltitudeKind::AtOrAbove:
+        return tr("at or above %1").arg(altitudeText(r.lowerFt, sep));
+    case AltitudeKind::AtOrBelow:
+        return tr("at or below %1").arg(altitudeText(r.upperFt, sep));
+    case AltitudeKind::Between:
+        return tr("between %1 and %2").arg(altitudeText(r.lowerFt, sep), altitudeText(r.upperFt, sep));
+    }
+    return {};
+}
+
+QString topOfDescentText(const RoutePlan& plan, QChar sep)
+{
+    const TopOfDescent& top = plan.topOfDescent;
+    const QString runway = waypointName(plan.route, plan.route.waypoints.size() - 1);
+    if (top.beforeWaypoint + 1 == plan.route.waypoints.size())
+        return tr("Top of descent %1 nm before %2").arg(tenth(top.toRunwayNm, sep), runway);
+    return tr("Top of descent %1 nm before %2, %3 nm to %4")
+        .arg(tenth(top.beforeWaypointNm, sep), waypointName(plan.route, top.beforeWaypoint),
+             tenth(top.toRunwayNm, sep), runway);
+}
+
+QString missText(const RoutePlan& plan, const Miss& miss, QChar sep)
+{
+    const double missedBy = std::round(miss.missedByFt / MissStepFt) * MissStepFt;
+    const QString missed = tr("%1 missed by %2 ft")
+                               .arg(restrictionAt(plan, miss, sep), grouped(missedBy, sep));
+    const QString how = remedy(plan, miss, sep);
+    return how.isEmpty() ? missed : missed + QStringLiteral(": ") + how;
+}
+
+QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar sep)
+{
+    const QString speed = grouped(s.toKt, sep);
+    switch (s.reason) {
+    case SlowDownReason::SpeedLimit:
+        return tr("Slow down to %1 kt at %2").arg(speed, altitudeText(s.altitudeFt, sep));
+    case SlowDownReason::SpeedRestriction:
+        return tr("Slow down to %1 kt before %2").arg(speed, waypointName(plan.route, s.waypoint.value_or(0)));
+    case SlowDownReason::Approach:
+        return tr("Slow down to %1 kt for the approach").arg(speed);
+    }
+    return {};
+}
+
+TextTable routeCardTable(const RoutePlan& plan, QChar sep)
+{
+    TextTable table;
+    table.Headers = {tr("Waypoint"), tr("Restriction"), tr("To runway"), tr("Altitude"),
+                     tr("IAS"), tr("GS"), tr("Time"), tr("Rate")};
+    for (const WaypointRow& row : plan.rows) {
+        const Waypoint& w = plan.route.waypoints[row.waypoint];
+        QString restriction = restrictionText(w.altitude, sep);
+        if (w.speedLimitKt)
+            restriction += (restriction.isEmpty() ? QString() : QStringLiteral(", ")) +
+                           tr("at or below %1 kt").arg(grouped(*w.speedLimitKt, sep));
+        table.Rows << QStringList{waypointName(plan.route, row.waypoint),
+                                  restriction,
+                                  tr("%1 nm").arg(tenth(row.toRunwayNm, sep)),
+                                  tr("%1 ft").arg(grouped(row.altitudeFt, sep)),
+                                  tr("%1 kt").arg(grouped(row.iasKt, sep)),
+                                  tr("%1 kt").arg(grouped(row.gsKt, sep)),
+                                  TimeText(row.minutesToGo),
+                                  row.rateFpm > 0 ? rateText(row.rateFpm, sep) : tr("level")};
+    }
+    return table;
+}
+
+QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar sep)
+{
+    if (!p.located)
+        return tr("Not on the route");
+    QString text;
+    switch (p.stage) {
+    case RouteStage::BeforeTop:
+        text = tr("Top of descent in %1 nm").arg(tenth(p.toTopOfDescentNm, sep));
+        break;
+    case RouteStage::OnPath:
+        text = tr("On the path");
+        break;
+    case RouteStage::Above:
+    case RouteStage::Below:
+        text = (p.stage == RouteStage::Above ? tr("%1 ft above the path") : tr("%1 ft below the path"))
+                   .arg(grouped(std::fabs(p.abovePathFt), sep));
+        if (p.rejoinRateFpm > 0)
+            text += tr(": %1 rejoins it").arg(rateText(p.rejoinRateFpm, sep));
+        break;
+    case RouteStage::OnFinal:
+        text = tr("On final");
+        break;
+    case RouteStage::AtRunway:
+        return tr("At the runway");
+    }
+    if (p.next && p.next->neededRateFpm > 0) {
+        const Miss asMiss{MissKind::TooHigh, p.next->waypoint, 0, {}, {}, {}, {}};
+        text += tr("; %1 in %2 nm: %3 needed")
+                    .arg(restrictionAt(plan, asMiss, sep), tenth(p.next->toWaypointNm, sep),
+                         rateText(p.next->neededRateFpm, sep));
+        if (p.energyWarning)
+            text += tr(", too high to make it");
+    }
+    return text;
+}
+
+} // namespace varelo
