@@ -56,9 +56,13 @@ struct LineError
 double number(const QString& word, const char* what)
 {
     const TypedNumber read = ReadTypedNumber(word, FileSeparator);
-    if (!read.Value || !std::isfinite(*read.Value))
-        throw LineError{QStringLiteral("'%1' is not %2").arg(word, QLatin1String(what))};
-    return *read.Value;
+    if (read.Value && std::isfinite(*read.Value))
+        return *read.Value;
+    // A figure that could be read two ways, or is too large, is refused in the reader's words.
+    const QString notANumber = QStringLiteral("'%1' is not a number").arg(word);
+    if (!read.Problem.isEmpty() && read.Problem != notANumber)
+        throw LineError{read.Problem};
+    throw LineError{QStringLiteral("'%1' is not %2").arg(word, QLatin1String(what))};
 }
 
 bool isNumber(const QString& word)
