@@ -94,6 +94,7 @@ struct FmsWaypoint
     Waypoint waypoint;
     double altitudeFt = 0;
     int type = 0;
+    bool airport = false; // the departure's or the destination's line: its elevation
     int line = 0;
 };
 
@@ -109,6 +110,7 @@ FmsWaypoint readWaypoint(const QString& text, int line)
         throw LineError{line, QStringLiteral("'%1' is not a waypoint type").arg(words[0])};
     w.type = int(type);
     w.waypoint.name = words[1];
+    w.airport = words[2] == QLatin1String("ADEP") || words[2] == QLatin1String("ADES");
     w.altitudeFt = number(words[3], "an altitude in feet", line);
     GeoPoint p{number(words[4], "a latitude", line), number(words[5], "a longitude", line)};
     if (!isValidPoint(p))
@@ -161,7 +163,8 @@ RouteRead readFmsPlan(const QByteArray& bytes, double defaultCruiseFt)
         double highest = -RouteLimits::HighestAltitudeFt;
         for (const FmsWaypoint& w : waypoints) {
             route.waypoints.push_back(w.waypoint);
-            highest = std::max(highest, w.altitudeFt);
+            if (!w.airport)
+                highest = std::max(highest, w.altitudeFt);
         }
         route.cruiseAltitudeFt = highest > destination.altitudeFt ? highest : defaultCruiseFt;
         if (!header.runway.isEmpty() && destination.type == 1)

@@ -162,8 +162,7 @@ RouteRead readSimBriefOfp(const QByteArray& bytes)
     }
     try {
         const Ofp ofp = parse(bytes);
-        if (ofp.fetchStatus.present && ofp.fetchStatus.text.trimmed() != QLatin1String("Success") &&
-            !ofp.navlog)
+        if (ofp.fetchStatus.present && ofp.fetchStatus.text.trimmed() != QLatin1String("Success"))
             throw LineError{ofp.fetchStatus.line, QStringLiteral("SimBrief says: %1").arg(ofp.fetchStatus.text.simplified())};
         if (!ofp.navlog)
             throw LineError{1, QStringLiteral("no <navlog>: the flight plan holds no route")};
