@@ -23,6 +23,7 @@ struct LegPlace
     int leg = -1;
     double offTrackNm = std::numeric_limits<double>::infinity();
     double toRunwayNm = 0;
+    bool pastEnd = false; // abeam the leg's end or beyond it
 };
 
 LegPlace placeOnLeg(const RoutePlan& plan, int leg, const GeoPoint& position)
@@ -39,8 +40,9 @@ LegPlace placeOnLeg(const RoutePlan& plan, int leg, const GeoPoint& position)
     place.leg = leg;
     place.offTrackNm = p.offTrackNm;
     place.toRunwayNm = plan.geometry.toRunwayNm[i + 1] + plan.geometry.legNm[i] * (1 - share);
-    // Short of the route's first waypoint, the way to it is still to go.
-    if (leg == 0 && p.alongNm == 0) {
+    place.pastEnd = p.alongNm >= lengthNm;
+    // Behind the route's first waypoint (not abeam it), the way to it is still to go.
+    if (leg == 0 && p.alongNm == 0 && p.offTrackNm > std::fabs(p.crossTrackNm) + 1e-9) {
         place.leg = -1;
         place.toRunwayNm = plan.geometry.toRunwayNm[0] + p.offTrackNm;
     }
@@ -139,8 +141,11 @@ RoutePlace placeOnRoute(const RoutePlan& plan, const GeoPoint& position, std::op
         return place;
     LegPlace best;
     if (hint) {
-        const int around = std::clamp(*hint, 0, legs - 1);
-        best = nearest(plan, std::max(0, around - LegsAround), std::min(legs, around + LegsAround + 1), position);
+        // On the last leg until its end is passed, then on the next; else among those around.
+        const int last = std::clamp(*hint, 0, legs - 1);
+        best = placeOnLeg(plan, last, position);
+        if (!(best.offTrackNm <= NearLegNm) || (best.pastEnd && last + 1 < legs))
+            best = nearest(plan, std::max(0, last - LegsAround), std::min(legs, last + LegsAround + 1), position);
     }
     if (!(best.offTrackNm <= NearLegNm))
         best = nearest(plan, 0, legs, position);
