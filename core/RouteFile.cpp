@@ -3,6 +3,7 @@
 #include "NumberText.h"
 #include "ValueFile.h"
 
+#include <QLocale>
 #include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
@@ -161,14 +162,10 @@ void runway(Words& words, Route& route)
     route.waypoints.push_back(w);
 }
 
-// Six decimals at most (a tenth of a metre of latitude), no exponent, no trailing zeros.
+// The shortest figure that reads back as the same number, never in exponent form.
 QString figure(double value)
 {
-    QString text = QString::number(value, 'f', 6);
-    while (text.endsWith(QLatin1Char('0')))
-        text.chop(1);
-    if (text.endsWith(QLatin1Char('.')))
-        text.chop(1);
+    QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
     if (text == QLatin1String("-0"))
         text = QStringLiteral("0");
     text.replace(QLatin1Char('.'), FileSeparator);

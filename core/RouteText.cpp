@@ -145,6 +145,8 @@ QString restrictionText(const AltitudeRestriction& r, QChar sep)
 
 QString topOfDescentText(const RoutePlan& plan, QChar sep)
 {
+    if (!plan.planned() || plan.route.waypoints.empty())
+        return {};
     const TopOfDescent& top = plan.topOfDescent;
     const QString runway = waypointName(plan.route, plan.route.waypoints.size() - 1);
     if (top.beforeWaypoint + 1 == plan.route.waypoints.size())

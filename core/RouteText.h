@@ -23,7 +23,7 @@ QString altitudeText(double altitudeFt, QChar decimalSeparator);
 /// "at or below FL240", "at 5,000 ft", "between 7,000 ft and FL190"; empty for none.
 QString restrictionText(const AltitudeRestriction& restriction, QChar decimalSeparator);
 
-/// "Top of descent 12.4 nm before LUPOS, 118.6 nm to RWY 26".
+/// "Top of descent 12.4 nm before LUPOS, 118.6 nm to RWY 26"; empty without a plan.
 QString topOfDescentText(const RoutePlan& plan, QChar decimalSeparator);
 
 /// "at or below FL240 at ROBOS missed by 1,800 ft: start 6 nm earlier or descend at 2,600 fpm".

@@ -1,0 +1,85 @@
+#include "RouteFollow.h"
+#include "RoutePlan.h"
+
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+
+namespace {
+
+// A hundred waypoints a few miles apart on a path that bends, every fifth with an altitude
+// restriction and two with speed restrictions, into a runway at the end; a jet at M.78/280 kt
+// through five levels of wind, down at 2,200 fpm.
+varelo::Route hundredWaypoints()
+{
+    using namespace varelo;
+    Route r;
+    r.cruiseAltitudeFt = 37000;
+    r.thresholdElevationFt = 400;
+    const int count = 100;
+    for (int i = 0; i < count; ++i) {
+        Waypoint w;
+        w.name = QStringLiteral("WP%1").arg(i);
+        const double share = double(i) / (count - 1);
+        w.position = GeoPoint{48.0 + 2.0 * share + 0.05 * (i % 3), 8.0 + 3.0 * share};
+        const double pathFt = 400 + (1 - share) * 36000;
+        if (i % 5 == 0 && i > 0 && i < count - 2)
+            w.altitude = i % 10 == 0 ? AltitudeRestriction::atOrBelow(pathFt + 3000)
+                                     : AltitudeRestriction::between(std::max(0.0, pathFt - 6000), pathFt + 6000);
+        if (i == 60)
+            w.speedLimitKt = 250;
+        if (i == 85)
+            w.speedLimitKt = 210;
+        r.waypoints.push_back(w);
+    }
+    r.waypoints.back().name = QStringLiteral("26");
+    return r;
+}
+
+varelo::FlightConditions jet()
+{
+    varelo::FlightConditions c;
+    c.IasKt = 280;
+    c.Mach = 0.78;
+    c.Winds = {{2000, 200, 15}, {10000, 250, 40}, {24000, 270, 90}, {34000, 280, 140}, {45000, 290, 60}};
+    return c;
+}
+
+void HundredWaypointsPlanned(benchmark::State& state)
+{
+    const varelo::Route route = hundredWaypoints();
+    const varelo::FlightConditions c = jet();
+    if (const varelo::RoutePlan plan = varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
+        !plan.planned())
+        state.SkipWithError(qPrintable(plan.failure));
+    for (auto _ : state) {
+        varelo::RoutePlan plan = varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
+        benchmark::DoNotOptimize(plan);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(HundredWaypointsPlanned)->Unit(benchmark::kMillisecond);
+
+// One live update as the link delivers it: the aircraft placed on the route from its last leg,
+// the path there, the next restriction and the rate that rejoins the path.
+void LiveUpdateOnTheRoute(benchmark::State& state)
+{
+    const varelo::RoutePlan plan =
+        varelo::planRoute(hundredWaypoints(), jet(), {varelo::DescentBasis::Rate, 2200, 3});
+    if (!plan.planned())
+        state.SkipWithError(qPrintable(plan.failure));
+    const varelo::FollowRules rules = varelo::interimFollowRules();
+    const varelo::Waypoint& a = plan.route.waypoints[70];
+    const varelo::Waypoint& b = plan.route.waypoints[71];
+    const varelo::GeoPoint between{(a.position->latitudeDeg + b.position->latitudeDeg) / 2,
+                                   (a.position->longitudeDeg + b.position->longitudeDeg) / 2};
+    const varelo::AircraftOnRoute aircraft{between, std::nullopt, 14000, 320};
+    for (auto _ : state) {
+        varelo::RouteProgress progress = varelo::followRoute(plan, aircraft, 70, rules);
+        benchmark::DoNotOptimize(progress);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(LiveUpdateOnTheRoute)->Unit(benchmark::kMicrosecond);
+
+} // namespace
