@@ -25,7 +25,8 @@ varelo::Route hundredWaypoints()
         const double pathFt = 400 + (1 - share) * 36000;
         if (i % 5 == 0 && i > 0 && i < count - 2)
             w.altitude = i % 10 == 0 ? AltitudeRestriction::atOrBelow(pathFt + 3000)
-                                     : AltitudeRestriction::between(std::max(0.0, pathFt - 6000), pathFt + 6000);
+                                     : AltitudeRestriction::between(std::max(0.0, pathFt - 6000),
+                                                                    pathFt + 6000);
         if (i == 60)
             w.speedLimitKt = 250;
         if (i == 85)
@@ -41,7 +42,8 @@ varelo::FlightConditions jet()
     varelo::FlightConditions c;
     c.IasKt = 280;
     c.Mach = 0.78;
-    c.Winds = {{2000, 200, 15}, {10000, 250, 40}, {24000, 270, 90}, {34000, 280, 140}, {45000, 290, 60}};
+    c.Winds = {
+        {2000, 200, 15}, {10000, 250, 40}, {24000, 270, 90}, {34000, 280, 140}, {45000, 290, 60}};
     return c;
 }
 
@@ -49,7 +51,8 @@ void HundredWaypointsPlanned(benchmark::State& state)
 {
     const varelo::Route route = hundredWaypoints();
     const varelo::FlightConditions c = jet();
-    if (const varelo::RoutePlan plan = varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
+    if (const varelo::RoutePlan plan =
+            varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
         !plan.planned())
         state.SkipWithError(qPrintable(plan.failure));
     for (auto _ : state) {

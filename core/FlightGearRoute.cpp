@@ -18,9 +18,9 @@ const QString ElevationPath = Base + QStringLiteral("destination/field-elevation
 // What route_mgr.cxx writes as the altitude of a leg without a restriction.
 constexpr double NoAltitudeBelowFt = -9000;
 
-const char* const WaypointProperties[] = {"id",       "latitude-deg", "longitude-deg",
-                                          "altitude-ft", "speed-kts", "departure",
-                                          "missed-approach"};
+const char* const WaypointProperties[] = {
+    "id",        "latitude-deg", "longitude-deg",  "altitude-ft",
+    "speed-kts", "departure",    "missed-approach"};
 
 struct Refusal
 {
@@ -48,7 +48,8 @@ public:
         bool ok = false;
         const double value = QLocale::c().toDouble(t, &ok);
         if (!ok || !std::isfinite(value))
-            throw Refusal{QStringLiteral("%1: '%2' is not %3").arg(shortPath(path), t, QLatin1String(what))};
+            throw Refusal{
+                QStringLiteral("%1: '%2' is not %3").arg(shortPath(path), t, QLatin1String(what))};
         return value;
     }
 
@@ -87,7 +88,8 @@ Waypoint waypoint(const Answers& a, int index)
     w.position = p;
     if (a.flag(waypointPath(index, "departure")))
         return w;
-    const std::optional<double> altitude = a.number(waypointPath(index, "altitude-ft"), "an altitude in feet");
+    const std::optional<double> altitude =
+        a.number(waypointPath(index, "altitude-ft"), "an altitude in feet");
     if (altitude && *altitude > NoAltitudeBelowFt)
         w.altitude = AltitudeRestriction::at(std::round(*altitude));
     w.speedLimitKt = a.number(waypointPath(index, "speed-kts"), "a speed in knots");

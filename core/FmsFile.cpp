@@ -61,10 +61,10 @@ qsizetype readHeader(const QStringList& lines, Header& header)
     if (cycle.size() != 2 || cycle[0] != QLatin1String("CYCLE"))
         throw LineError{3, QStringLiteral("not 'CYCLE' and the AIRAC cycle")};
     static const QStringList keys = {
-        QStringLiteral("ADEP"), QStringLiteral("DEP"),     QStringLiteral("DEPRWY"),
-        QStringLiteral("SID"),  QStringLiteral("SIDTRANS"), QStringLiteral("ADES"),
-        QStringLiteral("DES"),  QStringLiteral("DESRWY"),  QStringLiteral("STAR"),
-        QStringLiteral("STARTRANS"), QStringLiteral("APP"), QStringLiteral("APPTRANS")};
+        QStringLiteral("ADEP"),      QStringLiteral("DEP"),      QStringLiteral("DEPRWY"),
+        QStringLiteral("SID"),       QStringLiteral("SIDTRANS"), QStringLiteral("ADES"),
+        QStringLiteral("DES"),       QStringLiteral("DESRWY"),   QStringLiteral("STAR"),
+        QStringLiteral("STARTRANS"), QStringLiteral("APP"),      QStringLiteral("APPTRANS")};
     for (qsizetype i = 3; i < lines.size(); ++i) {
         const int lineNumber = int(i + 1);
         const QString text = line(i);
@@ -72,15 +72,19 @@ qsizetype readHeader(const QStringList& lines, Header& header)
             continue;
         const QStringList words = text.split(whitespace());
         if (words[0] == QLatin1String("NUMENR")) {
-            const double count = words.size() == 2 ? number(words[1], "a number of waypoints", lineNumber) : -1;
+            const double count =
+                words.size() == 2 ? number(words[1], "a number of waypoints", lineNumber) : -1;
             if (!(count >= 2 && count <= RouteLimits::MostWaypoints) || count != std::floor(count))
-                throw LineError{lineNumber, QStringLiteral("NUMENR is not a number of waypoints from 2 to %1")
-                                                .arg(RouteLimits::MostWaypoints)};
+                throw LineError{lineNumber,
+                                QStringLiteral("NUMENR is not a number of waypoints from 2 to %1")
+                                    .arg(RouteLimits::MostWaypoints)};
             header.count = int(count);
             return i + 1;
         }
         if (!keys.contains(words[0]))
-            throw LineError{lineNumber, QStringLiteral("'%1' is not a line of an X-Plane flight plan").arg(words[0])};
+            throw LineError{
+                lineNumber,
+                QStringLiteral("'%1' is not a line of an X-Plane flight plan").arg(words[0])};
         if (words.size() != 2)
             throw LineError{lineNumber, QStringLiteral("%1 takes one name").arg(words[0])};
         if (words[0] == QLatin1String("DESRWY"))
@@ -117,7 +121,8 @@ FmsWaypoint readWaypoint(const QString& text, int line)
         throw LineError{line, QStringLiteral("%1 %2 is not a latitude from -90 to 90 and a "
                                              "longitude from -180 to 180")
                                   .arg(words[4], words[5])};
-    if (!(w.altitudeFt >= RouteLimits::LowestAltitudeFt && w.altitudeFt <= RouteLimits::HighestAltitudeFt))
+    if (!(w.altitudeFt >= RouteLimits::LowestAltitudeFt &&
+          w.altitudeFt <= RouteLimits::HighestAltitudeFt))
         throw LineError{line, QStringLiteral("the altitude %1 is out of range").arg(words[3])};
     w.waypoint.position = p;
     w.line = line;
@@ -151,12 +156,15 @@ RouteRead readFmsPlan(const QByteArray& bytes, double defaultCruiseFt)
         }
         for (; i < lines.size(); ++i) {
             if (!lines[i].trimmed().isEmpty())
-                throw LineError{int(i + 1), QStringLiteral("more waypoints than NUMENR says (%1)").arg(*header.count)};
+                throw LineError{
+                    int(i + 1),
+                    QStringLiteral("more waypoints than NUMENR says (%1)").arg(*header.count)};
         }
         if (int(waypoints.size()) < *header.count)
-            throw LineError{int(lines.size()), QStringLiteral("NUMENR says %1 waypoints, the file holds %2")
-                                                   .arg(*header.count)
-                                                   .arg(waypoints.size())};
+            throw LineError{int(lines.size()),
+                            QStringLiteral("NUMENR says %1 waypoints, the file holds %2")
+                                .arg(*header.count)
+                                .arg(waypoints.size())};
         Route route;
         const FmsWaypoint& destination = waypoints.back();
         route.thresholdElevationFt = destination.altitudeFt;

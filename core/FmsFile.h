@@ -29,9 +29,10 @@ inline constexpr qsizetype LargestFmsFileBytes = 1 << 20;
 /// destination) is the route's end, its altitude the threshold's elevation and DESRWY its
 /// runway. The altitudes of the other lines are X-Plane's planned altitudes, not restrictions
 /// (the format has no field for one); the highest but the airports' (their elevations) is taken
-/// as the cruise altitude, or `defaultCruiseFt` when none is above the destination. The procedures named in the header
-/// (SID, STAR, APP) are loaded by X-Plane from its own data and have no waypoint lines, so a
-/// route read from a file ends with the last enroute waypoint and the destination airport.
+/// as the cruise altitude, or `defaultCruiseFt` when none is above the destination. The procedures
+/// named in the header (SID, STAR, APP) are loaded by X-Plane from its own data and have no
+/// waypoint lines, so a route read from a file ends with the last enroute waypoint and the
+/// destination airport.
 ///
 /// A file that is not such a plan gives no route and a one-line error naming the line: "Line 7:
 /// '36.09x' is not a latitude".

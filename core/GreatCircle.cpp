@@ -25,8 +25,8 @@ double centralAngle(const GeoPoint& from, const GeoPoint& to)
     const double phi2 = radians(to.latitudeDeg);
     const double sinHalfPhi = std::sin((phi2 - phi1) / 2);
     const double sinHalfLambda = std::sin(radians(to.longitudeDeg - from.longitudeDeg) / 2);
-    const double a = sinHalfPhi * sinHalfPhi +
-                     std::cos(phi1) * std::cos(phi2) * sinHalfLambda * sinHalfLambda;
+    const double a =
+        sinHalfPhi * sinHalfPhi + std::cos(phi1) * std::cos(phi2) * sinHalfLambda * sinHalfLambda;
     return 2 * std::atan2(std::sqrt(a), std::sqrt(std::max(0.0, 1 - a)));
 }
 

@@ -23,10 +23,22 @@ struct AltitudeRestriction
     double lowerFt = 0; // At, AtOrAbove, Between; At holds the same altitude in both
     double upperFt = 0; // At, AtOrBelow, Between
 
-    static AltitudeRestriction at(double altitudeFt) { return {AltitudeKind::At, altitudeFt, altitudeFt}; }
-    static AltitudeRestriction atOrAbove(double altitudeFt) { return {AltitudeKind::AtOrAbove, altitudeFt, 0}; }
-    static AltitudeRestriction atOrBelow(double altitudeFt) { return {AltitudeKind::AtOrBelow, 0, altitudeFt}; }
-    static AltitudeRestriction between(double lowerFt, double upperFt) { return {AltitudeKind::Between, lowerFt, upperFt}; }
+    static AltitudeRestriction at(double altitudeFt)
+    {
+        return {AltitudeKind::At, altitudeFt, altitudeFt};
+    }
+    static AltitudeRestriction atOrAbove(double altitudeFt)
+    {
+        return {AltitudeKind::AtOrAbove, altitudeFt, 0};
+    }
+    static AltitudeRestriction atOrBelow(double altitudeFt)
+    {
+        return {AltitudeKind::AtOrBelow, 0, altitudeFt};
+    }
+    static AltitudeRestriction between(double lowerFt, double upperFt)
+    {
+        return {AltitudeKind::Between, lowerFt, upperFt};
+    }
 
     bool hasFloor() const;
     bool hasCeiling() const;
@@ -93,8 +105,8 @@ struct RouteLimits
 /// leg that leaves it.
 struct RouteGeometry
 {
-    std::vector<double> toRunwayNm; // per waypoint; 0 for the runway
-    std::vector<double> legNm;      // per waypoint: to the next; 0 for the runway
+    std::vector<double> toRunwayNm;                  // per waypoint; 0 for the runway
+    std::vector<double> legNm;                       // per waypoint: to the next; 0 for the runway
     std::vector<std::optional<double>> legCourseDeg; // where both ends have positions
     double lengthNm() const { return toRunwayNm.empty() ? 0 : toRunwayNm.front(); }
 };

@@ -131,7 +131,8 @@ Waypoint waypoint(Words& words)
     Waypoint w;
     w.name = need(words, "the waypoint's name");
     w.position = position(words);
-    if (isNumber(words.peek()) && words.peek(1).compare(QLatin1String("nm"), Qt::CaseInsensitive) == 0) {
+    if (isNumber(words.peek()) &&
+        words.peek(1).compare(QLatin1String("nm"), Qt::CaseInsensitive) == 0) {
         w.distanceToNextNm = number(words.take(), "a distance");
         words.take();
     }
@@ -155,7 +156,8 @@ void runway(Words& words, Route& route)
         route.approach.crossingHeightFt =
             number(need(words, "the crossing height"), "a crossing height in feet");
     if (words.takeIf("path"))
-        route.approach.pathAngleDeg = number(need(words, "the path angle"), "a path angle in degrees");
+        route.approach.pathAngleDeg =
+            number(need(words, "the path angle"), "a path angle in degrees");
     if (words.takeIf("speed"))
         route.approach.speedKt = number(need(words, "the approach speed"), "a speed in knots");
     noMore(words);
@@ -189,7 +191,8 @@ QString restrictionWords(const AltitudeRestriction& r)
     case AltitudeKind::AtOrBelow:
         return QStringLiteral(" below ") + altitudeWord(r.upperFt);
     case AltitudeKind::Between:
-        return QStringLiteral(" between %1 %2").arg(altitudeWord(r.lowerFt), altitudeWord(r.upperFt));
+        return QStringLiteral(" between %1 %2")
+            .arg(altitudeWord(r.lowerFt), altitudeWord(r.upperFt));
     }
     return {};
 }
@@ -236,13 +239,15 @@ RouteRead readRouteText(const QString& text)
                 route.waypoints.push_back(waypoint(words));
                 waypointLines.push_back(lineNumber);
                 if (route.waypoints.size() > std::size_t(RouteLimits::MostWaypoints))
-                    throw LineError{QStringLiteral("more than %1 waypoints").arg(RouteLimits::MostWaypoints)};
+                    throw LineError{
+                        QStringLiteral("more than %1 waypoints").arg(RouteLimits::MostWaypoints)};
             } else if (words.takeIf("runway")) {
                 runway(words, route);
                 waypointLines.push_back(lineNumber);
                 runwayLine = lineNumber;
             } else {
-                throw LineError{QStringLiteral("'%1' is not cruise, waypoint or runway").arg(words.peek())};
+                throw LineError{
+                    QStringLiteral("'%1' is not cruise, waypoint or runway").arg(words.peek())};
             }
         } catch (const LineError& e) {
             read.error = QStringLiteral("Line %1: %2").arg(lineNumber).arg(e.text);
@@ -282,7 +287,8 @@ QString routeText(const Route& route)
     }
     if (!route.waypoints.empty()) {
         const Approach& a = route.approach;
-        text += QStringLiteral("runway ") + route.runway().name + positionWords(route.runway().position) +
+        text += QStringLiteral("runway ") + route.runway().name +
+                positionWords(route.runway().position) +
                 QStringLiteral(" elevation %1 crossing %2 path %3 speed %4\n")
                     .arg(figure(route.thresholdElevationFt), figure(a.crossingHeightFt),
                          figure(a.pathAngleDeg), figure(a.speedKt));

@@ -107,9 +107,9 @@ double interimRejoinRateFpm(const RoutePlan& plan, double toRunwayNm, double alt
 bool interimFlyable(double rateFpm, double groundSpeedKt)
 {
     const double angleDeg =
-        groundSpeedKt > 0
-            ? std::atan(rateFpm / (groundSpeedKt * FeetPerNm / MinutesPerHour)) * 180 / std::numbers::pi
-            : 90;
+        groundSpeedKt > 0 ? std::atan(rateFpm / (groundSpeedKt * FeetPerNm / MinutesPerHour)) *
+                                180 / std::numbers::pi
+                          : 90;
     return JudgeLateDescent(rateFpm, angleDeg, rateFpm) != LateVerdict::NotFlyable;
 }
 
@@ -145,7 +145,8 @@ RoutePlace placeOnRoute(const RoutePlan& plan, const GeoPoint& position, std::op
         const int last = std::clamp(*hint, 0, legs - 1);
         best = placeOnLeg(plan, last, position);
         if (!(best.offTrackNm <= NearLegNm) || (best.pastEnd && last + 1 < legs))
-            best = nearest(plan, std::max(0, last - LegsAround), std::min(legs, last + LegsAround + 1), position);
+            best = nearest(plan, std::max(0, last - LegsAround),
+                           std::min(legs, last + LegsAround + 1), position);
     }
     if (!(best.offTrackNm <= NearLegNm))
         best = nearest(plan, 0, legs, position);
@@ -190,10 +191,12 @@ RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft
         const std::optional<double> ceiling = ceilingOf(plan, next);
         if (ceiling && h > *ceiling) {
             const double minutes = minutesBetween(plan, d, atNm);
-            next.neededRateFpm = minutes > 0 ? (h - *ceiling) / minutes : std::numeric_limits<double>::infinity();
+            next.neededRateFpm =
+                minutes > 0 ? (h - *ceiling) / minutes : std::numeric_limits<double>::infinity();
         }
         const bool onPlan = progress.abovePathFt <= PathToleranceFt;
-        next.willBeMet = !next.belowFloor && (onPlan || next.neededRateFpm <= rateFpmAt(plan.rule, gs));
+        next.willBeMet =
+            !next.belowFloor && (onPlan || next.neededRateFpm <= rateFpmAt(plan.rule, gs));
         progress.energyWarning = next.neededRateFpm > 0 && !rules.flyable(next.neededRateFpm, gs);
     }
     if (progress.abovePathFt > PathToleranceFt && progress.stage != RouteStage::BeforeTop)

@@ -150,8 +150,7 @@ public:
         Air air;
         air.iasKt = iasKt;
         air.tasKt = TasAtIasKt(m_conditions, iasKt, altitudeFt);
-        air.gsKt =
-            GroundSpeedKt(courseDeg(leg), air.tasKt, WindAt(m_conditions.Winds, altitudeFt));
+        air.gsKt = GroundSpeedKt(courseDeg(leg), air.tasKt, WindAt(m_conditions.Winds, altitudeFt));
         if (m_conditions.Mach &&
             air.tasKt < CasToTasKt(iasKt, altitudeFt, m_conditions.IsaDeviationC))
             air.iasKt = machCasKt(*m_conditions.Mach, altitudeFt);
@@ -273,7 +272,8 @@ public:
                 return;
             state.toRunwayNm = start + m_direction * to;
             state.altitudeFt = startFt + m_direction * to * feetPerNm;
-            state.minutesToGo += m_direction * (to - from) / 6 * (1 / g0 + 4 / g1 + 1 / g2) * MinutesPerHour;
+            state.minutesToGo +=
+                m_direction * (to - from) / 6 * (1 / g0 + 4 / g1 + 1 / g2) * MinutesPerHour;
             record(leg, Stretch::Final, iasKt, nullptr);
             if (m_points)
                 m_points->back().rateFpm = m_points->back().gsKt * feetPerNm / MinutesPerHour;
@@ -335,10 +335,12 @@ private:
         const Derivative k2 = slope(leg, rule, h + lengthNm / 2 * k1.altitudeFt);
         const Derivative k3 = slope(leg, rule, h + lengthNm / 2 * k2.altitudeFt);
         const Derivative k4 = slope(leg, rule, h + lengthNm * k3.altitudeFt);
-        auto mean = [](double a, double b, double c, double d) { return (a + 2 * b + 2 * c + d) / 6; };
+        auto mean = [](double a, double b, double c, double d) {
+            return (a + 2 * b + 2 * c + d) / 6;
+        };
         return {h + lengthNm * mean(k1.altitudeFt, k2.altitudeFt, k3.altitudeFt, k4.altitudeFt),
-                state.minutesToGo +
-                    lengthNm * mean(k1.minutesToGo, k2.minutesToGo, k3.minutesToGo, k4.minutesToGo)};
+                state.minutesToGo + lengthNm * mean(k1.minutesToGo, k2.minutesToGo, k3.minutesToGo,
+                                                    k4.minutesToGo)};
     }
 
     // The length of a step that ends at the altitude, by Newton's steps on the step's length.
@@ -352,7 +354,8 @@ private:
             const double gradient = slope(leg, rule, end.altitudeFt).altitudeFt;
             if (!failure.isEmpty() || gradient == 0)
                 break;
-            const double next = std::clamp(length - (end.altitudeFt - targetFt) / gradient, 0.0, stepNm);
+            const double next =
+                std::clamp(length - (end.altitudeFt - targetFt) / gradient, 0.0, stepNm);
             if (std::fabs(next - length) < 1e-9)
                 break;
             length = next;
@@ -519,9 +522,10 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
         const bool atWaypoint = end == legEnd && next < legs.count() - 1;
         const double floor = std::max(legs.floorFt(leg), endFloorFt);
         auto slowNm = [&](double h) {
-            return atWaypoint
-                       ? std::max(0.0, legs.iasKt(h, legs.capKt(leg)) - legs.iasKt(h, legs.capKt(next))) / KnotsLostPerNm
-                       : 0.0;
+            return atWaypoint ? std::max(0.0, legs.iasKt(h, legs.capKt(leg)) -
+                                                  legs.iasKt(h, legs.capKt(next))) /
+                                    KnotsLostPerNm
+                              : 0.0;
         };
         while (flight.failure.isEmpty() && s.toRunwayNm > end) {
             if (pendingNm > 0) {
@@ -541,8 +545,8 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
                 continue;
             }
             const bool limitAhead = s.altitudeFt > limitFt && limitFt > floor;
-            const bool reached =
-                flight.followRule(leg, rule, Stretch::Descent, slowStart, limitAhead ? limitFt : floor);
+            const bool reached = flight.followRule(leg, rule, Stretch::Descent, slowStart,
+                                                   limitAhead ? limitFt : floor);
             if (reached && limitAhead) {
                 pendingFromKt = legs.iasKt(limitFt, legs.capKt(leg));
                 pendingToKt = std::min(pendingFromKt, c.SpeedLimitKt);
@@ -563,8 +567,7 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
 
 // The least steepness of the rule, between its own and the steepest, for which `meets` holds;
 // none when not even the steepest meets it.
-template <typename Meets>
-std::optional<double> leastSteepness(const DescentRule& rule, Meets meets)
+template <typename Meets> std::optional<double> leastSteepness(const DescentRule& rule, Meets meets)
 {
     double low = steepnessOf(rule);
     double high = steepestOf(rule);
@@ -715,10 +718,10 @@ private:
     void findTopOfDescent()
     {
         TopOfDescent& top = m_plan.topOfDescent;
-        const auto at = std::find_if(m_plan.profile.begin(), m_plan.profile.end(),
-                                     [&](const ProfilePoint& p) {
-                                         return p.altitudeFt >= m_legs.cruiseFt() - TouchFt / 2;
-                                     });
+        const auto at =
+            std::find_if(m_plan.profile.begin(), m_plan.profile.end(), [&](const ProfilePoint& p) {
+                return p.altitudeFt >= m_legs.cruiseFt() - TouchFt / 2;
+            });
         const ProfilePoint& p = at == m_plan.profile.end() ? m_plan.profile.back() : *at;
         top.toRunwayNm = p.toRunwayNm;
         top.minutesToGo = p.minutesToGo;
@@ -800,9 +803,12 @@ private:
         const FinalApproach& f = m_plan.final;
         if (f.fixWaypoint == waypoint) {
             const AltitudeRestriction& r = m_legs.waypoint(int(waypoint)).altitude;
-            const double wantedFt = r.hasFloor() && f.fixAltitudeFt < r.lowerFt ? r.lowerFt : r.upperFt;
+            const double wantedFt =
+                r.hasFloor() && f.fixAltitudeFt < r.lowerFt ? r.lowerFt : r.upperFt;
             if (f.fixNm > 0)
-                miss.finalPathAngleDeg = std::atan((wantedFt - f.thresholdAltitudeFt) / (f.fixNm * FeetPerNm)) * 180 / std::numbers::pi;
+                miss.finalPathAngleDeg =
+                    std::atan((wantedFt - f.thresholdAltitudeFt) / (f.fixNm * FeetPerNm)) * 180 /
+                    std::numbers::pi;
         }
         m_plan.misses.push_back(miss);
     }
@@ -818,9 +824,8 @@ QString ruleProblem(const DescentRule& rule)
     const double steepness = steepnessOf(rule);
     if (steepness > 0 && steepness < steepestOf(rule))
         return {};
-    return rule.basis == DescentBasis::Rate
-               ? QStringLiteral("the descent rate gives no descent")
-               : QStringLiteral("the descent angle gives no descent");
+    return rule.basis == DescentBasis::Rate ? QStringLiteral("the descent rate gives no descent")
+                                            : QStringLiteral("the descent angle gives no descent");
 }
 
 } // namespace
@@ -855,9 +860,9 @@ ProfilePoint profileAt(const RoutePlan& plan, double toRunwayNm)
     const std::vector<ProfilePoint>& p = plan.profile;
     if (p.empty())
         return {};
-    const auto after = std::lower_bound(
-        p.begin(), p.end(), toRunwayNm,
-        [](const ProfilePoint& point, double d) { return point.toRunwayNm < d; });
+    const auto after =
+        std::lower_bound(p.begin(), p.end(), toRunwayNm,
+                         [](const ProfilePoint& point, double d) { return point.toRunwayNm < d; });
     if (after == p.begin())
         return p.front();
     if (after == p.end()) {
@@ -891,13 +896,15 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
     if (!(toRunwayNm > approach.toRunwayNm))
         return misses;
     const State start{toRunwayNm, altitudeFt, 0};
-    const DownFlight down = flyDown(legs, plan.rule, start, approach.toRunwayNm, approach.altitudeFt);
+    const DownFlight down =
+        flyDown(legs, plan.rule, start, approach.toRunwayNm, approach.altitudeFt);
     if (!down.failure.isEmpty())
         return misses;
     // Starting down where the planned path passes the altitude meets every restriction.
-    const auto pathThere = std::find_if(plan.profile.begin(), plan.profile.end(), [&](const ProfilePoint& p) {
-        return p.altitudeFt >= altitudeFt - TouchFt / 2;
-    });
+    const auto pathThere =
+        std::find_if(plan.profile.begin(), plan.profile.end(), [&](const ProfilePoint& p) {
+            return p.altitudeFt >= altitudeFt - TouchFt / 2;
+        });
     auto name = [&](int waypoint, double reachedFt, double wantedFt, bool isApproach) {
         Miss miss;
         miss.kind = MissKind::TooHigh;
@@ -906,9 +913,9 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
         if (pathThere != plan.profile.end() && pathThere->toRunwayNm > toRunwayNm)
             miss.earlierStartNm = pathThere->toRunwayNm - toRunwayNm;
         const std::optional<double> steepness = leastSteepness(plan.rule, [&](double x) {
-            const DownFlight d =
-                flyDown(legs, withSteepness(plan.rule, x), start, approach.toRunwayNm,
-                        approach.altitudeFt, isApproach ? std::nullopt : std::optional<int>(waypoint));
+            const DownFlight d = flyDown(legs, withSteepness(plan.rule, x), start,
+                                         approach.toRunwayNm, approach.altitudeFt,
+                                         isApproach ? std::nullopt : std::optional<int>(waypoint));
             const double h = isApproach ? d.endAltitudeFt : d.altitudeAtFt[std::size_t(waypoint)];
             return d.failure.isEmpty() && h <= wantedFt + TouchFt / 10;
         });

@@ -97,11 +97,11 @@ struct TopOfDescent
 };
 
 enum class MissKind {
-    BelowFloor,    // the rule leaves the path below it: the plan descends steeper after it
-    TooHigh,        // above it when the descent starts no earlier than a given point: the
-                    // route's first waypoint in a plan whose top of descent lies before it
-    Conflict,       // it cannot be met together with the cruise or another restriction
-    FinalPath,      // the final path passes the final approach fix outside it
+    BelowFloor, // the rule leaves the path below it: the plan descends steeper after it
+    TooHigh,    // above it when the descent starts no earlier than a given point: the
+                // route's first waypoint in a plan whose top of descent lies before it
+    Conflict,   // it cannot be met together with the cruise or another restriction
+    FinalPath,  // the final path passes the final approach fix outside it
 };
 
 /// A restriction the plan cannot meet on its rule, by how much, and what would meet it. The
@@ -111,12 +111,12 @@ struct Miss
 {
     MissKind kind = MissKind::BelowFloor;
     std::size_t waypoint = 0;
-    double missedByFt = 0;                   // always positive
-    std::optional<double> earlierStartNm;    // TooHigh: starting this much earlier, where the
-                                             // planned path passes the given altitude
-    std::optional<DescentRule> meetingRule;  // BelowFloor: after the waypoint; TooHigh: from
-                                             // the given point
-    std::optional<double> finalPathAngleDeg; // FinalPath: the final path that meets it
+    double missedByFt = 0;                    // always positive
+    std::optional<double> earlierStartNm;     // TooHigh: starting this much earlier, where the
+                                              // planned path passes the given altitude
+    std::optional<DescentRule> meetingRule;   // BelowFloor: after the waypoint; TooHigh: from
+                                              // the given point
+    std::optional<double> finalPathAngleDeg;  // FinalPath: the final path that meets it
     std::optional<std::size_t> conflictsWith; // Conflict: the waypoint whose restriction it
                                               // cannot be met with; none for the cruise
 };

@@ -51,7 +51,8 @@ QString rateText(double rateFpm, QChar decimalSeparator)
 {
     if (!std::isfinite(rateFpm))
         return tr("no rate");
-    return tr("%1 fpm").arg(grouped(std::round(rateFpm / RateStepFpm) * RateStepFpm, decimalSeparator));
+    return tr("%1 fpm").arg(
+        grouped(std::round(rateFpm / RateStepFpm) * RateStepFpm, decimalSeparator));
 }
 
 // What a steeper rule is: a rate, or an angle and its rate at no wind.
@@ -93,7 +94,8 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar sep)
     case MissKind::Conflict:
         return miss.conflictsWith
                    ? tr("it conflicts with %1 at %2")
-                         .arg(restrictionText(plan.route.waypoints[*miss.conflictsWith].altitude, sep),
+                         .arg(restrictionText(plan.route.waypoints[*miss.conflictsWith].altitude,
+                                              sep),
                               waypointName(plan.route, *miss.conflictsWith))
                    : tr("it lies above the cruise altitude");
     case MissKind::FinalPath:
@@ -112,7 +114,8 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar sep)
 QString waypointName(const Route& route, std::size_t waypoint)
 {
     const QString& name = route.waypoints[waypoint].name;
-    static const QRegularExpression designator(QStringLiteral("^(0?[1-9]|[12][0-9]|3[0-6])[LCR]?$"));
+    static const QRegularExpression designator(
+        QStringLiteral("^(0?[1-9]|[12][0-9]|3[0-6])[LCR]?$"));
     if (waypoint + 1 == route.waypoints.size() && designator.match(name).hasMatch())
         return tr("RWY %1").arg(name);
     return name;
@@ -138,7 +141,8 @@ QString restrictionText(const AltitudeRestriction& r, QChar sep)
     case AltitudeKind::AtOrBelow:
         return tr("at or below %1").arg(altitudeText(r.upperFt, sep));
     case AltitudeKind::Between:
-        return tr("between %1 and %2").arg(altitudeText(r.lowerFt, sep), altitudeText(r.upperFt, sep));
+        return tr("between %1 and %2")
+            .arg(altitudeText(r.lowerFt, sep), altitudeText(r.upperFt, sep));
     }
     return {};
 }
@@ -159,8 +163,8 @@ QString topOfDescentText(const RoutePlan& plan, QChar sep)
 QString missText(const RoutePlan& plan, const Miss& miss, QChar sep)
 {
     const double missedBy = std::round(miss.missedByFt / MissStepFt) * MissStepFt;
-    const QString missed = tr("%1 missed by %2 ft")
-                               .arg(restrictionAt(plan, miss, sep), grouped(missedBy, sep));
+    const QString missed =
+        tr("%1 missed by %2 ft").arg(restrictionAt(plan, miss, sep), grouped(missedBy, sep));
     const QString how = remedy(plan, miss, sep);
     return how.isEmpty() ? missed : missed + QStringLiteral(": ") + how;
 }
@@ -172,7 +176,8 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar sep)
     case SlowDownReason::SpeedLimit:
         return tr("Slow down to %1 kt at %2").arg(speed, altitudeText(s.altitudeFt, sep));
     case SlowDownReason::SpeedRestriction:
-        return tr("Slow down to %1 kt before %2").arg(speed, waypointName(plan.route, s.waypoint.value_or(0)));
+        return tr("Slow down to %1 kt before %2")
+            .arg(speed, waypointName(plan.route, s.waypoint.value_or(0)));
     case SlowDownReason::Approach:
         return tr("Slow down to %1 kt for the approach").arg(speed);
     }
@@ -183,7 +188,7 @@ TextTable routeCardTable(const RoutePlan& plan, QChar sep)
 {
     TextTable table;
     table.Headers = {tr("Waypoint"), tr("Restriction"), tr("To runway"), tr("Altitude"),
-                     tr("IAS"), tr("GS"), tr("Time"), tr("Rate")};
+                     tr("IAS"),      tr("GS"),          tr("Time"),      tr("Rate")};
     for (const WaypointRow& row : plan.rows) {
         const Waypoint& w = plan.route.waypoints[row.waypoint];
         QString restriction = restrictionText(w.altitude, sep);
@@ -216,8 +221,9 @@ QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar sep)
         break;
     case RouteStage::Above:
     case RouteStage::Below:
-        text = (p.stage == RouteStage::Above ? tr("%1 ft above the path") : tr("%1 ft below the path"))
-                   .arg(grouped(std::fabs(p.abovePathFt), sep));
+        text =
+            (p.stage == RouteStage::Above ? tr("%1 ft above the path") : tr("%1 ft below the path"))
+                .arg(grouped(std::fabs(p.abovePathFt), sep));
         if (p.rejoinRateFpm > 0)
             text += tr(": %1 rejoins it").arg(rateText(p.rejoinRateFpm, sep));
         break;

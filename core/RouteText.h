@@ -40,7 +40,6 @@ TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator);
 /// The live line: "Top of descent in 4.6 nm (1:48)", "420 ft above the path: 2,350 fpm
 /// rejoins it", with the next restriction ("at or below FL240 at ROBOS in 12.0 nm: 2,400 fpm
 /// needed") and the warning when it cannot be made at a flyable rate.
-QString progressText(const RoutePlan& plan, const RouteProgress& progress,
-                     QChar decimalSeparator);
+QString progressText(const RoutePlan& plan, const RouteProgress& progress, QChar decimalSeparator);
 
 } // namespace varelo

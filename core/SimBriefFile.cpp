@@ -51,7 +51,8 @@ double number(const Field& field, const char* what)
     bool ok = false;
     const double value = QLocale::c().toDouble(field.text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw LineError{field.line, QStringLiteral("'%1' is not %2").arg(field.text, QLatin1String(what))};
+        throw LineError{field.line,
+                        QStringLiteral("'%1' is not %2").arg(field.text, QLatin1String(what))};
     return value;
 }
 
@@ -67,9 +68,10 @@ GeoPoint position(const Field& latitude, const Field& longitude, qint64 line)
     GeoPoint p{number(required(latitude, line, "pos_lat"), "a latitude"),
                number(required(longitude, line, "pos_long"), "a longitude")};
     if (!isValidPoint(p))
-        throw LineError{latitude.line, QStringLiteral("%1 %2 is not a latitude from -90 to 90 and a "
-                                                      "longitude from -180 to 180")
-                                           .arg(latitude.text, longitude.text)};
+        throw LineError{latitude.line,
+                        QStringLiteral("%1 %2 is not a latitude from -90 to 90 and a "
+                                       "longitude from -180 to 180")
+                            .arg(latitude.text, longitude.text)};
     return p;
 }
 
@@ -80,7 +82,8 @@ Field* fieldAt(Ofp& ofp, const QStringList& path)
     const QString parent = path.value(path.size() - 2);
     if (path.size() == 3 && parent == QLatin1String("fetch") && leaf == QLatin1String("status"))
         return &ofp.fetchStatus;
-    if (path.size() == 3 && parent == QLatin1String("general") && leaf == QLatin1String("initial_altitude"))
+    if (path.size() == 3 && parent == QLatin1String("general") &&
+        leaf == QLatin1String("initial_altitude"))
         return &ofp.cruise;
     if (path.size() == 3 && parent == QLatin1String("destination")) {
         if (leaf == QLatin1String("icao_code"))
@@ -119,12 +122,16 @@ Ofp parse(const QByteArray& bytes)
         if (token == QXmlStreamReader::StartElement) {
             path << xml.name().toString();
             if (path.size() == 1 && path[0] != QLatin1String("OFP"))
-                throw LineError{xml.lineNumber(), QStringLiteral("not a SimBrief flight plan (OFP)")};
+                throw LineError{xml.lineNumber(),
+                                QStringLiteral("not a SimBrief flight plan (OFP)")};
             if (path.size() == 2 && path[1] == QLatin1String("navlog"))
                 ofp.navlog = true;
-            if (path.size() == 3 && path[1] == QLatin1String("navlog") && path[2] == QLatin1String("fix")) {
+            if (path.size() == 3 && path[1] == QLatin1String("navlog") &&
+                path[2] == QLatin1String("fix")) {
                 if (ofp.fixes.size() >= std::size_t(RouteLimits::MostWaypoints))
-                    throw LineError{xml.lineNumber(), QStringLiteral("more than %1 fixes").arg(RouteLimits::MostWaypoints)};
+                    throw LineError{
+                        xml.lineNumber(),
+                        QStringLiteral("more than %1 fixes").arg(RouteLimits::MostWaypoints)};
                 ofp.fixes.push_back({});
                 ofp.fixes.back().line = xml.lineNumber();
             }
@@ -163,12 +170,16 @@ RouteRead readSimBriefOfp(const QByteArray& bytes)
     try {
         const Ofp ofp = parse(bytes);
         if (ofp.fetchStatus.present && ofp.fetchStatus.text.trimmed() != QLatin1String("Success"))
-            throw LineError{ofp.fetchStatus.line, QStringLiteral("SimBrief says: %1").arg(ofp.fetchStatus.text.simplified())};
+            throw LineError{
+                ofp.fetchStatus.line,
+                QStringLiteral("SimBrief says: %1").arg(ofp.fetchStatus.text.simplified())};
         if (!ofp.navlog)
             throw LineError{1, QStringLiteral("no <navlog>: the flight plan holds no route")};
         Route route;
-        route.cruiseAltitudeFt = number(required(ofp.cruise, 1, "general><initial_altitude"), "an altitude in feet");
-        route.thresholdElevationFt = number(required(ofp.elevation, 1, "destination><elevation"), "an elevation in feet");
+        route.cruiseAltitudeFt =
+            number(required(ofp.cruise, 1, "general><initial_altitude"), "an altitude in feet");
+        route.thresholdElevationFt =
+            number(required(ofp.elevation, 1, "destination><elevation"), "an elevation in feet");
         std::vector<qint64> lines;
         for (const Fix& fix : ofp.fixes) {
             if (isTopOfClimbOrDescent(fix))
@@ -179,7 +190,8 @@ RouteRead readSimBriefOfp(const QByteArray& bytes)
             route.waypoints.push_back(w);
             lines.push_back(fix.line);
         }
-        const QString airport = required(ofp.destination, 1, "destination><icao_code").text.trimmed();
+        const QString airport =
+            required(ofp.destination, 1, "destination><icao_code").text.trimmed();
         if (route.waypoints.empty() || route.waypoints.back().name != airport) {
             Waypoint w;
             w.name = airport;
@@ -191,7 +203,8 @@ RouteRead readSimBriefOfp(const QByteArray& bytes)
         if (!runway.isEmpty())
             route.waypoints.back().name = runway;
         if (const std::optional<RouteFault> fault = routeFault(route))
-            throw LineError{fault->waypoint ? lines[*fault->waypoint] : ofp.cruise.line, faultText(route, *fault)};
+            throw LineError{fault->waypoint ? lines[*fault->waypoint] : ofp.cruise.line,
+                            faultText(route, *fault)};
         read.route = route;
     } catch (const LineError& e) {
         read.error = QStringLiteral("Line %1: %2").arg(e.line).arg(e.text);

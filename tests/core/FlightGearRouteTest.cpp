@@ -30,12 +30,15 @@ QHash<QString, QString> heathrowArrival()
         a[p + QStringLiteral("altitude-ft")] = QString::fromLatin1(altitude);
         return p;
     };
-    a[wp(0, "EGKK-26L", "51.150837", "-0.171400", "3000") + QStringLiteral("departure")] = QStringLiteral("true");
+    a[wp(0, "EGKK-26L", "51.150837", "-0.171400", "3000") + QStringLiteral("departure")] =
+        QStringLiteral("true");
     wp(1, "BIG", "51.330875", "0.034811", "-9999.9");
-    a[wp(2, "OCK", "51.305000", "-0.447222", "7000") + QStringLiteral("speed-kts")] = QStringLiteral("220");
+    a[wp(2, "OCK", "51.305000", "-0.447222", "7000") + QStringLiteral("speed-kts")] =
+        QStringLiteral("220");
     wp(3, "CF27L", "51.475000", "-0.250000", "3000");
     wp(4, "EGLL-27L", "51.477500", "-0.433300", "83");
-    a[wp(5, "MAP", "51.480000", "-0.600000", "3000") + QStringLiteral("missed-approach")] = QStringLiteral("true");
+    a[wp(5, "MAP", "51.480000", "-0.600000", "3000") + QStringLiteral("missed-approach")] =
+        QStringLiteral("true");
     return a;
 }
 
@@ -70,7 +73,8 @@ TEST(FlightGearRoute, AsksForEveryPropertyItReads)
     EXPECT_EQ(head.first(), QStringLiteral("/autopilot/route-manager/route/num"));
     const QStringList paths = flightGearWaypointPaths(6);
     EXPECT_EQ(paths.size(), 6 * 7);
-    EXPECT_TRUE(paths.contains(QStringLiteral("/autopilot/route-manager/route/wp[5]/missed-approach")));
+    EXPECT_TRUE(
+        paths.contains(QStringLiteral("/autopilot/route-manager/route/wp[5]/missed-approach")));
     // Every answer the route is read from was asked for.
     const QHash<QString, QString> answers = heathrowArrival();
     for (auto it = answers.cbegin(); it != answers.cend(); ++it)
@@ -108,12 +112,16 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadAnswer{"NoRoute", "route/num", "0", "no route is loaded in FlightGear's route manager"},
         BadAnswer{"NotThere", "route/num", "", "no route is loaded in FlightGear's route manager"},
-        BadAnswer{"TooMany", "route/num", "100000", "route/num: '100000' is not a number of waypoints up to 1000"},
-        BadAnswer{"BadLatitude", "route/wp[2]/latitude-deg", "north", "route/wp[2]/latitude-deg: 'north' is not a latitude"},
-        BadAnswer{"NoLongitude", "route/wp[1]/longitude-deg", "", "route/wp[1]/longitude-deg: no answer"},
+        BadAnswer{"TooMany", "route/num", "100000",
+                  "route/num: '100000' is not a number of waypoints up to 1000"},
+        BadAnswer{"BadLatitude", "route/wp[2]/latitude-deg", "north",
+                  "route/wp[2]/latitude-deg: 'north' is not a latitude"},
+        BadAnswer{"NoLongitude", "route/wp[1]/longitude-deg", "",
+                  "route/wp[1]/longitude-deg: no answer"},
         BadAnswer{"NoId", "route/wp[3]/id", "", "route/wp[3]/id: no answer"},
         BadAnswer{"NoCruise", "cruise/altitude-ft", "", "cruise/altitude-ft: no answer"},
-        BadAnswer{"OnlyAMissedApproach", "route/wp[0]/missed-approach", "true", "the route holds only a missed approach"}),
+        BadAnswer{"OnlyAMissedApproach", "route/wp[0]/missed-approach", "true",
+                  "the route holds only a missed approach"}),
     [](const testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });
 
 } // namespace

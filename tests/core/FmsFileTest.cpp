@@ -83,19 +83,27 @@ TEST_P(BadPlans, AreRefusedNamingTheLine)
 INSTANTIATE_TEST_SUITE_P(
     FmsFile, BadPlans,
     testing::Values(
-        BadPlan{"NotAPlan", "I\r\n1100", "X\r\n1100", "Line 1: an X-Plane flight plan starts with 'I' or 'A'"},
+        BadPlan{"NotAPlan", "I\r\n1100", "X\r\n1100",
+                "Line 1: an X-Plane flight plan starts with 'I' or 'A'"},
         BadPlan{"XPlane10", "1100 Version", "3 version",
-                "Line 2: a flight plan of X-Plane 10 or older (version 3): save it again from X-Plane 11 or 12"},
+                "Line 2: a flight plan of X-Plane 10 or older (version 3): save it again from "
+                "X-Plane 11 or 12"},
         BadPlan{"NoCycle", "CYCLE 1710\r\n", "", "Line 3: not 'CYCLE' and the AIRAC cycle"},
-        BadPlan{"UnknownLine", "STAR ALDAN1", "STARS ALDAN1", "Line 9: 'STARS' is not a line of an X-Plane flight plan"},
-        BadPlan{"FewerWaypoints", "NUMENR 5", "NUMENR 6", "Line 17: NUMENR says 6 waypoints, the file holds 5"},
-        BadPlan{"MoreWaypoints", "NUMENR 5", "NUMENR 4", "Line 16: more waypoints than NUMENR says (4)"},
-        BadPlan{"NoCount", "NUMENR 5", "NUMENR five", "Line 11: 'five' is not a number of waypoints"},
+        BadPlan{"UnknownLine", "STAR ALDAN1", "STARS ALDAN1",
+                "Line 9: 'STARS' is not a line of an X-Plane flight plan"},
+        BadPlan{"FewerWaypoints", "NUMENR 5", "NUMENR 6",
+                "Line 17: NUMENR says 6 waypoints, the file holds 5"},
+        BadPlan{"MoreWaypoints", "NUMENR 5", "NUMENR 4",
+                "Line 16: more waypoints than NUMENR says (4)"},
+        BadPlan{"NoCount", "NUMENR 5", "NUMENR five",
+                "Line 11: 'five' is not a number of waypoints"},
         BadPlan{"BadLatitude", "36.125278", "36.12x", "Line 14: '36.12x' is not a latitude"},
         BadPlan{"OffTheGlobe", "36.125278 -78.809444", "36.125278 -278.809444",
-                "Line 14: 36.125278 -278.809444 is not a latitude from -90 to 90 and a longitude from -180 to 180"},
+                "Line 14: 36.125278 -278.809444 is not a latitude from -90 to 90 and a longitude "
+                "from -180 to 180"},
         BadPlan{"MissingField", "3 GSO DRCT 35000.000000", "3 GSO 35000.000000",
-                "Line 13: a waypoint line holds six fields: type, name, airway, altitude, latitude, longitude"},
+                "Line 13: a waypoint line holds six fields: type, name, airway, altitude, "
+                "latitude, longitude"},
         BadPlan{"NameWithHash", "BAWDS", "BA#DS", "Line 14: BA#DS: a name holds '#'"}),
     [](const testing::TestParamInfo<BadPlan>& info) { return std::string(info.param.name); });
 

@@ -51,14 +51,21 @@ double lawOfCosinesNm(GeoPoint a, GeoPoint b)
 INSTANTIATE_TEST_SUITE_P(
     GreatCircle, Distances,
     testing::Values(DistanceCase{"EastAlongTheEquator", {0, 10}, {0, 11}, DegreeNm, 90},
-                    DistanceCase{"WestAcrossTheAntimeridian", {0, -179.5}, {0, 179.5}, DegreeNm, 270},
-                    DistanceCase{"EastAcrossTheAntimeridian", {-40, 179.5}, {-40, -179.5},
-                                 lawOfCosinesNm({-40, 179.5}, {-40, -179.5}), 90.3213986},
+                    DistanceCase{
+                        "WestAcrossTheAntimeridian", {0, -179.5}, {0, 179.5}, DegreeNm, 270},
+                    DistanceCase{"EastAcrossTheAntimeridian",
+                                 {-40, 179.5},
+                                 {-40, -179.5},
+                                 lawOfCosinesNm({-40, 179.5}, {-40, -179.5}),
+                                 90.3213986},
                     DistanceCase{"NorthOverThePole", {89, 0}, {89, 180}, 2 * DegreeNm, 0},
                     DistanceCase{"SouthAlongAMeridian", {-10, -70}, {-11, -70}, DegreeNm, 180},
                     DistanceCase{"OnePlace", {51.47, -0.45}, {51.47, -0.45}, 0, 0},
-                    DistanceCase{"AcrossTheTasmanSea", {-33.9461, 151.1772}, {-37.0082, 174.7850},
-                                 lawOfCosinesNm({-33.9461, 151.1772}, {-37.0082, 174.7850}), 105.8405337}),
+                    DistanceCase{"AcrossTheTasmanSea",
+                                 {-33.9461, 151.1772},
+                                 {-37.0082, 174.7850},
+                                 lawOfCosinesNm({-33.9461, 151.1772}, {-37.0082, 174.7850}),
+                                 105.8405337}),
     [](const testing::TestParamInfo<DistanceCase>& info) { return std::string(info.param.name); });
 
 TEST(GreatCircle, KeepsItsDigitsForAMetreAndHalfTheWorld)
@@ -112,12 +119,20 @@ INSTANTIATE_TEST_SUITE_P(
     GreatCircle, Projections,
     testing::Values(
         ProjectionCase{"OnTheLegHalfway", {0, 0}, {0, 1}, {0, 0.5}, DegreeNm / 2, 0, 0},
-        ProjectionCase{"RightOfTheCourseIsSouthGoingEast", {0, 0}, {0, 1}, {-Minute, 0.25},
-                       DegreeNm / 4, 1, 1},
+        ProjectionCase{"RightOfTheCourseIsSouthGoingEast",
+                       {0, 0},
+                       {0, 1},
+                       {-Minute, 0.25},
+                       DegreeNm / 4,
+                       1,
+                       1},
         ProjectionCase{"LeftOfTheCourse", {0, 0}, {0, 1}, {Minute, 0.75}, DegreeNm * 0.75, 1, -1},
         ProjectionCase{"BehindTheStart", {0, 0}, {0, 1}, {0, -0.5}, 0, DegreeNm / 2, 0},
         ProjectionCase{"BeyondTheEnd", {0, 0}, {0, 1}, {0, 1.5}, DegreeNm, DegreeNm / 2, 0},
-        ProjectionCase{"AcrossTheAntimeridian", {0, 179.5}, {0, -179.5}, {0, 180}, DegreeNm / 2, 0, 0}),
-    [](const testing::TestParamInfo<ProjectionCase>& info) { return std::string(info.param.name); });
+        ProjectionCase{
+            "AcrossTheAntimeridian", {0, 179.5}, {0, -179.5}, {0, 180}, DegreeNm / 2, 0, 0}),
+    [](const testing::TestParamInfo<ProjectionCase>& info) {
+        return std::string(info.param.name);
+    });
 
 } // namespace

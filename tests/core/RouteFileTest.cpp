@@ -51,19 +51,21 @@ TEST(RouteFile, ReadsBackWhatItWrites)
     EXPECT_EQ(*read.route, route);
     EXPECT_EQ(routeText(*read.route), text);
     EXPECT_TRUE(text.startsWith(QLatin1Char('#')));
-    EXPECT_TRUE(text.contains(QStringLiteral("waypoint LUPOS 25.5 nm between 7000 9000 speed 250\n")));
-    EXPECT_TRUE(text.contains(QStringLiteral("runway 27L 51.4775 -0.4614 elevation 83 crossing 55 path 3.2 speed 135\n")));
+    EXPECT_TRUE(
+        text.contains(QStringLiteral("waypoint LUPOS 25.5 nm between 7000 9000 speed 250\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral(
+        "runway 27L 51.4775 -0.4614 elevation 83 crossing 55 path 3.2 speed 135\n")));
 }
 
 TEST(RouteFile, ReadsWhatAPilotTypes)
 {
-    const RouteRead read = readRouteText(QStringLiteral(
-        "# my arrival\r\n\r\n"
-        "CRUISE FL350   # the planned level\r\n"
-        "Waypoint\tROBOS  40 nm  Below FL240\r\n"
-        "waypoint LUPOS 30 nm at 11000 speed 250\r\n"
-        "waypoint CF26 9 nm\r\n"
-        "runway 26 elevation 312"));
+    const RouteRead read =
+        readRouteText(QStringLiteral("# my arrival\r\n\r\n"
+                                     "CRUISE FL350   # the planned level\r\n"
+                                     "Waypoint\tROBOS  40 nm  Below FL240\r\n"
+                                     "waypoint LUPOS 30 nm at 11000 speed 250\r\n"
+                                     "waypoint CF26 9 nm\r\n"
+                                     "runway 26 elevation 312"));
     ASSERT_TRUE(read.route) << read.error.toStdString();
     const Route& r = *read.route;
     EXPECT_EQ(r.cruiseAltitudeFt, 35000);
@@ -104,22 +106,37 @@ TEST_P(BadRouteTexts, AreRefusedNamingTheLine)
 INSTANTIATE_TEST_SUITE_P(
     RouteFile, BadRouteTexts,
     testing::Values(
-        BadText{"NoAltitude", "cruise FL3X0\n", "Line 1: 'FL3X0' is not an altitude (feet, or a flight level such as FL240)"},
-        BadText{"UnknownLine", "cruise 35000\nwaypont A 3 nm\n", "Line 2: 'waypont' is not cruise, waypoint or runway"},
+        BadText{"NoAltitude", "cruise FL3X0\n",
+                "Line 1: 'FL3X0' is not an altitude (feet, or a flight level such as FL240)"},
+        BadText{"UnknownLine", "cruise 35000\nwaypont A 3 nm\n",
+                "Line 2: 'waypont' is not cruise, waypoint or runway"},
         BadText{"TwoWaysToRead", "cruise 35000\nwaypoint A 3 nm below 10,000\n",
-                "Line 2: '10,000' could be read two ways: type it with '.' as the decimal separator and no thousands separator"},
-        BadText{"MissingAltitude", "cruise 35000\nwaypoint A 3 nm below\n", "Line 2: the altitude after 'below' is missing"},
-        BadText{"LeftOver", "cruise 35000\nwaypoint A 3 nm speed 250 knots\n", "Line 2: 'knots' is not understood here"},
-        BadText{"NoElevation", "cruise 35000\nwaypoint A 3 nm\nrunway 26\n", "Line 3: the runway's elevation is missing ('elevation FEET')"},
-        BadText{"AfterTheRunway", "cruise 35000\nwaypoint A 3 nm\nrunway 26 elevation 0\nwaypoint B 3 nm\n", "Line 4: nothing may follow the runway"},
-        BadText{"NoCruise", "waypoint A 3 nm\nrunway 26 elevation 0\n", "No cruise line ('cruise FL350')"},
-        BadText{"NoRunway", "cruise 35000\nwaypoint A 3 nm\n", "No runway line ('runway 26 elevation 300')"},
-        BadText{"LegWithoutLength", "cruise 35000\n\nwaypoint A 51 0 3 nm\nwaypoint B 3 nm\nwaypoint C\nrunway 26 elevation 0\n",
-                "Line 5: C: no distance to the next waypoint, and no positions at both ends of the leg"},
-        BadText{"UpsideDownWindow", "cruise 35000\nwaypoint A 3 nm between 9000 7000\nrunway 26 elevation 0\n",
+                "Line 2: '10,000' could be read two ways: type it with '.' as the decimal "
+                "separator and no thousands separator"},
+        BadText{"MissingAltitude", "cruise 35000\nwaypoint A 3 nm below\n",
+                "Line 2: the altitude after 'below' is missing"},
+        BadText{"LeftOver", "cruise 35000\nwaypoint A 3 nm speed 250 knots\n",
+                "Line 2: 'knots' is not understood here"},
+        BadText{"NoElevation", "cruise 35000\nwaypoint A 3 nm\nrunway 26\n",
+                "Line 3: the runway's elevation is missing ('elevation FEET')"},
+        BadText{"AfterTheRunway",
+                "cruise 35000\nwaypoint A 3 nm\nrunway 26 elevation 0\nwaypoint B 3 nm\n",
+                "Line 4: nothing may follow the runway"},
+        BadText{"NoCruise", "waypoint A 3 nm\nrunway 26 elevation 0\n",
+                "No cruise line ('cruise FL350')"},
+        BadText{"NoRunway", "cruise 35000\nwaypoint A 3 nm\n",
+                "No runway line ('runway 26 elevation 300')"},
+        BadText{"LegWithoutLength",
+                "cruise 35000\n\nwaypoint A 51 0 3 nm\nwaypoint B 3 nm\nwaypoint C\nrunway 26 "
+                "elevation 0\n",
+                "Line 5: C: no distance to the next waypoint, and no positions at both ends of the "
+                "leg"},
+        BadText{"UpsideDownWindow",
+                "cruise 35000\nwaypoint A 3 nm between 9000 7000\nrunway 26 elevation 0\n",
                 "Line 2: A: between 9000 and 7000 ft: the lower altitude is not below the upper"},
         BadText{"OffTheGlobe", "cruise 35000\nwaypoint A 95 0\nrunway 26 0 0 elevation 0\n",
-                "Line 2: A: the position is not a latitude from -90 to 90 and a longitude from -180 to 180"},
+                "Line 2: A: the position is not a latitude from -90 to 90 and a longitude from "
+                "-180 to 180"},
         BadText{"SteepFinal", "cruise 35000\nwaypoint A 3 nm\nrunway 26 elevation 0 path 9\n",
                 "Line 1: the final path angle 9.0\u00B0 is out of range (2.0 to 7.0\u00B0)"},
         BadText{"CruiseBelowTheRunway", "cruise 3000\nwaypoint A 3 nm\nrunway 26 elevation 5000\n",
@@ -153,8 +170,9 @@ TEST_F(RouteFileOnDisk, ThatDoesNotParseGivesNoRouteAndNamesTheFileAndLine)
     writeBytes(QLatin1String(RouteFileName), "cruise 35000\r\nwaypoint A 3 nm at FL\r\n");
     const RouteRead read = loadRoute();
     EXPECT_FALSE(read.route);
-    EXPECT_EQ(read.error, QStringLiteral("PlanRoute.txt: Line 2: 'FL' is not an altitude (feet, or a "
-                                         "flight level such as FL240)"));
+    EXPECT_EQ(read.error,
+              QStringLiteral("PlanRoute.txt: Line 2: 'FL' is not an altitude (feet, or a "
+                             "flight level such as FL240)"));
 }
 
 } // namespace

@@ -75,7 +75,8 @@ TEST(RouteFollow, KeepsToTheLegItWasOnWhereTheRouteDoublesBack)
     const GeoPoint between{0.0055, 0.5}; // as near the way out as the way back
     EXPECT_EQ(placeOnRoute(plan, between, 0).leg, 0);
     EXPECT_EQ(placeOnRoute(plan, between, 1).leg, 1);
-    EXPECT_GT(placeOnRoute(plan, between, 0).toRunwayNm, placeOnRoute(plan, between, 1).toRunwayNm + 50);
+    EXPECT_GT(placeOnRoute(plan, between, 0).toRunwayNm,
+              placeOnRoute(plan, between, 1).toRunwayNm + 50);
 }
 
 TEST(RouteFollow, TellsWhereTheAircraftStandsAgainstThePath)
@@ -90,7 +91,8 @@ TEST(RouteFollow, TellsWhereTheAircraftStandsAgainstThePath)
     const RouteProgress before = followRoute(plan, aircraft(beforeLon, 30000), std::nullopt, rules);
     EXPECT_EQ(before.stage, RouteStage::BeforeTop);
     EXPECT_NEAR(before.toTopOfDescentNm, 10, 1e-3);
-    EXPECT_EQ(progressText(plan, before, Dot).left(27), QStringLiteral("Top of descent in 10.0 nm; "));
+    EXPECT_EQ(progressText(plan, before, Dot).left(27),
+              QStringLiteral("Top of descent in 10.0 nm; "));
 
     const double d = tod - 20;
     const double lon = 2 - d / DegreeNm;
@@ -103,7 +105,8 @@ TEST(RouteFollow, TellsWhereTheAircraftStandsAgainstThePath)
     const RouteProgress above = followRoute(plan, aircraft(lon, pathFt + 800), on.place.leg, rules);
     EXPECT_EQ(above.stage, RouteStage::Above);
     EXPECT_GT(above.rejoinRateFpm, 0);
-    EXPECT_EQ(followRoute(plan, aircraft(lon, pathFt - 800), on.place.leg, rules).stage, RouteStage::Below);
+    EXPECT_EQ(followRoute(plan, aircraft(lon, pathFt - 800), on.place.leg, rules).stage,
+              RouteStage::Below);
 
     EXPECT_EQ(followRoute(plan, aircraft(1.95, 1000), 3, rules).stage, RouteStage::OnFinal);
     EXPECT_EQ(followRoute(plan, aircraft(2.01, 0), 3, rules).stage, RouteStage::AtRunway);
@@ -117,7 +120,8 @@ TEST(RouteFollow, JudgesTheNextRestrictionAndWarnsWhenTooHighForIt)
     auto from = [&](double nmBefore, double altitudeFt) {
         return followRoute(plan, aircraft(1 - nmBefore / DegreeNm, altitudeFt), 0, rules);
     };
-    const double minutes = profileAt(plan, bravoNm + 10).minutesToGo - profileAt(plan, bravoNm).minutesToGo;
+    const double minutes =
+        profileAt(plan, bravoNm + 10).minutesToGo - profileAt(plan, bravoNm).minutesToGo;
 
     const RouteProgress high = from(10, 29000);
     ASSERT_TRUE(high.next);
@@ -150,7 +154,8 @@ TEST(RouteFollow, RestsOnThePlannersRulesWhereTheyAreGiven)
     rules.flyable = [](double, double) { return false; };
     rules.rejoinRateFpm = [](const RoutePlan&, double, double, double) { return 1234.0; };
     const double d = plan.topOfDescent.toRunwayNm - 20;
-    const RouteProgress p = followRoute(plan, aircraft(2 - d / DegreeNm, profileAt(plan, d).altitudeFt + 500), 0, rules);
+    const RouteProgress p = followRoute(
+        plan, aircraft(2 - d / DegreeNm, profileAt(plan, d).altitudeFt + 500), 0, rules);
     EXPECT_EQ(p.rejoinRateFpm, 1234);
     EXPECT_TRUE(p.energyWarning);
 }

@@ -1,5 +1,5 @@
-#include "Atmosphere.h"
 #include "RoutePlan.h"
+#include "Atmosphere.h"
 #include "RouteText.h"
 #include "TestSupport.h"
 
@@ -44,11 +44,13 @@ public:
                 const double p1 = rad(a.position->latitudeDeg), p2 = rad(b.position->latitudeDeg);
                 const double dl = rad(b.position->longitudeDeg - a.position->longitudeDeg);
                 const double angle = std::acos(std::clamp(
-                    std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(dl), -1.0, 1.0));
+                    std::sin(p1) * std::sin(p2) + std::cos(p1) * std::cos(p2) * std::cos(dl), -1.0,
+                    1.0));
                 if (!a.distanceToNextNm)
                     leg = angle * 6371.0088 / 1.852;
                 const double y = std::sin(dl) * std::cos(p2);
-                const double x = std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl);
+                const double x =
+                    std::cos(p1) * std::sin(p2) - std::sin(p1) * std::cos(p2) * std::cos(dl);
                 m_course[i] = std::fmod(std::atan2(y, x) * 180 / std::numbers::pi + 360, 360);
             }
             m_toRunway[i] = m_toRunway[i + 1] + leg;
@@ -80,7 +82,8 @@ public:
     {
         const std::size_t n = m_route.waypoints.size();
         return m_route.thresholdElevationFt + m_route.approach.crossingHeightFt +
-               std::min(m_toRunway[n - 2], LongestFinalNm) * std::tan(rad(m_route.approach.pathAngleDeg)) * FeetPerNm;
+               std::min(m_toRunway[n - 2], LongestFinalNm) *
+                   std::tan(rad(m_route.approach.pathAngleDeg)) * FeetPerNm;
     }
 
     void plan()
@@ -118,7 +121,9 @@ public:
                     const double mid = (lo + hi) / 2;
                     DescentRule steeper = m_rule;
                     steeper.rateFpm = mid;
-                    (march(start, m_toRunway[i], steeper, m_route.cruiseAltitudeFt).h >= r.lowerFt ? hi : lo) = mid;
+                    (march(start, m_toRunway[i], steeper, m_route.cruiseAltitudeFt).h >= r.lowerFt
+                         ? hi
+                         : lo) = mid;
                 }
                 floorRates.push_back(hi);
                 todNm = top;
@@ -154,12 +159,15 @@ public:
                 if (m_route.waypoints[j].altitude.hasFloor())
                     floor = std::max(floor, m_route.waypoints[j].altitude.lowerFt);
             }
-            const bool capAhead = ahead + 1 < at.size() && m_toRunway[ahead] >= endNm &&
-                                  d <= m_toRunway[ahead] + (ias(h, capBeyond(d)) - ias(h, capFrom(ahead))) / 10;
+            const bool capAhead =
+                ahead + 1 < at.size() && m_toRunway[ahead] >= endNm &&
+                d <= m_toRunway[ahead] + (ias(h, capBeyond(d)) - ias(h, capFrom(ahead))) / 10;
             if (left > 0) {
                 left -= dd;
             } else if (!capAhead && h > floor) {
-                auto sink = [&](double x) { return rateAt(rule, x, leg) * 60 / gs(x, leg, ias(x, capBeyond(d))); };
+                auto sink = [&](double x) {
+                    return rateAt(rule, x, leg) * 60 / gs(x, leg, ias(x, capBeyond(d)));
+                };
                 const double hn = std::max(h - sink(h - sink(h) * dd / 2) * dd, floor);
                 if (h > limitFt && hn <= limitFt && limitFt > floor) {
                     const double above = ias(limitFt, capBeyond(d));
@@ -224,7 +232,9 @@ private:
         double lo = 0, hi = 1000;
         for (int i = 0; i < 60; ++i) {
             const double mid = (lo + hi) / 2;
-            (CasToTasKt(mid, h, m_c.IsaDeviationC) > MachToTasKt(*m_c.Mach, h, m_c.IsaDeviationC) ? hi : lo) = mid;
+            (CasToTasKt(mid, h, m_c.IsaDeviationC) > MachToTasKt(*m_c.Mach, h, m_c.IsaDeviationC)
+                 ? hi
+                 : lo) = mid;
         }
         return lo;
     }
@@ -277,7 +287,9 @@ private:
             }
             const double cap = capBeyond(s.d + dd / 2);
             const double ceiling = ceilingAt(s.d + dd, topFt);
-            auto climb = [&](double h) { return rateAt(rule, h, leg) * 60 / gs(h, leg, ias(h, cap)); };
+            auto climb = [&](double h) {
+                return rateAt(rule, h, leg) * 60 / gs(h, leg, ias(h, cap));
+            };
             const double hm = s.h + climb(s.h) * dd / 2;
             double hn = std::min(s.h + climb(hm) * dd, std::max(ceiling, s.h));
             if (s.h < limitFt && hn >= limitFt && limitFt < ceiling) {
@@ -303,7 +315,8 @@ private:
     std::vector<double> m_course;
 };
 
-Waypoint typed(const char* name, double nm, AltitudeRestriction a = {}, std::optional<double> speed = {})
+Waypoint typed(const char* name, double nm, AltitudeRestriction a = {},
+               std::optional<double> speed = {})
 {
     Waypoint w;
     w.name = QString::fromLatin1(name);
@@ -367,8 +380,8 @@ struct RouteCase
     Route route;
     FlightConditions conditions;
     DescentRule rule;
-    std::size_t floorMisses; // restrictions the rule leaves the path below
-    std::vector<std::size_t> binding;     // the waypoints whose restrictions shape the path
+    std::size_t floorMisses;               // restrictions the rule leaves the path below
+    std::vector<std::size_t> binding;      // the waypoints whose restrictions shape the path
     std::vector<SlowDownReason> slowDowns; // nearest the runway first
 };
 
@@ -377,43 +390,71 @@ void PrintTo(const RouteCase& c, std::ostream* os)
     *os << c.name;
 }
 
-const std::vector<WindLevel> Westerlies = {{0, 250, 10}, {10000, 260, 40}, {24000, 270, 80}, {36000, 280, 100}};
+const std::vector<WindLevel> Westerlies = {
+    {0, 250, 10}, {10000, 260, 40}, {24000, 270, 80}, {36000, 280, 100}};
 
 const RouteCase RouteCases[] = {
     {"StraightInWithOneAt",
      routeOf(35000, 300,
              {typed("ENTRY", 60), typed("ALPHA", 30, AltitudeRestriction::at(8000)),
               typed("CF26", 8), runwayAt("26")}),
-     jet(), rate(2000), 0, {1}, {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
+     jet(),
+     rate(2000),
+     0,
+     {1},
+     {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
     {"StarWithWindowsOnAPathAngle",
      routeOf(37000, 83,
              {typed("ROBOS", 35, AltitudeRestriction::atOrBelow(24000)),
               typed("LUPOS", 25, AltitudeRestriction::between(14000, 17000)),
               typed("DENUT", 20, AltitudeRestriction::atOrAbove(7000)), typed("KOPUL", 12),
               typed("FI27L", 7, AltitudeRestriction::atOrAbove(2000)), runwayAt("27L")}),
-     jet(Westerlies), angle(3.0), 0, {0}, {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
+     jet(Westerlies),
+     angle(3.0),
+     0,
+     {0},
+     {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
     {"SpeedRestrictionAboveTheLimitAltitude",
      routeOf(33000, 1200,
              {typed("TOPAZ", 30), typed("LUPOS", 25, AltitudeRestriction::atOrBelow(20000), 250),
               typed("MERLO", 30, {}, 220), typed("FAF", 10), runwayAt("08")}),
-     jet(Westerlies), rate(1800), 0, {1}, {SlowDownReason::Approach, SlowDownReason::SpeedRestriction, SlowDownReason::SpeedRestriction}},
+     jet(Westerlies),
+     rate(1800),
+     0,
+     {1},
+     {SlowDownReason::Approach, SlowDownReason::SpeedRestriction,
+      SlowDownReason::SpeedRestriction}},
     {"AFloorTheRuleCannotMeet",
      routeOf(35000, 300,
              {typed("ENTRY", 30), typed("HIGH", 25, AltitudeRestriction::atOrAbove(11000)),
               typed("FAF", 14), runwayAt("26")}),
-     jet(), rate(1500), 1, {1}, {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
+     jet(),
+     rate(1500),
+     1,
+     {1},
+     {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
     {"OtherHemisphereAcrossTheAntimeridian",
      routeOf(38000, 23,
-             {placed("ELAXO", -35.2, -177.9), placed("TAGOS", -36.1, 179.6, AltitudeRestriction::atOrBelow(22000)),
+             {placed("ELAXO", -35.2, -177.9),
+              placed("TAGOS", -36.1, 179.6, AltitudeRestriction::atOrBelow(22000)),
               placed("NIKAG", -36.8, 175.6, AltitudeRestriction::between(9000, 11000), 250),
               placed("ID23L", -36.95, 174.98), runwayAt("23L", GeoPoint{-37.0087, 174.7917})}),
-     jet({{0, 120, 15}, {12000, 90, 45}, {30000, 70, 90}}), rate(2200), 0, {1, 2},
+     jet({{0, 120, 15}, {12000, 90, 45}, {30000, 70, 90}}),
+     rate(2200),
+     0,
+     {1, 2},
      {SlowDownReason::Approach, SlowDownReason::SpeedRestriction}},
     {"WesternSouthernHemisphere",
      routeOf(36000, 1555,
-             {placed("DOKOS", -32.0, -68.1), placed("ANDES", -33.0, -70.0, AltitudeRestriction::atOrBelow(18000)),
-              placed("FIRST", -33.25, -70.55, AltitudeRestriction::at(6200)), runwayAt("17L", GeoPoint{-33.38, -70.79})}),
-     jet({{0, 200, 20}, {20000, 270, 60}}), angle(3.2), 0, {2}, {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
+             {placed("DOKOS", -32.0, -68.1),
+              placed("ANDES", -33.0, -70.0, AltitudeRestriction::atOrBelow(18000)),
+              placed("FIRST", -33.25, -70.55, AltitudeRestriction::at(6200)),
+              runwayAt("17L", GeoPoint{-33.38, -70.79})}),
+     jet({{0, 200, 20}, {20000, 270, 60}}),
+     angle(3.2),
+     0,
+     {2},
+     {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
 };
 
 class RoutePlans : public testing::TestWithParam<RouteCase>
@@ -497,9 +538,10 @@ TEST_P(RoutePlans, MeetEveryRestrictionTheyDoNotName)
 
 TEST(RouteFromItsStart, NamesWhatTheDescentMissesWhenItCannotStartBeforeTheRoute)
 {
-    const Route route = routeOf(35000, 300,
-                                {typed("START", 20), typed("ROBOS", 40, AltitudeRestriction::atOrBelow(24000)),
-                                 typed("FAF", 10), runwayAt("26")});
+    const Route route =
+        routeOf(35000, 300,
+                {typed("START", 20), typed("ROBOS", 40, AltitudeRestriction::atOrBelow(24000)),
+                 typed("FAF", 10), runwayAt("26")});
     const DescentRule rule = rate(2000);
     const RoutePlan plan = planRoute(route, jet(), rule);
     ASSERT_TRUE(plan.planned());
@@ -510,7 +552,8 @@ TEST(RouteFromItsStart, NamesWhatTheDescentMissesWhenItCannotStartBeforeTheRoute
     EXPECT_NEAR(plan.topOfDescent.beforeWaypointNm, ref.todNm - ref.toRunway(0), 0.1);
 
     const double startNm = ref.toRunway(0);
-    const std::vector<double> down = ref.flyDown(startNm, 35000, rule, ref.approachStartNm(), ref.approachFt());
+    const std::vector<double> down =
+        ref.flyDown(startNm, 35000, rule, ref.approachStartNm(), ref.approachFt());
     ASSERT_EQ(plan.misses.size(), 2u);
     const Miss& robos = plan.misses[0];
     EXPECT_EQ(robos.kind, MissKind::TooHigh);
@@ -530,14 +573,19 @@ TEST(RouteFromItsStart, NamesWhatTheDescentMissesWhenItCannotStartBeforeTheRoute
     EXPECT_EQ(approach.kind, MissKind::TooHigh);
     EXPECT_EQ(approach.waypoint, 3u); // the runway's index: the approach
     EXPECT_NEAR(approach.missedByFt, down.back() - ref.approachFt(), 10);
-    EXPECT_EQ(missText(plan, robos, Dot),
-              QStringLiteral("at or below FL240 at ROBOS missed by %1 ft: start %2 nm earlier or descend at %3 fpm")
-                  .arg(QLocale(QLocale::English).toString(std::round(robos.missedByFt / 10) * 10, 'f', 0))
-                  .arg(std::ceil(*robos.earlierStartNm))
-                  .arg(QLocale(QLocale::English).toString(std::ceil(robos.meetingRule->rateFpm / 10) * 10, 'f', 0)));
+    EXPECT_EQ(
+        missText(plan, robos, Dot),
+        QStringLiteral(
+            "at or below FL240 at ROBOS missed by %1 ft: start %2 nm earlier or descend at %3 fpm")
+            .arg(QLocale(QLocale::English).toString(std::round(robos.missedByFt / 10) * 10, 'f', 0))
+            .arg(std::ceil(*robos.earlierStartNm))
+            .arg(QLocale(QLocale::English)
+                     .toString(std::ceil(robos.meetingRule->rateFpm / 10) * 10, 'f', 0)));
 }
 
 INSTANTIATE_TEST_SUITE_P(Routes, RoutePlans, testing::ValuesIn(RouteCases),
-                         [](const testing::TestParamInfo<RouteCase>& info) { return std::string(info.param.name); });
+                         [](const testing::TestParamInfo<RouteCase>& info) {
+                             return std::string(info.param.name);
+                         });
 
 } // namespace

@@ -42,8 +42,10 @@ TEST(RouteText, AltitudesAreFeetOrFlightLevels)
 
 TEST(RouteText, RestrictionsInWords)
 {
-    EXPECT_EQ(restrictionText(AltitudeRestriction::atOrBelow(24000), Dot), QStringLiteral("at or below FL240"));
-    EXPECT_EQ(restrictionText(AltitudeRestriction::atOrAbove(10000), Dot), QStringLiteral("at or above 10,000 ft"));
+    EXPECT_EQ(restrictionText(AltitudeRestriction::atOrBelow(24000), Dot),
+              QStringLiteral("at or below FL240"));
+    EXPECT_EQ(restrictionText(AltitudeRestriction::atOrAbove(10000), Dot),
+              QStringLiteral("at or above 10,000 ft"));
     EXPECT_EQ(restrictionText(AltitudeRestriction::at(5000), Dot), QStringLiteral("at 5,000 ft"));
     EXPECT_EQ(restrictionText(AltitudeRestriction::between(9000, 19000), Dot),
               QStringLiteral("between 9,000 ft and FL190"));
@@ -54,8 +56,10 @@ TEST(RouteText, TheTopOfDescentBeforeANamedWaypointAndToTheRunway)
 {
     RoutePlan plan = planOf({named("ROBOS"), named("LUPOS"), named("26")});
     plan.topOfDescent = {118.6, 20, 1, 12.44, false};
-    EXPECT_EQ(topOfDescentText(plan, Dot), QStringLiteral("Top of descent 12.4 nm before LUPOS, 118.6 nm to RWY 26"));
-    EXPECT_EQ(topOfDescentText(plan, Comma), QStringLiteral("Top of descent 12,4 nm before LUPOS, 118,6 nm to RWY 26"));
+    EXPECT_EQ(topOfDescentText(plan, Dot),
+              QStringLiteral("Top of descent 12.4 nm before LUPOS, 118.6 nm to RWY 26"));
+    EXPECT_EQ(topOfDescentText(plan, Comma),
+              QStringLiteral("Top of descent 12,4 nm before LUPOS, 118,6 nm to RWY 26"));
     plan.route.waypoints.back().name = QStringLiteral("KRDU"); // no runway: the airport
     plan.topOfDescent = {8.04, 3, 2, 8.04, false};
     EXPECT_EQ(topOfDescentText(plan, Dot), QStringLiteral("Top of descent 8.0 nm before KRDU"));
@@ -70,19 +74,28 @@ TEST(RouteText, WhatMissesARestrictionAndWhatMeetsIt)
     const DescentRule rate{DescentBasis::Rate, 2591, 3};
     const DescentRule angle{DescentBasis::Angle, 0, 3.51};
     EXPECT_EQ(missText(plan, {MissKind::TooHigh, 0, 1796, 5.2, rate, {}, {}}, Dot),
-              QStringLiteral("at or below FL240 at ROBOS missed by 1,800 ft: start 6 nm earlier or descend at 2,600 fpm"));
-    EXPECT_EQ(missText(plan, {MissKind::TooHigh, 0, 11000, 41, {}, {}, {}}, Dot),
-              QStringLiteral("at or below FL240 at ROBOS missed by 11,000 ft: start 41 nm earlier"));
-    EXPECT_EQ(missText(plan, {MissKind::BelowFloor, 1, 804, {}, angle, {}, {}}, Dot),
-              QStringLiteral("at or above 9,000 ft at DENUT missed by 800 ft: descend at 3.6\u00B0 after DENUT"));
+              QStringLiteral("at or below FL240 at ROBOS missed by 1,800 ft: start 6 nm earlier or "
+                             "descend at 2,600 fpm"));
+    EXPECT_EQ(
+        missText(plan, {MissKind::TooHigh, 0, 11000, 41, {}, {}, {}}, Dot),
+        QStringLiteral("at or below FL240 at ROBOS missed by 11,000 ft: start 41 nm earlier"));
+    EXPECT_EQ(
+        missText(plan, {MissKind::BelowFloor, 1, 804, {}, angle, {}, {}}, Dot),
+        QStringLiteral(
+            "at or above 9,000 ft at DENUT missed by 800 ft: descend at 3.6\u00B0 after DENUT"));
     EXPECT_EQ(missText(plan, {MissKind::BelowFloor, 1, 804, {}, {}, {}, {}}, Comma),
-              QStringLiteral("at or above 9.000 ft at DENUT missed by 800 ft: no flyable descent after DENUT meets it"));
-    EXPECT_EQ(missText(plan, {MissKind::Conflict, 2, 1000, {}, {}, {}, {}}, Dot),
-              QStringLiteral("at or above FL360 at HIGH missed by 1,000 ft: it lies above the cruise altitude"));
+              QStringLiteral("at or above 9.000 ft at DENUT missed by 800 ft: no flyable descent "
+                             "after DENUT meets it"));
+    EXPECT_EQ(
+        missText(plan, {MissKind::Conflict, 2, 1000, {}, {}, {}, {}}, Dot),
+        QStringLiteral(
+            "at or above FL360 at HIGH missed by 1,000 ft: it lies above the cruise altitude"));
     EXPECT_EQ(missText(plan, {MissKind::Conflict, 1, 1000, {}, {}, {}, 0}, Dot),
-              QStringLiteral("at or above 9,000 ft at DENUT missed by 1,000 ft: it conflicts with at or below FL240 at ROBOS"));
-    EXPECT_EQ(missText(plan, {MissKind::FinalPath, 3, 150, {}, {}, 2.84, {}}, Dot),
-              QStringLiteral("at 3,000 ft at CF26 missed by 150 ft: a final path of 2.8\u00B0 meets it"));
+              QStringLiteral("at or above 9,000 ft at DENUT missed by 1,000 ft: it conflicts with "
+                             "at or below FL240 at ROBOS"));
+    EXPECT_EQ(
+        missText(plan, {MissKind::FinalPath, 3, 150, {}, {}, 2.84, {}}, Dot),
+        QStringLiteral("at 3,000 ft at CF26 missed by 150 ft: a final path of 2.8\u00B0 meets it"));
 }
 
 TEST(RouteText, TheCardHasARowPerWaypoint)
@@ -104,9 +117,11 @@ TEST(RouteText, TheCardHasARowPerWaypoint)
     plan.rows = {robos, runway};
     const TextTable card = routeCardTable(plan, Dot);
     ASSERT_EQ(card.Rows.size(), 2);
-    EXPECT_EQ(card.Rows[0], (QStringList{"ROBOS", "at or below FL240, at or below 250 kt", "40.0 nm", "24,000 ft",
-                                         "250 kt", "351 kt", "9:30", "2,000 fpm"}));
-    EXPECT_EQ(card.Rows[1], (QStringList{"RWY 26", "", "0.0 nm", "350 ft", "140 kt", "138 kt", "0:00", "level"}));
+    EXPECT_EQ(card.Rows[0],
+              (QStringList{"ROBOS", "at or below FL240, at or below 250 kt", "40.0 nm", "24,000 ft",
+                           "250 kt", "351 kt", "9:30", "2,000 fpm"}));
+    EXPECT_EQ(card.Rows[1],
+              (QStringList{"RWY 26", "", "0.0 nm", "350 ft", "140 kt", "138 kt", "0:00", "level"}));
 }
 
 } // namespace

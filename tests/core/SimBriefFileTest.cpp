@@ -133,24 +133,26 @@ TEST_P(BadOfps, AreRefusedNamingTheLine)
 
 INSTANTIATE_TEST_SUITE_P(
     SimBriefFile, BadOfps,
-    testing::Values(
-        BadOfp{"NotAnOfp", "<OFP>", "<PLAN>", "Line 2: not a SimBrief flight plan (OFP)"},
-        BadOfp{"BrokenXml", "</general>", "</generall>",
-               "Line 10: Opening and ending tag mismatch."},
-        BadOfp{"BadLatitude", "<pos_lat>41.25</pos_lat>", "<pos_lat>north</pos_lat>",
-               "Line 49: 'north' is not a latitude"},
-        BadOfp{"NoIdent", "<ident>TOBEK</ident>", "", "Line 46: no <ident>"},
-        BadOfp{"NoCruise", "<initial_altitude>36000</initial_altitude>", "",
-               "Line 1: no <general><initial_altitude>"},
-        BadOfp{"SimBriefRefused", "<status>Success</status>", "<status>Error: Unknown UserID</status>",
-               "Line 5: SimBrief says: Error: Unknown UserID"}),
+    testing::Values(BadOfp{"NotAnOfp", "<OFP>", "<PLAN>",
+                           "Line 2: not a SimBrief flight plan (OFP)"},
+                    BadOfp{"BrokenXml", "</general>", "</generall>",
+                           "Line 10: Opening and ending tag mismatch."},
+                    BadOfp{"BadLatitude", "<pos_lat>41.25</pos_lat>", "<pos_lat>north</pos_lat>",
+                           "Line 49: 'north' is not a latitude"},
+                    BadOfp{"NoIdent", "<ident>TOBEK</ident>", "", "Line 46: no <ident>"},
+                    BadOfp{"NoCruise", "<initial_altitude>36000</initial_altitude>", "",
+                           "Line 1: no <general><initial_altitude>"},
+                    BadOfp{"SimBriefRefused", "<status>Success</status>",
+                           "<status>Error: Unknown UserID</status>",
+                           "Line 5: SimBrief says: Error: Unknown UserID"}),
     [](const testing::TestParamInfo<BadOfp>& info) { return std::string(info.param.name); });
 
 TEST(SimBriefFile, ANavlogMissingIsSaidPlainly)
 {
     QByteArray ofp = Ofp;
     ofp.replace("<navlog>", "<navlog_old>").replace("</navlog>", "</navlog_old>");
-    EXPECT_EQ(readSimBriefOfp(ofp).error, QStringLiteral("Line 1: no <navlog>: the flight plan holds no route"));
+    EXPECT_EQ(readSimBriefOfp(ofp).error,
+              QStringLiteral("Line 1: no <navlog>: the flight plan holds no route"));
 }
 
 TEST(SimBriefFile, ExpandsNoEntityBeyondTheReadersLimit)
@@ -159,7 +161,8 @@ TEST(SimBriefFile, ExpandsNoEntityBeyondTheReadersLimit)
     QByteArray bomb = "<?xml version=\"1.0\"?><!DOCTYPE OFP [<!ENTITY a \"aaaaaaaaaa\">";
     char previous = 'a';
     for (char name = 'b'; name <= 'j'; ++name) {
-        bomb += QByteArray("<!ENTITY ") + name + " \"" + QByteArray(10, '&').replace("&", QByteArray("&") + previous + ";") + "\">";
+        bomb += QByteArray("<!ENTITY ") + name + " \"" +
+                QByteArray(10, '&').replace("&", QByteArray("&") + previous + ";") + "\">";
         previous = name;
     }
     bomb += "]><OFP><general><initial_altitude>&j;</initial_altitude></general></OFP>";
