@@ -27,7 +27,7 @@ constexpr double FinalFixToleranceFt = 100;
 constexpr double SteepestRateFpm = 15000;
 constexpr double SteepestAngleDeg = 20;
 constexpr int BisectionSteps = 50;
-constexpr double NoLimit = std::numeric_limits<double>::infinity();
+constexpr double NoLimit = std::numeric_limits<double>::max();
 constexpr double FarthestNm = 1e5;
 
 double radians(double degrees)
@@ -120,7 +120,7 @@ public:
         return leg < 0 ? m_route.cruiseAltitudeFt : m_ceilingUpTo[std::size_t(leg)];
     }
     // The highest floor ahead on the leg flown down: at its end or after.
-    double floorFt(int leg) const { return m_floorFrom[std::size_t(leg + 1)]; }
+    double floorFt(int leg) const { return m_floorFrom[std::size_t(leg) + 1]; }
     double courseDeg(int leg) const
     {
         return m_geometry.legCourseDeg[std::size_t(std::max(leg, 0))].value_or(
@@ -751,7 +751,7 @@ private:
             row.rateFpm = p.rateFpm;
             row.leaving = p.stretch;
             const double cap = m_legs.capKt(int(std::min(i, count - 2)));
-            if (std::isfinite(cap))
+            if (cap < NoLimit)
                 row.speedLimitKt = cap;
             m_plan.rows.push_back(row);
         }

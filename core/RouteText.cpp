@@ -65,43 +65,45 @@ QString meetingText(const DescentRule& rule, QChar decimalSeparator)
     return tr("%1\u00B0").arg(angle);
 }
 
-QString restrictionAt(const RoutePlan& plan, const Miss& miss, QChar sep)
+QString restrictionAt(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
 {
     const Route& route = plan.route;
     if (miss.waypoint + 1 >= route.waypoints.size())
-        return tr("the approach at %1").arg(altitudeText(plan.final.fixAltitudeFt, sep));
+        return tr("the approach at %1")
+            .arg(altitudeText(plan.final.fixAltitudeFt, decimalSeparator));
     return tr("%1 at %2")
-        .arg(restrictionText(route.waypoints[miss.waypoint].altitude, sep),
+        .arg(restrictionText(route.waypoints[miss.waypoint].altitude, decimalSeparator),
              waypointName(route, miss.waypoint));
 }
 
-QString remedy(const RoutePlan& plan, const Miss& miss, QChar sep)
+QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
 {
     const QString name = waypointName(plan.route, miss.waypoint);
     switch (miss.kind) {
     case MissKind::BelowFloor:
-        return miss.meetingRule
-                   ? tr("descend at %1 after %2").arg(meetingText(*miss.meetingRule, sep), name)
-                   : tr("no flyable descent after %1 meets it").arg(name);
+        return miss.meetingRule ? tr("descend at %1 after %2")
+                                      .arg(meetingText(*miss.meetingRule, decimalSeparator), name)
+                                : tr("no flyable descent after %1 meets it").arg(name);
     case MissKind::TooHigh: {
         QStringList ways;
         if (miss.earlierStartNm)
-            ways << tr("start %1 nm earlier").arg(grouped(roundedUp(*miss.earlierStartNm, 1), sep));
+            ways << tr("start %1 nm earlier")
+                        .arg(grouped(roundedUp(*miss.earlierStartNm, 1), decimalSeparator));
         if (miss.meetingRule)
-            ways << tr("descend at %1").arg(meetingText(*miss.meetingRule, sep));
+            ways << tr("descend at %1").arg(meetingText(*miss.meetingRule, decimalSeparator));
         return ways.join(tr(" or "));
     }
     case MissKind::Conflict:
         return miss.conflictsWith
                    ? tr("it conflicts with %1 at %2")
                          .arg(restrictionText(plan.route.waypoints[*miss.conflictsWith].altitude,
-                                              sep),
+                                              decimalSeparator),
                               waypointName(plan.route, *miss.conflictsWith))
                    : tr("it lies above the cruise altitude");
     case MissKind::FinalPath:
         if (miss.finalPathAngleDeg) {
             QString angle = QString::number(*miss.finalPathAngleDeg, 'f', 1);
-            angle.replace(QLatin1Char('.'), sep);
+            angle.replace(QLatin1Char('.'), decimalSeparator);
             return tr("a final path of %1\u00B0 meets it").arg(angle);
         }
         return tr("the final approach leaves no room for it");
@@ -129,52 +131,57 @@ QString altitudeText(double altitudeFt, QChar decimalSeparator)
     return tr("%1 ft").arg(grouped(rounded, decimalSeparator));
 }
 
-QString restrictionText(const AltitudeRestriction& r, QChar sep)
+QString restrictionText(const AltitudeRestriction& r, QChar decimalSeparator)
 {
     switch (r.kind) {
     case AltitudeKind::None:
         return {};
     case AltitudeKind::At:
-        return tr("at %1").arg(altitudeText(r.lowerFt, sep));
+        return tr("at %1").arg(altitudeText(r.lowerFt, decimalSeparator));
     case AltitudeKind::AtOrAbove:
-        return tr("at or above %1").arg(altitudeText(r.lowerFt, sep));
+        return tr("at or above %1").arg(altitudeText(r.lowerFt, decimalSeparator));
     case AltitudeKind::AtOrBelow:
-        return tr("at or below %1").arg(altitudeText(r.upperFt, sep));
+        return tr("at or below %1").arg(altitudeText(r.upperFt, decimalSeparator));
     case AltitudeKind::Between:
         return tr("between %1 and %2")
-            .arg(altitudeText(r.lowerFt, sep), altitudeText(r.upperFt, sep));
+            .arg(altitudeText(r.lowerFt, decimalSeparator),
+                 altitudeText(r.upperFt, decimalSeparator));
     }
     return {};
 }
 
-QString topOfDescentText(const RoutePlan& plan, QChar sep)
+QString topOfDescentText(const RoutePlan& plan, QChar decimalSeparator)
 {
     if (!plan.planned() || plan.route.waypoints.empty())
         return {};
     const TopOfDescent& top = plan.topOfDescent;
     const QString runway = waypointName(plan.route, plan.route.waypoints.size() - 1);
     if (top.beforeWaypoint + 1 == plan.route.waypoints.size())
-        return tr("Top of descent %1 nm before %2").arg(tenth(top.toRunwayNm, sep), runway);
+        return tr("Top of descent %1 nm before %2")
+            .arg(tenth(top.toRunwayNm, decimalSeparator), runway);
     return tr("Top of descent %1 nm before %2, %3 nm to %4")
-        .arg(tenth(top.beforeWaypointNm, sep), waypointName(plan.route, top.beforeWaypoint),
-             tenth(top.toRunwayNm, sep), runway);
+        .arg(tenth(top.beforeWaypointNm, decimalSeparator),
+             waypointName(plan.route, top.beforeWaypoint), tenth(top.toRunwayNm, decimalSeparator),
+             runway);
 }
 
-QString missText(const RoutePlan& plan, const Miss& miss, QChar sep)
+QString missText(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
 {
     const double missedBy = std::round(miss.missedByFt / MissStepFt) * MissStepFt;
     const QString missed =
-        tr("%1 missed by %2 ft").arg(restrictionAt(plan, miss, sep), grouped(missedBy, sep));
-    const QString how = remedy(plan, miss, sep);
+        tr("%1 missed by %2 ft")
+            .arg(restrictionAt(plan, miss, decimalSeparator), grouped(missedBy, decimalSeparator));
+    const QString how = remedy(plan, miss, decimalSeparator);
     return how.isEmpty() ? missed : missed + QStringLiteral(": ") + how;
 }
 
-QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar sep)
+QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar decimalSeparator)
 {
-    const QString speed = grouped(s.toKt, sep);
+    const QString speed = grouped(s.toKt, decimalSeparator);
     switch (s.reason) {
     case SlowDownReason::SpeedLimit:
-        return tr("Slow down to %1 kt at %2").arg(speed, altitudeText(s.altitudeFt, sep));
+        return tr("Slow down to %1 kt at %2")
+            .arg(speed, altitudeText(s.altitudeFt, decimalSeparator));
     case SlowDownReason::SpeedRestriction:
         return tr("Slow down to %1 kt before %2")
             .arg(speed, waypointName(plan.route, s.waypoint.value_or(0)));
@@ -184,37 +191,38 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar sep)
     return {};
 }
 
-TextTable routeCardTable(const RoutePlan& plan, QChar sep)
+TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
 {
     TextTable table;
     table.Headers = {tr("Waypoint"), tr("Restriction"), tr("To runway"), tr("Altitude"),
                      tr("IAS"),      tr("GS"),          tr("Time"),      tr("Rate")};
     for (const WaypointRow& row : plan.rows) {
         const Waypoint& w = plan.route.waypoints[row.waypoint];
-        QString restriction = restrictionText(w.altitude, sep);
+        QString restriction = restrictionText(w.altitude, decimalSeparator);
         if (w.speedLimitKt)
             restriction += (restriction.isEmpty() ? QString() : QStringLiteral(", ")) +
-                           tr("at or below %1 kt").arg(grouped(*w.speedLimitKt, sep));
+                           tr("at or below %1 kt").arg(grouped(*w.speedLimitKt, decimalSeparator));
         table.Rows << QStringList{waypointName(plan.route, row.waypoint),
                                   restriction,
-                                  tr("%1 nm").arg(tenth(row.toRunwayNm, sep)),
-                                  tr("%1 ft").arg(grouped(row.altitudeFt, sep)),
-                                  tr("%1 kt").arg(grouped(row.iasKt, sep)),
-                                  tr("%1 kt").arg(grouped(row.gsKt, sep)),
+                                  tr("%1 nm").arg(tenth(row.toRunwayNm, decimalSeparator)),
+                                  tr("%1 ft").arg(grouped(row.altitudeFt, decimalSeparator)),
+                                  tr("%1 kt").arg(grouped(row.iasKt, decimalSeparator)),
+                                  tr("%1 kt").arg(grouped(row.gsKt, decimalSeparator)),
                                   TimeText(row.minutesToGo),
-                                  row.rateFpm > 0 ? rateText(row.rateFpm, sep) : tr("level")};
+                                  row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
+                                                  : tr("level")};
     }
     return table;
 }
 
-QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar sep)
+QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar decimalSeparator)
 {
     if (!p.located)
         return tr("Not on the route");
     QString text;
     switch (p.stage) {
     case RouteStage::BeforeTop:
-        text = tr("Top of descent in %1 nm").arg(tenth(p.toTopOfDescentNm, sep));
+        text = tr("Top of descent in %1 nm").arg(tenth(p.toTopOfDescentNm, decimalSeparator));
         break;
     case RouteStage::OnPath:
         text = tr("On the path");
@@ -223,9 +231,9 @@ QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar sep)
     case RouteStage::Below:
         text =
             (p.stage == RouteStage::Above ? tr("%1 ft above the path") : tr("%1 ft below the path"))
-                .arg(grouped(std::fabs(p.abovePathFt), sep));
+                .arg(grouped(std::fabs(p.abovePathFt), decimalSeparator));
         if (p.rejoinRateFpm > 0)
-            text += tr(": %1 rejoins it").arg(rateText(p.rejoinRateFpm, sep));
+            text += tr(": %1 rejoins it").arg(rateText(p.rejoinRateFpm, decimalSeparator));
         break;
     case RouteStage::OnFinal:
         text = tr("On final");
@@ -236,8 +244,9 @@ QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar sep)
     if (p.next && p.next->neededRateFpm > 0) {
         const Miss asMiss{MissKind::TooHigh, p.next->waypoint, 0, {}, {}, {}, {}};
         text += tr("; %1 in %2 nm: %3 needed")
-                    .arg(restrictionAt(plan, asMiss, sep), tenth(p.next->toWaypointNm, sep),
-                         rateText(p.next->neededRateFpm, sep));
+                    .arg(restrictionAt(plan, asMiss, decimalSeparator),
+                         tenth(p.next->toWaypointNm, decimalSeparator),
+                         rateText(p.next->neededRateFpm, decimalSeparator));
         if (p.energyWarning)
             text += tr(", too high to make it");
     }

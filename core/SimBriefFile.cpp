@@ -78,7 +78,7 @@ GeoPoint position(const Field& latitude, const Field& longitude, qint64 line)
 // The element a path of names leads to, for the few the plan needs; none for the others.
 Field* fieldAt(Ofp& ofp, const QStringList& path)
 {
-    const QString leaf = path.back();
+    const QString& leaf = path.back();
     const QString parent = path.value(path.size() - 2);
     if (path.size() == 3 && parent == QLatin1String("fetch") && leaf == QLatin1String("status"))
         return &ofp.fetchStatus;
