@@ -48,8 +48,8 @@ public:
         bool ok = false;
         const double value = QLocale::c().toDouble(t, &ok);
         if (!ok || !std::isfinite(value))
-            throw Refusal{
-                QStringLiteral("%1: '%2' is not %3").arg(shortPath(path), t, QLatin1String(what))};
+            throw Refusal{QStringLiteral("%1: '%2' is not %3")
+                              .arg(shortPath(path), textForMessage(t), QLatin1String(what))};
         return value;
     }
 
@@ -123,7 +123,7 @@ RouteRead routeFromFlightGear(const QHash<QString, QString>& answers)
             throw Refusal{QStringLiteral("no route is loaded in FlightGear's route manager")};
         if (count > RouteLimits::MostWaypoints || count != std::floor(count))
             throw Refusal{QStringLiteral("route/num: '%1' is not a number of waypoints up to %2")
-                              .arg(a.text(CountPath))
+                              .arg(textForMessage(a.text(CountPath)))
                               .arg(RouteLimits::MostWaypoints)};
         Route route;
         route.cruiseAltitudeFt = a.required(CruisePath, "an altitude in feet");

@@ -28,7 +28,8 @@ double number(const QString& word, const char* what, int line)
     bool ok = false;
     const double value = QLocale::c().toDouble(word, &ok);
     if (!ok || !std::isfinite(value))
-        throw LineError{line, QStringLiteral("'%1' is not %2").arg(word, QLatin1String(what))};
+        throw LineError{
+            line, QStringLiteral("'%1' is not %2").arg(textForMessage(word), QLatin1String(what))};
     return value;
 }
 
@@ -82,11 +83,12 @@ qsizetype readHeader(const QStringList& lines, Header& header)
             return i + 1;
         }
         if (!keys.contains(words[0]))
-            throw LineError{
-                lineNumber,
-                QStringLiteral("'%1' is not a line of an X-Plane flight plan").arg(words[0])};
+            throw LineError{lineNumber,
+                            QStringLiteral("'%1' is not a line of an X-Plane flight plan")
+                                .arg(textForMessage(words[0]))};
         if (words.size() != 2)
-            throw LineError{lineNumber, QStringLiteral("%1 takes one name").arg(words[0])};
+            throw LineError{lineNumber,
+                            QStringLiteral("%1 takes one name").arg(textForMessage(words[0]))};
         if (words[0] == QLatin1String("DESRWY"))
             header.runway = designator(words[1]);
     }
@@ -111,7 +113,8 @@ FmsWaypoint readWaypoint(const QString& text, int line)
     FmsWaypoint w;
     const double type = number(words[0], "a waypoint type", line);
     if (type != std::floor(type) || type < 0 || type > 99)
-        throw LineError{line, QStringLiteral("'%1' is not a waypoint type").arg(words[0])};
+        throw LineError{
+            line, QStringLiteral("'%1' is not a waypoint type").arg(textForMessage(words[0]))};
     w.type = int(type);
     w.waypoint.name = words[1];
     w.airport = words[2] == QLatin1String("ADEP") || words[2] == QLatin1String("ADES");
@@ -120,10 +123,11 @@ FmsWaypoint readWaypoint(const QString& text, int line)
     if (!isValidPoint(p))
         throw LineError{line, QStringLiteral("%1 %2 is not a latitude from -90 to 90 and a "
                                              "longitude from -180 to 180")
-                                  .arg(words[4], words[5])};
+                                  .arg(textForMessage(words[4]), textForMessage(words[5]))};
     if (!(w.altitudeFt >= RouteLimits::LowestAltitudeFt &&
           w.altitudeFt <= RouteLimits::HighestAltitudeFt))
-        throw LineError{line, QStringLiteral("the altitude %1 is out of range").arg(words[3])};
+        throw LineError{
+            line, QStringLiteral("the altitude %1 is out of range").arg(textForMessage(words[3]))};
     w.waypoint.position = p;
     w.line = line;
     return w;

@@ -53,6 +53,8 @@ QString waypointProblem(const Route& route, std::size_t index)
         return QStringLiteral("a waypoint without a name");
     if (std::any_of(w.name.begin(), w.name.end(), [](QChar ch) { return ch.isSpace(); }))
         return QStringLiteral("a name holds a space");
+    if (w.name.size() > RouteLimits::LongestName)
+        return QStringLiteral("a name longer than %1 characters").arg(RouteLimits::LongestName);
     if (w.name.contains(QLatin1Char('#')))
         return QStringLiteral("a name holds '#'");
     if (w.position && !isValidPoint(*w.position))
@@ -150,6 +152,14 @@ RouteGeometry routeGeometry(const Route& route)
     return g;
 }
 
+QString textForMessage(const QString& text)
+{
+    const QString simple = text.simplified();
+    return simple.size() <= RouteLimits::LongestName
+               ? simple
+               : simple.left(RouteLimits::LongestName) + QStringLiteral("...");
+}
+
 std::optional<RouteFault> routeFault(const Route& route)
 {
     if (QString problem = wholeRouteProblem(route); !problem.isEmpty())
@@ -165,7 +175,7 @@ QString faultText(const Route& route, const RouteFault& fault)
 {
     if (!fault.waypoint || *fault.waypoint >= route.waypoints.size())
         return fault.reason;
-    const QString name = route.waypoints[*fault.waypoint].name;
+    const QString name = textForMessage(route.waypoints[*fault.waypoint].name);
     return (name.isEmpty() ? QStringLiteral("Waypoint %1").arg(*fault.waypoint + 1) : name) +
            QStringLiteral(": ") + fault.reason;
 }

@@ -99,6 +99,7 @@ struct RouteLimits
     static constexpr double FlattestFinalDeg = 2.0;
     static constexpr double SteepestFinalDeg = 7.0;
     static constexpr int MostWaypoints = 1000;
+    static constexpr int LongestName = 40;
 };
 
 /// Where the route's legs are: each waypoint's distance to the runway and the course of the
@@ -126,6 +127,10 @@ std::optional<RouteFault> routeFault(const Route& route);
 
 /// The fault in one line, naming the waypoint: "ROBOS: no distance to the next and no position".
 QString faultText(const Route& route, const RouteFault& fault);
+
+/// Untrusted text as a message quotes it: white space made single spaces, and cut to its first
+/// 40 characters and "..." where longer, so that a message stays one short line.
+QString textForMessage(const QString& text);
 
 /// A route read from a file or a simulator, or why not.
 struct RouteRead

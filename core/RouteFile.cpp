@@ -56,14 +56,15 @@ struct LineError
 
 double number(const QString& word, const char* what)
 {
-    const TypedNumber read = ReadTypedNumber(word, FileSeparator);
-    if (read.Value && std::isfinite(*read.Value))
+    const QString shown = textForMessage(word);
+    const TypedNumber read = ReadTypedNumber(shown, FileSeparator);
+    if (shown == word && read.Value && std::isfinite(*read.Value))
         return *read.Value;
     // A figure that could be read two ways, or is too large, is refused in the reader's words.
-    const QString notANumber = QStringLiteral("'%1' is not a number").arg(word);
+    const QString notANumber = QStringLiteral("'%1' is not a number").arg(shown);
     if (!read.Problem.isEmpty() && read.Problem != notANumber)
         throw LineError{read.Problem};
-    throw LineError{QStringLiteral("'%1' is not %2").arg(word, QLatin1String(what))};
+    throw LineError{QStringLiteral("'%1' is not %2").arg(shown, QLatin1String(what))};
 }
 
 bool isNumber(const QString& word)
@@ -79,7 +80,8 @@ double altitude(const QString& word)
         const QString level = word.mid(2);
         static const QRegularExpression digits(QStringLiteral("^[0-9]{1,3}$"));
         if (!digits.match(level).hasMatch())
-            throw LineError{QStringLiteral("'%1' is not %2").arg(word, QLatin1String(what))};
+            throw LineError{
+                QStringLiteral("'%1' is not %2").arg(textForMessage(word), QLatin1String(what))};
         return level.toInt() * 100.0;
     }
     return number(word, what);
@@ -123,7 +125,8 @@ AltitudeRestriction restriction(Words& words)
 void noMore(const Words& words)
 {
     if (!words.atEnd())
-        throw LineError{QStringLiteral("'%1' is not understood here").arg(words.peek())};
+        throw LineError{
+            QStringLiteral("'%1' is not understood here").arg(textForMessage(words.peek()))};
 }
 
 Waypoint waypoint(Words& words)
@@ -246,8 +249,8 @@ RouteRead readRouteText(const QString& text)
                 waypointLines.push_back(lineNumber);
                 runwayLine = lineNumber;
             } else {
-                throw LineError{
-                    QStringLiteral("'%1' is not cruise, waypoint or runway").arg(words.peek())};
+                throw LineError{QStringLiteral("'%1' is not cruise, waypoint or runway")
+                                    .arg(textForMessage(words.peek()))};
             }
         } catch (const LineError& e) {
             read.error = QStringLiteral("Line %1: %2").arg(lineNumber).arg(e.text);

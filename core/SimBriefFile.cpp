@@ -51,8 +51,9 @@ double number(const Field& field, const char* what)
     bool ok = false;
     const double value = QLocale::c().toDouble(field.text.trimmed(), &ok);
     if (!ok || !std::isfinite(value))
-        throw LineError{field.line,
-                        QStringLiteral("'%1' is not %2").arg(field.text, QLatin1String(what))};
+        throw LineError{
+            field.line,
+            QStringLiteral("'%1' is not %2").arg(textForMessage(field.text), QLatin1String(what))};
     return value;
 }
 
@@ -71,7 +72,7 @@ GeoPoint position(const Field& latitude, const Field& longitude, qint64 line)
         throw LineError{latitude.line,
                         QStringLiteral("%1 %2 is not a latitude from -90 to 90 and a "
                                        "longitude from -180 to 180")
-                            .arg(latitude.text, longitude.text)};
+                            .arg(textForMessage(latitude.text), textForMessage(longitude.text))};
     return p;
 }
 
@@ -172,7 +173,7 @@ RouteRead readSimBriefOfp(const QByteArray& bytes)
         if (ofp.fetchStatus.present && ofp.fetchStatus.text.trimmed() != QLatin1String("Success"))
             throw LineError{
                 ofp.fetchStatus.line,
-                QStringLiteral("SimBrief says: %1").arg(ofp.fetchStatus.text.simplified())};
+                QStringLiteral("SimBrief says: %1").arg(textForMessage(ofp.fetchStatus.text))};
         if (!ofp.navlog)
             throw LineError{1, QStringLiteral("no <navlog>: the flight plan holds no route")};
         Route route;

@@ -139,6 +139,16 @@ INSTANTIATE_TEST_SUITE_P(
                 "-180 to 180"},
         BadText{"SteepFinal", "cruise 35000\nwaypoint A 3 nm\nrunway 26 elevation 0 path 9\n",
                 "Line 1: the final path angle 9.0\u00B0 is out of range (2.0 to 7.0\u00B0)"},
+        BadText{"LongWordCut",
+                "cruise 35000\nwaypoint A 3 nm below 1234567890123456789012345678901234567890X\n",
+                "Line 2: '1234567890123456789012345678901234567890...' is not an altitude (feet, "
+                "or a flight "
+                "level such as FL240)"},
+        BadText{"LongName",
+                "cruise 35000\nwaypoint ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJK 3 nm\nrunway 26 "
+                "elevation 0\n",
+                "Line 2: ABCDEFGHIJABCDEFGHIJABCDEFGHIJABCDEFGHIJ...: a name longer than 40 "
+                "characters"},
         BadText{"CruiseBelowTheRunway", "cruise 3000\nwaypoint A 3 nm\nrunway 26 elevation 5000\n",
                 "Line 1: the cruise altitude is not above the threshold"}),
     [](const testing::TestParamInfo<BadText>& info) { return std::string(info.param.name); });
