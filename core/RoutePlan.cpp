@@ -530,7 +530,8 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
         while (flight.failure.isEmpty() && s.toRunwayNm > end) {
             if (pendingNm > 0) {
                 const double to = std::max(end, s.toRunwayNm - pendingNm);
-                pendingNm -= s.toRunwayNm - to;
+                // What is too little to move the distance at all is done.
+                pendingNm = to < s.toRunwayNm ? pendingNm - (s.toRunwayNm - to) : 0;
                 flight.slowDown(leg, to, pendingToKt, pendingFromKt);
                 continue;
             }

@@ -583,6 +583,19 @@ TEST(RouteFromItsStart, NamesWhatTheDescentMissesWhenItCannotStartBeforeTheRoute
                      .toString(std::ceil(robos.meetingRule->rateFpm / 10) * 10, 'f', 0)));
 }
 
+TEST(RouteFromItsStart, EndsASlowDownOfAFewKnots)
+{
+    // 254 kt to the 250 kt limit: a slow-down too short for some of its pieces to move the
+    // distance at all, which once kept the descent from the route's start from ending.
+    Route route = routeOf(35000, 312,
+                          {typed("ROBOS", 40, AltitudeRestriction::atOrBelow(24000)),
+                           typed("LUPOS", 34, AltitudeRestriction::at(11000), 254),
+                           typed("CF26", 8), runwayAt("26")});
+    const RoutePlan plan = planRoute(route, jet({{0, 250, 20}, {30000, 270, 90}}), rate(2000));
+    ASSERT_TRUE(plan.planned());
+    EXPECT_EQ(plan.misses.size(), 3u);
+}
+
 INSTANTIATE_TEST_SUITE_P(Routes, RoutePlans, testing::ValuesIn(RouteCases),
                          [](const testing::TestParamInfo<RouteCase>& info) {
                              return std::string(info.param.name);
