@@ -10,6 +10,9 @@ namespace varelo {
 
 namespace {
 
+// The reader's own message may quote the file: on one line, and not beyond this.
+constexpr qsizetype MessageChars = 200;
+
 struct LineError
 {
     qint64 line;
@@ -147,7 +150,7 @@ Ofp parse(const QByteArray& bytes)
         }
     }
     if (xml.hasError())
-        throw LineError{xml.lineNumber(), xml.errorString()};
+        throw LineError{xml.lineNumber(), xml.errorString().simplified().left(MessageChars)};
     return ofp;
 }
 
