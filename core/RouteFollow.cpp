@@ -12,7 +12,6 @@ namespace varelo {
 
 namespace {
 
-constexpr double FeetPerNm = 6076.12;
 constexpr double MinutesPerHour = 60;
 // A leg near the last one that passes this close is taken without looking at the others.
 constexpr double NearLegNm = 2;
@@ -107,9 +106,10 @@ double interimRejoinRateFpm(const RoutePlan& plan, double toRunwayNm, double alt
 bool interimFlyable(double rateFpm, double groundSpeedKt)
 {
     const double angleDeg =
-        groundSpeedKt > 0 ? std::atan(rateFpm / (groundSpeedKt * FeetPerNm / MinutesPerHour)) *
-                                180 / std::numbers::pi
-                          : 90;
+        groundSpeedKt > 0
+            ? std::atan(rateFpm / (groundSpeedKt * FeetPerNauticalMile / MinutesPerHour)) * 180 /
+                  std::numbers::pi
+            : 90;
     return JudgeLateDescent(rateFpm, angleDeg, rateFpm) != LateVerdict::NotFlyable;
 }
 

@@ -1,6 +1,7 @@
 #include "RoutePlan.h"
 
 #include "Atmosphere.h"
+#include "DescentPlan.h"
 #include "NumberText.h"
 
 #include <algorithm>
@@ -14,7 +15,6 @@ namespace {
 
 constexpr double KnotsLostPerNm = 10; // a level slow-down takes 1 nm for every 10 kt
 constexpr double MinutesPerHour = 60;
-constexpr double FeetPerNm = 6076.12;
 // The longest step of the integration: the ground speed changes so little over a mile that a
 // fourth-order step leaves errors far below a foot.
 constexpr double LongestStepNm = 1.0;
@@ -37,7 +37,7 @@ double radians(double degrees)
 
 double pathFeetPerNm(double angleDeg)
 {
-    return std::tan(radians(angleDeg)) * FeetPerNm;
+    return std::tan(radians(angleDeg)) * FeetPerNauticalMile;
 }
 
 // The calibrated air speed at which the Mach is flown at the altitude: the inverse of
@@ -807,9 +807,9 @@ private:
             const double wantedFt =
                 r.hasFloor() && f.fixAltitudeFt < r.lowerFt ? r.lowerFt : r.upperFt;
             if (f.fixNm > 0)
-                miss.finalPathAngleDeg =
-                    std::atan((wantedFt - f.thresholdAltitudeFt) / (f.fixNm * FeetPerNm)) * 180 /
-                    std::numbers::pi;
+                miss.finalPathAngleDeg = std::atan((wantedFt - f.thresholdAltitudeFt) /
+                                                   (f.fixNm * FeetPerNauticalMile)) *
+                                         180 / std::numbers::pi;
         }
         m_plan.misses.push_back(miss);
     }
