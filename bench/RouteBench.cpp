@@ -7,10 +7,13 @@
 
 namespace {
 
-// A hundred waypoints a few miles apart on a path that bends, every fifth with an altitude
-// restriction and two with speed restrictions, into a runway at the end; a jet at M.78/280 kt
-// through five levels of wind, down at 2,200 fpm.
-varelo::Route hundredWaypoints()
+// A hundred waypoints on a path that bends, every fifth with an altitude restriction and two
+// with speed restrictions, into a runway at the end; a jet at M.78/280 kt through five levels of
+// wind, down at 2,200 fpm. Over three degrees of longitude (450 nm) the descent starts on the
+// route; squeezed into half a degree (75 nm) it would have to start 25 nm before the route does,
+// and the plan names the 19 restrictions a descent from the route's start misses, each with what
+// would meet it.
+varelo::Route hundredWaypoints(double spanDeg = 3)
 {
     using namespace varelo;
     Route r;
@@ -21,7 +24,8 @@ varelo::Route hundredWaypoints()
         Waypoint w;
         w.name = QStringLiteral("WP%1").arg(i);
         const double share = double(i) / (count - 1);
-        w.position = GeoPoint{48.0 + 2.0 * share + 0.05 * (i % 3), 8.0 + 3.0 * share};
+        const double scale = spanDeg / 3;
+        w.position = GeoPoint{48.0 + scale * (2.0 * share + 0.05 * (i % 3)), 8.0 + spanDeg * share};
         const double pathFt = 400 + (1 - share) * 36000;
         if (i % 5 == 0 && i > 0 && i < count - 2)
             w.altitude = i % 10 == 0 ? AltitudeRestriction::atOrBelow(pathFt + 3000)
@@ -49,7 +53,7 @@ varelo::FlightConditions jet()
 
 void HundredWaypointsPlanned(benchmark::State& state)
 {
-    const varelo::Route route = hundredWaypoints();
+    const varelo::Route route = hundredWaypoints(double(state.range(0)) / 10);
     const varelo::FlightConditions c = jet();
     if (const varelo::RoutePlan plan =
             varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
@@ -61,7 +65,7 @@ void HundredWaypointsPlanned(benchmark::State& state)
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(HundredWaypointsPlanned)->Unit(benchmark::kMillisecond);
+BENCHMARK(HundredWaypointsPlanned)->Arg(30)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // One live update as the link delivers it: the aircraft placed on the route from its last leg,
 // the path there, the next restriction and the rate that rejoins the path.

@@ -26,7 +26,9 @@ constexpr double FinalFixToleranceFt = 100;
 // A descent steeper than these is no answer to what would meet a restriction.
 constexpr double SteepestRateFpm = 15000;
 constexpr double SteepestAngleDeg = 20;
-constexpr int BisectionSteps = 50;
+constexpr int SearchSteps = 40;
+// What would meet a restriction meets it by no more than this.
+constexpr double MeetWithinFt = 1;
 constexpr double NoLimit = std::numeric_limits<double>::max();
 constexpr double FarthestNm = 1e5;
 
@@ -566,19 +568,59 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
     return down;
 }
 
-// The least steepness of the rule, between its own and the steepest, for which `meets` holds;
-// none when not even the steepest meets it.
-template <typename Meets> std::optional<double> leastSteepness(const DescentRule& rule, Meets meets)
+// The least steepness of the rule, between its own and the steepest, at which `excess` (the
+// feet by which a restriction is met, negative where it is missed, growing with the steepness)
+// is no longer negative; none where not even the steepest meets it. The search starts at
+// `guess` and closes in by the Illinois variant of regula falsi, a few flights in all;
+// `ruleExcess` is the rule's own, already flown.
+template <typename Excess>
+std::optional<double> leastSteepness(const DescentRule& rule, double ruleExcess, double guess,
+                                     Excess excess)
 {
     double low = steepnessOf(rule);
     double high = steepestOf(rule);
-    if (!meets(high))
-        return std::nullopt;
-    for (int i = 0; i < BisectionSteps && high - low > 1e-6 * high; ++i) {
-        const double middle = (low + high) / 2;
-        (meets(middle) ? high : low) = middle;
+    double lowExcess = ruleExcess;
+    if (lowExcess >= 0)
+        return low;
+    double highExcess = 0;
+    const double first = std::clamp(guess, low, high);
+    const double firstExcess = excess(first);
+    if (firstExcess >= 0) {
+        high = first;
+        highExcess = firstExcess;
+    } else {
+        low = first;
+        lowExcess = firstExcess;
+        highExcess = excess(high);
+        if (highExcess < 0)
+            return std::nullopt;
+    }
+    int side = 0;
+    for (int i = 0; i < SearchSteps && highExcess > MeetWithinFt && high - low > 1e-6 * high; ++i) {
+        const double x = (low * highExcess - high * lowExcess) / (highExcess - lowExcess);
+        const double xExcess = excess(x);
+        if (xExcess >= 0) {
+            high = x;
+            highExcess = xExcess;
+            if (side > 0)
+                lowExcess /= 2;
+            side = 1;
+        } else {
+            low = x;
+            lowExcess = xExcess;
+            if (side < 0)
+                highExcess /= 2;
+            side = -1;
+        }
     }
     return high;
+}
+
+// Where to look first for the steepness that loses `wantedFt` where the rule loses `lostFt`:
+// the feet lost grow about as the steepness.
+double guessFor(const DescentRule& rule, double wantedFt, double lostFt)
+{
+    return lostFt > 0 ? steepnessOf(rule) * wantedFt / lostFt : steepestOf(rule) / 2;
 }
 
 // The approach's start: where the slow-down before the final approach fix begins, and its
@@ -689,14 +731,17 @@ private:
             m_plan.misses.push_back(miss);
             return;
         }
-        auto reaches = [&](double steepness) {
+        auto aboveFloor = [&](double steepness) {
             back.restore(start, m_plan.profile);
             back.flyLeg(leg, endNm, withSteepness(m_plan.rule, steepness), Stretch::Steeper);
-            return back.flight.failure.isEmpty() &&
-                   back.flight.state.altitudeFt >= r.lowerFt - TouchFt / 10;
+            return back.flight.failure.isEmpty() ? back.flight.state.altitudeFt - r.lowerFt
+                                                 : -NoLimit;
         };
         miss.kind = MissKind::BelowFloor;
-        const std::optional<double> steepness = leastSteepness(m_plan.rule, reaches);
+        const double startFt = start.state.altitudeFt;
+        const std::optional<double> steepness = leastSteepness(
+            m_plan.rule, reachedFt - r.lowerFt,
+            guessFor(m_plan.rule, r.lowerFt - startFt, reachedFt - startFt), aboveFloor);
         if (steepness)
             miss.meetingRule = withSteepness(m_plan.rule, *steepness);
         back.restore(start, m_plan.profile);
@@ -913,13 +958,16 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
         miss.missedByFt = reachedFt - wantedFt;
         if (pathThere != plan.profile.end() && pathThere->toRunwayNm > toRunwayNm)
             miss.earlierStartNm = pathThere->toRunwayNm - toRunwayNm;
-        const std::optional<double> steepness = leastSteepness(plan.rule, [&](double x) {
+        auto belowCeiling = [&](double x) {
             const DownFlight d = flyDown(legs, withSteepness(plan.rule, x), start,
                                          approach.toRunwayNm, approach.altitudeFt,
                                          isApproach ? std::nullopt : std::optional<int>(waypoint));
             const double h = isApproach ? d.endAltitudeFt : d.altitudeAtFt[std::size_t(waypoint)];
-            return d.failure.isEmpty() && h <= wantedFt + TouchFt / 10;
-        });
+            return d.failure.isEmpty() && !std::isnan(h) ? wantedFt - h : -NoLimit;
+        };
+        const std::optional<double> steepness = leastSteepness(
+            plan.rule, wantedFt - reachedFt,
+            guessFor(plan.rule, altitudeFt - wantedFt, altitudeFt - reachedFt), belowCeiling);
         if (steepness)
             miss.meetingRule = withSteepness(plan.rule, *steepness);
         misses.push_back(miss);
