@@ -1,5 +1,6 @@
 #include "DescentPlannerWindow.h"
 #include "Dialogs.h"
+#include "PlanTexts.h"
 #include "PrintModule.h"
 #include "ProfileDrawing.h"
 #include "WindowTest.h"
@@ -212,14 +213,14 @@ private slots:
             const Checkpoint& c3 = plan.Checkpoints[3];
             const Checkpoint& c4 = plan.Checkpoints[4];
             const QColor top = colourAt(plan.Result.MilesFromTarget, 20000);
-            const QColor path = colourAt((c3.DistanceMiles + c4.DistanceMiles) / 2,
+            const QColor path = colourAt((c3.DistanceNm + c4.DistanceNm) / 2,
                                          (c3.AltitudeFt + c4.AltitudeFt) / 2);
-            const QColor sky = colourAt(plan.Checkpoints[5].DistanceMiles, 19000);
+            const QColor sky = colourAt(plan.Checkpoints[5].DistanceNm, 19000);
             QVERIFY2(near(top, ProfileColour::TopOfDescent), qPrintable(describe(top)));
             QVERIFY2(near(path, ProfileColour::Path), qPrintable(describe(path)));
             QVERIFY2(near(sky, ProfileColour::Paper), qPrintable(describe(sky)));
         }
-        QCOMPARE(picture()->accessibleDescription(), plan.Summary);
+        QCOMPARE(picture()->accessibleDescription(), summaryText(plan));
     }
 
     void theAxisMarksNeverTouchForAnyRangeOrSize_data()
@@ -767,7 +768,7 @@ private slots:
             QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), field->metaObject()->className());
         }
         QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(picture());
-        QCOMPARE(drawing->text(QAccessible::Description), page()->plan().Summary);
+        QCOMPARE(drawing->text(QAccessible::Description), summaryText(page()->plan()));
         QAccessibleTableInterface* card =
             QAccessible::queryAccessibleInterface(table("Descent card"))->tableInterface();
         QVERIFY(card);
