@@ -51,12 +51,18 @@ bool withinSlowDown(const DescentPlan& plan, double distanceNm)
            distanceNm <= plan.Flown.SlowDownStart.DistanceNm;
 }
 
-LateVerdict verdictFor(double rateFpm, double tasKt, double planRateFpm)
+// Steeper than the plan is judged as the plan is flown: by the rate, or on a path angle by the
+// angle (whose rate falls with the ground speed below, so one constant rate may be less than
+// the plan's here and still steeper on the whole).
+LateVerdict verdictFor(const DescentPlan& plan, const Rejoin& r, double slowestTasKt)
 {
-    if (!(rateFpm <= NoRateFpm) || !isFlyable(rateFpm, tasKt))
+    if (!(r.rateFpm <= NoRateFpm) || !isFlyable(r.rateFpm, slowestTasKt))
         return LateVerdict::NotFlyable;
-    return ShownRate(rateFpm) > ShownRate(planRateFpm) ? LateVerdict::AboveRate
-                                                       : LateVerdict::WithinRate;
+    const bool steeper =
+        plan.rule.basis == DescentBasis::Angle
+            ? std::round(r.pathAngleDeg * 10) > std::round(plan.rule.pathAngleDeg * 10)
+            : ShownRate(r.rateFpm) > ShownRate(r.planRateFpm);
+    return steeper ? LateVerdict::AboveRate : LateVerdict::WithinRate;
 }
 
 double meanAngleDeg(double feet, double nm)
@@ -64,12 +70,13 @@ double meanAngleDeg(double feet, double nm)
     return nm > 0 ? std::atan(feet / (nm * FeetPerNm)) * DegreesPerRadian : 90;
 }
 
-void setRate(Rejoin& r, double rateFpm, double slowestTasKt, double descendingNm, double gateFt)
+void setRate(const DescentPlan& plan, Rejoin& r, double rateFpm, double slowestTasKt,
+             double descendingNm, double gateFt)
 {
     r.rateFpm = rateFpm;
     r.pathAngleDeg = meanAngleDeg(r.altitudeFt - gateFt, descendingNm);
     r.airAngleDeg = airPathAngleDeg(rateFpm, slowestTasKt);
-    r.verdict = verdictFor(rateFpm, slowestTasKt, r.planRateFpm);
+    r.verdict = verdictFor(plan, r, slowestTasKt);
     if (!(rateFpm <= NoRateFpm))
         r.kind = RejoinKind::Unreachable;
 }
@@ -117,7 +124,7 @@ void findContact(const DescentPlan& plan, const FlightConditions& c, const Gate&
 void descendAtConstantSpeed(const DescentPlan& plan, double groundSpeedKt, Rejoin& r)
 {
     const double toLoseFt = r.altitudeFt - plan.Inputs.TargetAltitude;
-    setRate(r, toLoseFt * groundSpeedKt / (60 * r.distanceNm), plan.Result.TrueAirSpeed,
+    setRate(plan, r, toLoseFt * groundSpeedKt / (60 * r.distanceNm), plan.Result.TrueAirSpeed,
             r.distanceNm, plan.Inputs.TargetAltitude);
     r.meetsAtFt = plan.Inputs.TargetAltitude;
     r.meetsInNm = r.distanceNm;
@@ -151,7 +158,7 @@ void descendAsFlown(const DescentPlan& plan, const FlightConditions& c, Rejoin& 
             unit.Path.begin(), unit.Path.end(),
             [](const PathPoint& a, const PathPoint& b) { return a.TasKt < b.TasKt; });
         if (isFlyable(rateFpm, slowest->TasKt) || gate.target) {
-            setRate(r, rateFpm, slowest->TasKt, availableNm, gate.altitudeFt);
+            setRate(plan, r, rateFpm, slowest->TasKt, availableNm, gate.altitudeFt);
             if (r.kind == RejoinKind::Descend)
                 findContact(plan, c, gate, r);
             return;

@@ -334,10 +334,18 @@ QString PathOffsetText(double aboveFt, QChar decimalSeparator)
 
 namespace {
 
-// How the rate needed compares with the plan's.
+// How the rate needed compares with the plan's: on a path angle, its angle with the plan's.
 QString judgement(const DescentPlan& plan, const Rejoin& answer)
 {
     const QChar sep = plan.DecimalSeparator;
+    if (plan.rule.basis == DescentBasis::Angle && answer.verdict != LateVerdict::NotFlyable) {
+        const QString path = QStringLiteral("your %1 path").arg(degrees(plan.rule.pathAngleDeg, sep));
+        if (answer.verdict == LateVerdict::WithinRate)
+            return QStringLiteral("within ") + path;
+        const double steeperDeg = std::round(answer.pathAngleDeg * 10) / 10 -
+                                  std::round(plan.rule.pathAngleDeg * 10) / 10;
+        return QStringLiteral("%1 steeper than %2").arg(degrees(steeperDeg, sep), path);
+    }
     const QString planned = singleRate(plan)
                                 ? QStringLiteral("your desired rate")
                                 : QStringLiteral("the planned %1 here").arg(fpm(answer.planRateFpm, sep));

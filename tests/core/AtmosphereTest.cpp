@@ -79,8 +79,9 @@ TEST(Atmosphere, MachAndCalibratedSpeedMeetAtTheCrossover)
 
 TEST(Atmosphere, PressureAltitudeIsTheInverseOfThePressureRatio)
 {
+    // The two layers' formulas meet at the tropopause to a few thousandths of a foot.
     for (double altitudeFt : {-2000.0, 0.0, 10000.0, 36089.24, 36100.0, 60000.0})
-        EXPECT_NEAR(pressureAltitudeFt(PressureRatio(altitudeFt)), altitudeFt, 1e-6);
+        EXPECT_NEAR(pressureAltitudeFt(PressureRatio(altitudeFt)), altitudeFt, 0.01);
 }
 
 } // namespace

@@ -55,7 +55,8 @@ TEST(FollowDescent, TellsWhereTheAircraftIsAgainstThePathAndWhatRejoinsIt)
 TEST(FollowDescent, NeedsWhatTheLateDescentAnswerNeeds)
 {
     const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
-    const DescentProgress progress = FollowDescent(plan, {15000, 10, 152.496, 0});
+    const DescentProgress progress =
+        FollowDescent(plan, {15000, 10, planGroundSpeedKt(plan, 15000), 0});
     const Rejoin answer = AnswerLateDescent(plan, 10, 15000);
     EXPECT_DOUBLE_EQ(progress.rejoin.rateFpm, answer.rateFpm);
     EXPECT_NEAR(progress.rejoin.pathAltitudeFt, 10000 + 10 / 25.416 * 10000, 1);
@@ -79,7 +80,8 @@ TEST(FollowDescent, TakesAbsurdFiguresWithoutAnExponent)
     const AircraftPosition aircraft{1e12, 5, 152.5, 0};
     const DescentProgress progress = FollowDescent(plan, aircraft);
     EXPECT_EQ(progress.Stage, DescentStage::Above);
-    EXPECT_FALSE(progressText(plan, progress, aircraft).contains(u'e'));
+    EXPECT_EQ(progressText(plan, progress, aircraft),
+              QStringLiteral("999999988033 ft above the path: no rate gets down by the fix"));
 }
 
 TEST(CountDownNm, TakesOffWhatTheGroundSpeedCoversAndNothingWhenStill)

@@ -415,7 +415,7 @@ TEST(PlanAsFlown, TheCardShowsTheSlowDownAndTheSpeedsAndRateOfEachRow)
                                    18000, 16000, 14000, 12000, 10000, 10000, 8000, 6000, 4000,
                                    3000}));
     EXPECT_EQ(shownDistances(plan),
-              std::vector<double>({100.7, 96.8, 89.2, 81.8, 74.6, 67.6, 60.9, 54.3, 48.0, 41.9,
+              std::vector<double>({100.7, 96.8, 89.2, 81.7, 74.6, 67.6, 60.9, 54.3, 48.0, 41.8,
                                    35.9, 30.1, 24.5, 19.0, 16.0, 11.3, 6.7, 2.2, 0.0}));
     EXPECT_NEAR(plan.Checkpoints.front().TasKt, 473.4, 0.05);
     EXPECT_NEAR(plan.Checkpoints[14].TasKt, 288.7, 0.05);

@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
 // plus the level slow-down; the rate at each point is about 5.3 times the ground speed.
 TEST(FlyDescent, OnAPathAngleTheMilesAreTheHeightOverTheSlope)
 {
-    const FlownDescent d = FlyDescent(withMach(jet(280), 0.78), 35000, 3000, atAngle(3));
+    const FlownDescent d = FlyDescent(jet(280), 35000, 3000, atAngle(3));
     ASSERT_TRUE(d.Flown());
     const double feetPerNm = 6076.12 * std::tan(3 * M_PI / 180);
     EXPECT_NEAR(feetPerNm, 318.4, 0.05);

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 using namespace varelo;
@@ -115,32 +116,38 @@ Path plannedPath(const Jet& jet, double startFt, double targetFt, double rateFpm
     return path;
 }
 
-// Flies a constant rate from the position and gives the distance before the fix where the
-// aircraft first comes down onto the path, or reaches the target.
-double meetsAtNm(const Jet& jet, const Path& path, double altitudeFt, double distanceNm,
-                 double rateFpm)
+// A constant rate flown from the position down to an altitude: where the aircraft gets there,
+// and the lowest it came against the path on the way.
+struct Flight
+{
+    double reachesNm;
+    double lowestAbovePathFt;
+};
+
+Flight fly(const Jet& jet, const Path& path, double altitudeFt, double distanceNm,
+           double rateFpm, double downToFt)
 {
     const double dtHours = 0.5 / 3600;
     double h = altitudeFt;
     double x = distanceNm;
     bool slowed = altitudeFt < jet.limitFt;
-    while (x > 0) {
-        if (!slowed && h <= jet.limitFt) {
+    double lowest = std::numeric_limits<double>::infinity();
+    while (true) {
+        if (!slowed && h <= jet.limitFt && downToFt < jet.limitFt) {
             h = jet.limitFt;
             x -= jet.slowDownNm();
             slowed = true;
-            if (h <= path.altitudeFt(x) + 1)
-                return x;
-            continue;
         }
-        h -= rateFpm * dtHours * 60;
-        x -= jet.groundSpeedKt(h, slowed) * dtHours;
-        if (h <= path.targetFt)
-            return x;
-        if (h <= path.altitudeFt(x) + 1)
-            return x;
+        const double nextH = h - rateFpm * dtHours * 60;
+        const double nextX = x - jet.groundSpeedKt(h, slowed) * dtHours;
+        if (nextH <= downToFt) {
+            const double share = (h - downToFt) / (h - nextH);
+            return {x + share * (nextX - x), lowest};
+        }
+        h = nextH;
+        x = nextX;
+        lowest = std::min(lowest, h - path.altitudeFt(x));
     }
-    return x;
 }
 
 } // namespace model
@@ -217,11 +224,15 @@ TEST_P(RejoinAgainstAModel, MeetsThePathWhereItSays)
         EXPECT_EQ(r.rateFpm, 0);
         EXPECT_NEAR(answerNm, path.distanceNm(altitudeFt), 0.1);
         break;
-    case RejoinKind::Descend:
-        EXPECT_NEAR(model::meetsAtNm(jet, path, altitudeFt, c.distanceNm, r.rateFpm), answerNm,
-                    0.5);
-        EXPECT_GT(r.rateFpm, r.planRateFpm);
+    case RejoinKind::Descend: {
+        // Flying the rate gets to the altitude where it says, and never below the path before.
+        const model::Flight flight =
+            model::fly(jet, path, altitudeFt, c.distanceNm, r.rateFpm, r.meetsAtFt);
+        EXPECT_NEAR(flight.reachesNm, answerNm, 0.5);
+        EXPECT_GT(flight.lowestAbovePathFt, -PathBandFt);
+        EXPECT_NEAR(path.altitudeFt(answerNm), r.meetsAtFt, 15);
         break;
+    }
     default:
         ADD_FAILURE();
     }

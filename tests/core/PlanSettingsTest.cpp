@@ -58,13 +58,15 @@ TEST_P(UnreadFile, SurvivesAChangeOfAnotherSettingByteForByte)
     PlanSettingsStore store;
     ASSERT_EQ(store.notes().size(), 1);
     EXPECT_TRUE(store.notes()[0].startsWith(fileName + QStringLiteral(": ")));
-    const PlanOption other =
-        fileName == QLatin1String("PlanSpeed.txt") ? PlanOption::IsaDeviation : PlanOption::Speed;
-    const PlanOptions wanted = with(store.options(), other, "300");
+    // Descent IAS 300, as the pilot typed; the ISA deviation where the IAS is the file.
+    const bool speedFile = fileName == QLatin1String("PlanSpeed.txt");
+    const PlanOption other = speedFile ? PlanOption::IsaDeviation : PlanOption::Speed;
+    const char* typed = speedFile ? "5" : "300";
+    const PlanOptions wanted = with(store.options(), other, typed);
     EXPECT_EQ(store.save(other, wanted).outcome, SettingSaveOutcome::Saved);
     EXPECT_EQ(readBytes(fileName), c.bytes);
     EXPECT_EQ(store.notes().size(), 1);
-    EXPECT_EQ(readBytes(optionFileName(other)), QByteArray("300"));
+    EXPECT_EQ(readBytes(optionFileName(other)), QByteArray(typed));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -192,36 +192,46 @@ INSTANTIATE_TEST_SUITE_P(
                      "1270 fpm needed: 270 fpm more than your desired rate.\nFlight-path angle "
                      "4.7°; down to 10000 ft at the fix.\n2131 ft above the planned path."},
         LateTextCase{12.708, std::nullopt,
-                     "2000 fpm needed: not flyable: start down now / ask for more track miles.\n"
+                     "2000 fpm needed: not flyable: start down now / ask for a longer track.\n"
                      "Flight-path angle 7.4°; down to 10000 ft at the fix.\n5000 ft above the "
                      "planned path."},
         LateTextCase{30, std::nullopt,
                      "On the planned path: the top of descent is 4.6 nm ahead, then 1000 fpm."},
         LateTextCase{10, 13934.5, "On the planned path: 1000 fpm."},
         LateTextCase{10, 12000,
-                     "Level off: path in 2.4 nm, then 1000 fpm.\n1935 ft below the planned path."},
+                     "Level off: path in 4.9 nm, then 1000 fpm.\n1935 ft below the planned path."},
         LateTextCase{10, 9000,
                      "At or below the target altitude: no descent needed.\n4935 ft below the "
                      "planned path."},
         LateTextCase{1e-9, std::nullopt,
-                     "No descent rate gets there: not flyable: start down now / ask for more "
-                     "track miles.\n10000 ft above the planned path."},
+                     "No descent rate gets there: not flyable: start down now / ask for a longer "
+                     "track.\n10000 ft above the planned path."},
         LateTextCase{0, std::nullopt,
                      "Type the distance to the fix to see the rate needed from 20000 ft."},
         LateTextCase{-5, 15000.0,
                      "Type the distance to the fix to see the rate needed from 15000 ft."}));
 
-TEST(PlanTexts, TheLateAnswerOnAPathAngleComparesWithThePlannedRateThere)
+TEST(PlanTexts, TheLateAnswerComparesWithThePlanAsItIsFlown)
 {
     PlanOptions o;
     o.basis = DescentBasis::Angle;
-    const DescentPlan plan = PlanDescent(Airliner, o, Dot);
-    const Rejoin answer = AnswerLateDescent(plan, 50, pathAltitudeFt(plan, 50) + 1000);
-    ASSERT_EQ(answer.verdict, LateVerdict::AboveRate);
-    const QString text = lateDescentText(plan, answer);
-    EXPECT_TRUE(text.contains(QStringLiteral(" fpm more than the planned %1 fpm here.")
-                                  .arg(RateText(answer.planRateFpm, Dot))))
-        << text.toStdString();
+    const DescentPlan angle = PlanDescent(Airliner, o, Dot);
+    const Rejoin steeper = AnswerLateDescent(angle, 50, pathAltitudeFt(angle, 50) + 1000);
+    ASSERT_EQ(steeper.verdict, LateVerdict::AboveRate);
+    EXPECT_TRUE(lateDescentText(angle, steeper)
+                    .startsWith(QStringLiteral("%1 fpm needed: %2° steeper than your 3.0° path.")
+                                    .arg(RateText(steeper.rateFpm, Dot),
+                                         AngleText(std::round(steeper.pathAngleDeg * 10) / 10 - 3,
+                                                   Dot))))
+        << lateDescentText(angle, steeper).toStdString();
+    o.basis = DescentBasis::Rate;
+    o.rateBelowLimitFpm = 1500;
+    const DescentPlan phases = PlanDescent(Airliner, o, Dot);
+    const Rejoin low = AnswerLateDescent(phases, 15, pathAltitudeFt(phases, 15) + 500);
+    ASSERT_EQ(low.verdict, LateVerdict::AboveRate);
+    EXPECT_TRUE(lateDescentText(phases, low).contains(
+        QStringLiteral(" fpm more than the planned 1500 fpm here.")))
+        << lateDescentText(phases, low).toStdString();
 }
 
 TEST(PlanTexts, PlanTextHasTheSummaryTheBasisAndBothTablesInAlignedColumns)

@@ -546,7 +546,7 @@ private slots:
         QCOMPARE(answer->palette().color(QPalette::WindowText), normal);
         typeInto("Distance to the fix now", QStringLiteral("40"));
         QVERIFY2(answer->text().contains(
-                     QStringLiteral("not flyable: start down now / ask for more track miles")),
+                     QStringLiteral("not flyable: start down now / ask for a longer track")),
                  qPrintable(answer->text()));
         QVERIFY(answer->palette().color(QPalette::WindowText) != normal);
 
