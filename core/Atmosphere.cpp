@@ -36,14 +36,16 @@ double PressureRatio(double altitudeFt)
 {
     if (altitudeFt <= TropopauseFt)
         return std::pow(1 - TroposphereFactorPerFt * altitudeFt, TroposphereExponent);
-    return TropopausePressureRatio * std::exp(-StratosphereFactorPerFt * (altitudeFt - TropopauseFt));
+    return TropopausePressureRatio *
+           std::exp(-StratosphereFactorPerFt * (altitudeFt - TropopauseFt));
 }
 
 double pressureAltitudeFt(double pressureRatio)
 {
     if (pressureRatio >= TropopausePressureRatio)
         return (1 - std::pow(pressureRatio, 1 / TroposphereExponent)) / TroposphereFactorPerFt;
-    return TropopauseFt - std::log(pressureRatio / TropopausePressureRatio) / StratosphereFactorPerFt;
+    return TropopauseFt -
+           std::log(pressureRatio / TropopausePressureRatio) / StratosphereFactorPerFt;
 }
 
 double SpeedOfSoundKt(double altitudeFt, double isaDeviationC)

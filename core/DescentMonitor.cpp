@@ -37,8 +37,7 @@ DescentProgress FollowDescent(const DescentPlan& plan, const AircraftPosition& a
     }
     const std::optional<double> groundSpeedKt =
         aircraft.GroundSpeedKt > 0 ? std::optional<double>(aircraft.GroundSpeedKt) : std::nullopt;
-    progress.rejoin =
-        rejoinPlan(plan, {aircraft.AltitudeFt, aircraft.DistanceNm, groundSpeedKt});
+    progress.rejoin = rejoinPlan(plan, {aircraft.AltitudeFt, aircraft.DistanceNm, groundSpeedKt});
     progress.Stage = stageOf(progress.rejoin);
     return progress;
 }

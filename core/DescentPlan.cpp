@@ -275,10 +275,9 @@ std::vector<WhatIf> whatIfs(const DescentPlan& plan)
         DescentInputs in = plan.Inputs;
         PlanOptions o = plan.Options;
         WhatIf w = vary(change, in, o);
-        const bool changesRule = change == WhatIfChange::LowerRate ||
-                                 change == WhatIfChange::HigherRate ||
-                                 change == WhatIfChange::LowerAngle ||
-                                 change == WhatIfChange::HigherAngle;
+        const bool changesRule =
+            change == WhatIfChange::LowerRate || change == WhatIfChange::HigherRate ||
+            change == WhatIfChange::LowerAngle || change == WhatIfChange::HigherAngle;
         if (changesRule && !(w.changedFigure > 0))
             continue;
         const std::optional<double> distanceNm = topOfDescentNm(o.Model, in, o);
@@ -455,10 +454,9 @@ DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& option
     try {
         inputs = ConvertEntries(entryTexts, decimalSeparator);
     } catch (const EntryFailure& f) {
-        DescentPlan refused =
-            notPlanned(PlanState::NoPlan, f.kind() == FailureKind::Overflow
-                                              ? PlanRefusal::EntryTooLarge
-                                              : PlanRefusal::EntryNotANumber);
+        DescentPlan refused = notPlanned(PlanState::NoPlan, f.kind() == FailureKind::Overflow
+                                                                ? PlanRefusal::EntryTooLarge
+                                                                : PlanRefusal::EntryNotANumber);
         refused.problem.entry = f.field();
         refused.problem.typed = f.text();
         refused.DecimalSeparator = decimalSeparator;
@@ -515,8 +513,7 @@ double planGroundSpeedKt(const DescentPlan& plan, double altitudeFt)
     return GroundSpeedKt(c.CourseDeg, TasKt(c, altitudeFt), WindAt(c.Winds, altitudeFt));
 }
 
-double planRateFpm(const DescentPlan& plan, double altitudeFt,
-                   std::optional<double> groundSpeedKt)
+double planRateFpm(const DescentPlan& plan, double altitudeFt, std::optional<double> groundSpeedKt)
 {
     const double gs = groundSpeedKt.value_or(planGroundSpeedKt(plan, altitudeFt));
     return rateFpmAt(plan.rule, gs, altitudeFt < plan.Conditions.SpeedLimitAltitudeFt);

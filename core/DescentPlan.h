@@ -57,7 +57,7 @@ struct PlanProblem
 {
     PlanRefusal refusal = PlanRefusal::None;
     std::size_t entry = 0; // with an entry: its place among InputFields
-    QString typed;  // with an entry: the text as typed
+    QString typed;         // with an entry: the text as typed
     PlanOption setting = PlanOption::Mach;
 };
 
@@ -84,13 +84,13 @@ struct Checkpoint
 
 /// What one what-if changes.
 enum class WhatIfChange {
-    HeadWind,     // a wind along the course added at every altitude
+    HeadWind, // a wind along the course added at every altitude
     TailWind,
-    LowerRate,    // the rate (both rates where there are two) lower
+    LowerRate, // the rate (both rates where there are two) lower
     HigherRate,
-    LowerAngle,   // the path angle
+    LowerAngle, // the path angle
     HigherAngle,
-    LowerSpeed,   // the descent speed
+    LowerSpeed, // the descent speed
     HigherSpeed,
 };
 
@@ -135,14 +135,14 @@ struct DescentPlan
     double threeToOneNm = 0;            // 3 nm per 1,000 ft
     double meanAngleDeg = 0;            // over the miles descending, the slow-down left out
     double meanFeetPerNm = 0;
-    std::optional<double> crossoverFt;  // where the Mach and the IAS give the same true air speed
-    double slowDownFromKt = 0;          // the speed the slow-down starts from, where there is one
-    SteepestPoint steepest;             // through the air, on the way down
+    std::optional<double> crossoverFt; // where the Mach and the IAS give the same true air speed
+    double slowDownFromKt = 0;         // the speed the slow-down starts from, where there is one
+    SteepestPoint steepest;            // through the air, on the way down
     double fastestRateFpm = 0;
-    bool flyable = true;                // the whole descent within the flyable limits
+    bool flyable = true; // the whole descent within the flyable limits
     double CheckpointStepFt = 0;
-    std::vector<Checkpoint> Checkpoints; // top of descent first, the fix last
-    std::vector<WhatIf> WhatIfs;         // the changes that move the top of descent
+    std::vector<Checkpoint> Checkpoints;       // top of descent first, the fix last
+    std::vector<WhatIf> WhatIfs;               // the changes that move the top of descent
     QChar DecimalSeparator = QLatin1Char('.'); // the separator its texts are written with
 
     bool slowsDown() const { return Options.Model == PlanModel::Schedule && Flown.SlowsDown; }

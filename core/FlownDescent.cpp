@@ -117,8 +117,7 @@ std::vector<double> breakpoints(const FlightConditions& c, double startFt, doubl
         const double upperFt = crossoverAltitudeFt(c.IasKt, *c.Mach);
         if (upperFt >= c.SpeedLimitAltitudeFt)
             edges.push_back(upperFt);
-        const double lowerFt =
-            crossoverAltitudeFt(std::min(c.IasKt, c.SpeedLimitKt), *c.Mach);
+        const double lowerFt = crossoverAltitudeFt(std::min(c.IasKt, c.SpeedLimitKt), *c.Mach);
         if (lowerFt < c.SpeedLimitAltitudeFt)
             edges.push_back(lowerFt);
     }
@@ -234,8 +233,7 @@ FlownDescent FlyDescent(const FlightConditions& c, double startFt, double target
     for (double altitudeFt : altitudes) {
         const PathPoint p = scheduledPoint(c, rule, altitudeFt);
         if (!(p.GsKt > 0) || !(p.rateFpm > 0)) {
-            fail(d, p.GsKt > 0 ? FlightFailure::NoRate : FlightFailure::NoGroundSpeed,
-                 altitudeFt);
+            fail(d, p.GsKt > 0 ? FlightFailure::NoRate : FlightFailure::NoGroundSpeed, altitudeFt);
             return d;
         }
     }

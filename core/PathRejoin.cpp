@@ -139,8 +139,8 @@ void descendAsFlown(const DescentPlan& plan, const FlightConditions& c, Rejoin& 
     const FlownDescent& planned = plan.Flown;
     if (plan.slowsDown() && r.altitudeFt > plan.Conditions.SpeedLimitAltitudeFt &&
         r.distanceNm > planned.SlowDownStart.DistanceNm)
-        gates.push_back({planned.SlowDownStart.DistanceNm, plan.Conditions.SpeedLimitAltitudeFt,
-                         false});
+        gates.push_back(
+            {planned.SlowDownStart.DistanceNm, plan.Conditions.SpeedLimitAltitudeFt, false});
     gates.push_back({0, plan.Inputs.TargetAltitude, true});
     for (const Gate& gate : gates) {
         // At 1 fpm the miles descending are the integral of the ground speed over the height.
@@ -193,8 +193,8 @@ Rejoin rejoin(const DescentPlan& plan, const PlanPosition& position)
             r.planRateFpm = planRateFpm(plan, in.StartAltitude, r.groundSpeedKt);
         else if (!withinSlowDown(plan, r.distanceNm))
             r.rateFpm = r.planRateFpm;
-        r.verdict = isFlyable(r.planRateFpm, tasKt) ? LateVerdict::WithinRate
-                                                    : LateVerdict::NotFlyable;
+        r.verdict =
+            isFlyable(r.planRateFpm, tasKt) ? LateVerdict::WithinRate : LateVerdict::NotFlyable;
         return r;
     }
     if (r.abovePathFt < 0) {

@@ -19,14 +19,14 @@ struct PlanPosition
 
 /// What the pilot does to rejoin the plan.
 enum class RejoinKind {
-    NoAnswer,    // no plan, or no distance before the fix
+    NoAnswer,      // no plan, or no distance before the fix
     BeyondDrawing, // figures too large to work with
-    NoDescent,   // the ground speed given leaves none somewhere on the way (`failure`)
-    BeforeTop,   // on the path before the top of descent: hold the altitude until it
-    OnPath,      // within PathBandFt of the path: fly the plan's rate
-    LevelOff,    // below the path: hold the altitude until the path comes down to it
-    Descend,     // above the path: the constant rate that meets the path or the target
-    Unreachable, // above the path, and no rate gets down by the fix
+    NoDescent,     // the ground speed given leaves none somewhere on the way (`failure`)
+    BeforeTop,     // on the path before the top of descent: hold the altitude until it
+    OnPath,        // within PathBandFt of the path: fly the plan's rate
+    LevelOff,      // below the path: hold the altitude until the path comes down to it
+    Descend,       // above the path: the constant rate that meets the path or the target
+    Unreachable,   // above the path, and no rate gets down by the fix
 };
 
 /// What the rate to rejoin means for the pilot.
@@ -40,7 +40,7 @@ enum class LateVerdict {
 struct Rejoin
 {
     RejoinKind kind = RejoinKind::NoAnswer;
-    double altitudeFt = 0;     // where the aircraft is
+    double altitudeFt = 0; // where the aircraft is
     double distanceNm = 0;
     double groundSpeedKt = 0;  // the one used: the simulator's, or the plan's
     double pathAltitudeFt = 0; // the planned path's at the distance
@@ -52,14 +52,17 @@ struct Rejoin
     /// How far ahead the path or the target is met: the top of descent before it, where the
     /// path comes down to the altitude below it, where the constant rate meets it above it.
     double meetsInNm = 0;
-    double meetsAtFt = 0;       // the altitude there
-    bool meetsTarget = false;   // met at the fix at the target altitude, not on the path before
-    double pathAngleDeg = 0;    // the rejoin's mean angle over the ground
-    double airAngleDeg = 0;     // its steepest through the air
+    double meetsAtFt = 0;     // the altitude there
+    bool meetsTarget = false; // met at the fix at the target altitude, not on the path before
+    double pathAngleDeg = 0;  // the rejoin's mean angle over the ground
+    double airAngleDeg = 0;   // its steepest through the air
     LateVerdict verdict = LateVerdict::WithinRate;
-    FlownDescent failure;       // with NoDescent: where the ground speed runs out
+    FlownDescent failure; // with NoDescent: where the ground speed runs out
 
-    bool answered() const { return kind != RejoinKind::NoAnswer && kind != RejoinKind::BeyondDrawing; }
+    bool answered() const
+    {
+        return kind != RejoinKind::NoAnswer && kind != RejoinKind::BeyondDrawing;
+    }
 };
 
 /// The one rule for the rate that rejoins the plan, for the late-descent answer and the live

@@ -42,7 +42,7 @@ QString DistanceChangeText(double distanceNm, double baseNm, QChar decimalSepara
 {
     const double change =
         roundedTo(ShownDistance(distanceNm) - ShownDistance(baseNm), DistanceDecimals);
-    const QString text = fixedText(std::fabs(change), DistanceDecimals, decimalSeparator);
+    QString text = fixedText(std::fabs(change), DistanceDecimals, decimalSeparator);
     if (change == 0)
         return text;
     return (change < 0 ? QLatin1Char('-') : QLatin1Char('+')) + text;

@@ -54,11 +54,10 @@ const FigureSetting* figureSetting(PlanOption option)
 
 bool sameWinds(const std::vector<WindLevel>& a, const std::vector<WindLevel>& b)
 {
-    return std::equal(a.begin(), a.end(), b.begin(), b.end(),
-                      [](const WindLevel& x, const WindLevel& y) {
-                          return x.AltitudeFt == y.AltitudeFt && x.FromDeg == y.FromDeg &&
-                                 x.SpeedKt == y.SpeedKt;
-                      });
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const WindLevel& x, const WindLevel& y) {
+            return x.AltitudeFt == y.AltitudeFt && x.FromDeg == y.FromDeg && x.SpeedKt == y.SpeedKt;
+        });
 }
 
 QString windsProblem(const std::vector<WindLevel>& winds, QChar decimalSeparator)
@@ -157,7 +156,7 @@ QString optionProblem(PlanOption option, const PlanOptions& options, QChar decim
 QString OptionsProblem(const PlanOptions& o, QChar decimalSeparator)
 {
     for (const PlanOptionFile& f : PlanOptionFiles) {
-        const QString problem = optionProblem(f.Option, o, decimalSeparator);
+        QString problem = optionProblem(f.Option, o, decimalSeparator);
         if (!problem.isEmpty())
             return problem;
     }
@@ -224,8 +223,7 @@ QString optionText(PlanOption option, const PlanOptions& options)
     case PlanOption::Model:
         return QLatin1String(options.Model == PlanModel::Constant ? ConstantText : ScheduleText);
     case PlanOption::Basis:
-        return QLatin1String(options.basis == DescentBasis::Angle ? AngleBasisText
-                                                                  : RateBasisText);
+        return QLatin1String(options.basis == DescentBasis::Angle ? AngleBasisText : RateBasisText);
     default: {
         const std::optional<double> figure = optionFigure(option, options);
         return figure ? OptionFigure(*figure, FileSeparator) : QString();
@@ -248,13 +246,13 @@ QString readOption(PlanOption option, const QString& text, PlanOptions& options)
     }
     case PlanOption::Model: {
         bool constant = options.Model == PlanModel::Constant;
-        const QString problem = readChoice(text, ModelWords, constant);
+        QString problem = readChoice(text, ModelWords, constant);
         options.Model = constant ? PlanModel::Constant : PlanModel::Schedule;
         return problem;
     }
     case PlanOption::Basis: {
         bool angle = options.basis == DescentBasis::Angle;
-        const QString problem = readChoice(text, BasisWords, angle);
+        QString problem = readChoice(text, BasisWords, angle);
         options.basis = angle ? DescentBasis::Angle : DescentBasis::Rate;
         return problem;
     }

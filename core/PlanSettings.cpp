@@ -87,9 +87,10 @@ SettingSave PlanSettingsStore::save(PlanOption option, const PlanOptions& wanted
     const WriteOutcome written = ValueFile(fileName).Write(optionText(option, wanted));
     if (!written.Saved) {
         outcome.outcome = SettingSaveOutcome::Failed;
-        outcome.reason = QStringLiteral("%1 could not be written (%2)")
-                             .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName)),
-                                  written.Reason);
+        outcome.reason =
+            QStringLiteral("%1 could not be written (%2)")
+                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName)),
+                     written.Reason);
         return outcome;
     }
     take(option, readFile(option));

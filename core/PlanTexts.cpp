@@ -61,7 +61,7 @@ QString planMessageText(const DescentPlan& plan)
         return QStringLiteral("%1 is %2: '%3'")
             .arg(QLatin1String(InputFields[p.entry].Name),
                  p.refusal == PlanRefusal::EntryTooLarge ? QStringLiteral("too large")
-                                                          : QStringLiteral("not a number"),
+                                                         : QStringLiteral("not a number"),
                  p.typed);
     case PlanRefusal::Climb:
         return QStringLiteral("The start is below the target: this is a climb");
@@ -107,12 +107,12 @@ QString headlineText(const DescentPlan& plan)
         return {};
     const QChar sep = plan.DecimalSeparator;
     const bool otherIsFlown = plan.Options.Model == PlanModel::Constant;
-    const QString other = plan.otherModelNm ? nm(*plan.otherModelNm, sep)
-                                            : QStringLiteral("no descent");
-    QString text = QStringLiteral("Top of descent %1 before the fix, %2 to go (%3: %4)")
-                       .arg(nm(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
-                            otherIsFlown ? QStringLiteral("as flown") : QStringLiteral("calculator"),
-                            other);
+    const QString other =
+        plan.otherModelNm ? nm(*plan.otherModelNm, sep) : QStringLiteral("no descent");
+    QString text =
+        QStringLiteral("Top of descent %1 before the fix, %2 to go (%3: %4)")
+            .arg(nm(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
+                 otherIsFlown ? QStringLiteral("as flown") : QStringLiteral("calculator"), other);
     const QString flag = flyableText(plan);
     return flag.isEmpty() ? text : text + QLatin1Char(' ') + flag;
 }
@@ -141,9 +141,9 @@ QString speedsText(const DescentPlan& plan)
     const FlightConditions& c = plan.Conditions;
     QString text = QStringLiteral("Speeds as flown: ");
     if (plan.crossoverFt)
-        text += QStringLiteral("Mach %1 / %2 (crossover %3)")
-                    .arg(MachText(*c.Mach, sep), kt(c.IasKt, sep),
-                         roundedFeet(*plan.crossoverFt, sep));
+        text +=
+            QStringLiteral("Mach %1 / %2 (crossover %3)")
+                .arg(MachText(*c.Mach, sep), kt(c.IasKt, sep), roundedFeet(*plan.crossoverFt, sep));
     else
         text += kt(c.IasKt, sep);
     if (plan.Flown.SlowsDown)
@@ -177,7 +177,8 @@ QString WindsUsedText(const DescentPlan& plan)
         return {};
     const QChar sep = plan.DecimalSeparator;
     auto wind = [&](const WindLevel& w) {
-        return QStringLiteral("%1%2 at %3").arg(SpeedText(w.FromDeg, sep), Degree, kt(w.SpeedKt, sep));
+        return QStringLiteral("%1%2 at %3")
+            .arg(SpeedText(w.FromDeg, sep), Degree, kt(w.SpeedKt, sep));
     };
     if (plan.Options.Model == PlanModel::Constant || plan.Options.Winds.empty())
         return QStringLiteral("Wind: %1 at every altitude.")
@@ -219,39 +220,35 @@ QString checkpointName(const DescentPlan& plan, const Checkpoint& checkpoint)
     return {};
 }
 
-QString whatIfName(const WhatIf& w, QChar sep)
+QString whatIfName(const WhatIf& w, QChar decimalSeparator)
 {
-    const QString step = FormatFixed(w.step, 4, 1, sep);
+    const QChar sep = decimalSeparator;
+    const bool lower = w.change == WhatIfChange::LowerRate ||
+                       w.change == WhatIfChange::LowerAngle || w.change == WhatIfChange::LowerSpeed;
+    const QString way = lower ? QStringLiteral("lower") : QStringLiteral("higher");
     switch (w.change) {
     case WhatIfChange::HeadWind:
         return QStringLiteral("+%1 head wind").arg(kt(w.step, sep));
     case WhatIfChange::TailWind:
         return QStringLiteral("+%1 tail wind").arg(kt(w.step, sep));
     case WhatIfChange::LowerRate:
-    case WhatIfChange::HigherRate: {
-        const QString way = w.change == WhatIfChange::LowerRate ? QStringLiteral("lower")
-                                                                : QStringLiteral("higher");
+    case WhatIfChange::HigherRate:
         if (w.changedBelowLimitFpm)
             return QStringLiteral("Rates %1/%2 (%3 %4)")
                 .arg(RateText(w.changedFigure, sep), fpm(*w.changedBelowLimitFpm, sep),
                      RateText(w.step, sep), way);
         return QStringLiteral("Rate %1 (%2 %3)")
             .arg(fpm(w.changedFigure, sep), RateText(w.step, sep), way);
-    }
     case WhatIfChange::LowerAngle:
     case WhatIfChange::HigherAngle:
         return QStringLiteral("Path angle %1 (%2 %3)")
-            .arg(degrees(w.changedFigure, sep), AngleText(w.step, sep),
-                 w.change == WhatIfChange::LowerAngle ? QStringLiteral("lower")
-                                                      : QStringLiteral("higher"));
+            .arg(degrees(w.changedFigure, sep), AngleText(w.step, sep), way);
     case WhatIfChange::LowerSpeed:
     case WhatIfChange::HigherSpeed:
         return QStringLiteral("IAS %1 (%2 %3)")
-            .arg(kt(w.changedFigure, sep), SpeedText(w.step, sep),
-                 w.change == WhatIfChange::LowerSpeed ? QStringLiteral("lower")
-                                                      : QStringLiteral("higher"));
+            .arg(kt(w.changedFigure, sep), SpeedText(w.step, sep), way);
     }
-    return step;
+    return {};
 }
 
 TextTable CardTable(const DescentPlan& plan)
@@ -273,9 +270,8 @@ TextTable CardTable(const DescentPlan& plan)
 TextTable WhatIfTable(const DescentPlan& plan)
 {
     const QChar sep = plan.DecimalSeparator;
-    TextTable table{{QStringLiteral("Entries"), QStringLiteral("TOD (nm)"),
-                     QStringLiteral("Change (nm)")},
-                    {}};
+    TextTable table{
+        {QStringLiteral("Entries"), QStringLiteral("TOD (nm)"), QStringLiteral("Change (nm)")}, {}};
     if (plan.State != PlanState::Ready)
         return table;
     table.Rows.append(
@@ -339,16 +335,17 @@ QString judgement(const DescentPlan& plan, const Rejoin& answer)
 {
     const QChar sep = plan.DecimalSeparator;
     if (plan.rule.basis == DescentBasis::Angle && answer.verdict != LateVerdict::NotFlyable) {
-        const QString path = QStringLiteral("your %1 path").arg(degrees(plan.rule.pathAngleDeg, sep));
+        const QString path =
+            QStringLiteral("your %1 path").arg(degrees(plan.rule.pathAngleDeg, sep));
         if (answer.verdict == LateVerdict::WithinRate)
             return QStringLiteral("within ") + path;
         const double steeperDeg = std::round(answer.pathAngleDeg * 10) / 10 -
                                   std::round(plan.rule.pathAngleDeg * 10) / 10;
         return QStringLiteral("%1 steeper than %2").arg(degrees(steeperDeg, sep), path);
     }
-    const QString planned = singleRate(plan)
-                                ? QStringLiteral("your desired rate")
-                                : QStringLiteral("the planned %1 here").arg(fpm(answer.planRateFpm, sep));
+    const QString planned =
+        singleRate(plan) ? QStringLiteral("your desired rate")
+                         : QStringLiteral("the planned %1 here").arg(fpm(answer.planRateFpm, sep));
     switch (answer.verdict) {
     case LateVerdict::NotFlyable:
         return QString::fromLatin1(NotFlyableText);
@@ -450,15 +447,14 @@ QString progressText(const DescentPlan& plan, const DescentProgress& progress,
         else if (r.kind == RejoinKind::NoDescent)
             text = off + QStringLiteral(": no descent, %1").arg(flightFailureText(r.failure));
         else
-            text = off + QStringLiteral(": %1, %2%3")
-                             .arg(fpm(r.rateFpm, sep),
-                                  r.meetsTarget ? QStringLiteral("%1 at the fix")
-                                                      .arg(feet(r.meetsAtFt, sep))
-                                                : QStringLiteral("path in %1")
-                                                      .arg(nm(r.meetsInNm, sep)),
-                                  r.verdict == LateVerdict::NotFlyable
-                                      ? QStringLiteral(", not flyable")
-                                      : QString());
+            text =
+                off +
+                QStringLiteral(": %1, %2%3")
+                    .arg(fpm(r.rateFpm, sep),
+                         r.meetsTarget ? QStringLiteral("%1 at the fix").arg(feet(r.meetsAtFt, sep))
+                                       : QStringLiteral("path in %1").arg(nm(r.meetsInNm, sep)),
+                         r.verdict == LateVerdict::NotFlyable ? QStringLiteral(", not flyable")
+                                                              : QString());
         break;
     }
     if (aircraft.QuietSeconds > 0)

@@ -150,7 +150,8 @@ void LiveDescentStrip::refresh()
     const QColor colour = !fresh    ? ProfileColour::Stale
                           : pastTop ? ProfileColour::TopOfDescent
                                     : ProfileColour::Text;
-    present(progressText(m_plan, progress, aircraft), colour, AircraftMark{*distance, aircraft.AltitudeFt, !fresh});
+    present(progressText(m_plan, progress, aircraft), colour,
+            AircraftMark{*distance, aircraft.AltitudeFt, !fresh});
 }
 
 void LiveDescentStrip::present(const QString& headline, const QColor& colour,

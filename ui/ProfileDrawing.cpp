@@ -340,8 +340,8 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.setPen(pen(ProfileColour::Paper, 1.5));
     p.setBrush(ProfileColour::TopOfDescent);
     p.drawEllipse(top, TopOfDescentRadius, TopOfDescentRadius);
-    const QString topText =
-        QStringLiteral("Top of descent %1").arg(DistanceText(plan.Checkpoints.front().DistanceNm, sep));
+    const QString topText = QStringLiteral("Top of descent %1")
+                                .arg(DistanceText(plan.Checkpoints.front().DistanceNm, sep));
     QFont bold = p.font();
     bold.setBold(true);
     p.setFont(bold);
@@ -460,8 +460,8 @@ void drawTable(QPainter& p, const QString& caption, const TextTable& table, cons
 void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
                   const QRectF& pageRect)
 {
-    QString text =
-        summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') + BasisText(plan);
+    QString text = summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') +
+                   BasisText(plan);
     if (!lateAnswer.isEmpty())
         text += QStringLiteral("\nLate descent: ") + lateAnswer;
     const QFont title = Tahoma(22, FontStyle::Bold);

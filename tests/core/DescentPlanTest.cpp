@@ -42,8 +42,8 @@ TEST(PlanDescent, WorkedExampleHasACheckpointEach1000FtAbout2Point54NmApart)
     EXPECT_DOUBLE_EQ(plan.Result.TimeOfDescent, 10);
     EXPECT_EQ(plan.CheckpointStepFt, 1000);
     EXPECT_EQ(column(plan, &Checkpoint::AltitudeFt),
-              std::vector<double>({20000, 19000, 18000, 17000, 16000, 15000, 14000, 13000, 12000,
-                                   11000, 10000}));
+              std::vector<double>(
+                  {20000, 19000, 18000, 17000, 16000, 15000, 14000, 13000, 12000, 11000, 10000}));
     EXPECT_EQ(shownDistances(plan),
               std::vector<double>({25.4, 22.9, 20.3, 17.8, 15.2, 12.7, 10.2, 7.6, 5.1, 2.5, 0}));
     EXPECT_EQ(column(plan, &Checkpoint::MinutesToGo),
@@ -307,9 +307,9 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
         return ComputeDescent(in, Dot).MilesFromTarget;
     };
     ASSERT_EQ(plan.WhatIfs.size(), 6u);
-    const std::vector<WhatIfChange> changes = {
-        WhatIfChange::HeadWind,  WhatIfChange::TailWind,   WhatIfChange::LowerRate,
-        WhatIfChange::HigherRate, WhatIfChange::LowerSpeed, WhatIfChange::HigherSpeed};
+    const std::vector<WhatIfChange> changes = {WhatIfChange::HeadWind,   WhatIfChange::TailWind,
+                                               WhatIfChange::LowerRate,  WhatIfChange::HigherRate,
+                                               WhatIfChange::LowerSpeed, WhatIfChange::HigherSpeed};
     const std::vector<double> figures = {0, 0, 800, 1200, 100, 120};
     const std::vector<double> distances = {alongCourse(-10),
                                            alongCourse(10),
@@ -382,10 +382,9 @@ TEST(WhatIfs, OnAPathAngleVaryTheAngle)
     std::vector<WhatIfChange> changes;
     for (const WhatIf& w : plan.WhatIfs)
         changes.push_back(w.change);
-    EXPECT_EQ(changes, std::vector<WhatIfChange>({WhatIfChange::LowerAngle,
-                                                  WhatIfChange::HigherAngle,
-                                                  WhatIfChange::LowerSpeed,
-                                                  WhatIfChange::HigherSpeed}));
+    EXPECT_EQ(changes,
+              std::vector<WhatIfChange>({WhatIfChange::LowerAngle, WhatIfChange::HigherAngle,
+                                         WhatIfChange::LowerSpeed, WhatIfChange::HigherSpeed}));
     EXPECT_EQ(plan.WhatIfs[0].changedFigure, 2.5);
     PlanOptions shallower = o;
     shallower.pathAngleDeg = 2.5;
@@ -410,10 +409,10 @@ TEST(PlanAsFlown, TheCardShowsTheSlowDownAndTheSpeedsAndRateOfEachRow)
     expected[14] = CheckpointKind::DescendAtLimit;
     expected.back() = CheckpointKind::Fix;
     EXPECT_EQ(kinds, expected);
-    EXPECT_EQ(column(plan, &Checkpoint::AltitudeFt),
-              std::vector<double>({35000, 34000, 32000, 30000, 28000, 26000, 24000, 22000, 20000,
-                                   18000, 16000, 14000, 12000, 10000, 10000, 8000, 6000, 4000,
-                                   3000}));
+    EXPECT_EQ(
+        column(plan, &Checkpoint::AltitudeFt),
+        std::vector<double>({35000, 34000, 32000, 30000, 28000, 26000, 24000, 22000, 20000, 18000,
+                             16000, 14000, 12000, 10000, 10000, 8000, 6000, 4000, 3000}));
     EXPECT_EQ(shownDistances(plan),
               std::vector<double>({100.7, 96.8, 89.2, 81.7, 74.6, 67.6, 60.9, 54.3, 48.0, 41.8,
                                    35.9, 30.1, 24.5, 19.0, 16.0, 11.3, 6.7, 2.2, 0.0}));
@@ -492,9 +491,8 @@ TEST(PlanAsFlown, RatesByPhaseChangeAtTheLimitAltitude)
     for (const Checkpoint& c : plan.Checkpoints) {
         if (c.kind == CheckpointKind::SlowDown)
             continue;
-        EXPECT_EQ(c.rateFpm, c.AltitudeFt < 10000 || c.kind == CheckpointKind::DescendAtLimit
-                                 ? 1500
-                                 : 2100)
+        EXPECT_EQ(c.rateFpm,
+                  c.AltitudeFt < 10000 || c.kind == CheckpointKind::DescendAtLimit ? 1500 : 2100)
             << c.AltitudeFt;
     }
     // 7,000 ft below the limit at 1,500 fpm, 25,000 ft above it at 2,100 fpm, and the level

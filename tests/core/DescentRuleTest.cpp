@@ -48,18 +48,17 @@ TEST_P(Flyable, IsTheAngleThroughTheAirAndTheRate)
     EXPECT_EQ(isFlyable(c.rateFpm, c.tasKt), c.flyable);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, Flyable,
-    testing::Values(FlyableCase{"Idle280AtFL200", 2100, 380, true},
-                    FlyableCase{"Speedbrakes280AtFL200", 3000, 380, true},
-                    FlyableCase{"Speedbrakes250At8000", 2400, 282, true},
-                    FlyableCase{"Speedbrakes210At2000", 1900, 216, true},
-                    FlyableCase{"JustPastTheSpeedbrakes", 2500, 270, false},
-                    FlyableCase{"6000FpmAtTheFix", 6000, 261, false},
-                    FlyableCase{"FastButShallow", 6500, 900, false},
-                    FlyableCase{"NoAirSpeed", 1000, 0, false},
-                    FlyableCase{"NotANumber", NAN, 300, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, Flyable,
+                         testing::Values(FlyableCase{"Idle280AtFL200", 2100, 380, true},
+                                         FlyableCase{"Speedbrakes280AtFL200", 3000, 380, true},
+                                         FlyableCase{"Speedbrakes250At8000", 2400, 282, true},
+                                         FlyableCase{"Speedbrakes210At2000", 1900, 216, true},
+                                         FlyableCase{"JustPastTheSpeedbrakes", 2500, 270, false},
+                                         FlyableCase{"6000FpmAtTheFix", 6000, 261, false},
+                                         FlyableCase{"FastButShallow", 6500, 900, false},
+                                         FlyableCase{"NoAirSpeed", 1000, 0, false},
+                                         FlyableCase{"NotANumber", NAN, 300, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST(DescentRule, TheAngleThroughTheAir)
 {

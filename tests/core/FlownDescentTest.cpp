@@ -58,7 +58,8 @@ Reference reference(const FlightConditions& c, double startFt, double targetFt,
 {
     Reference sum;
     auto add = [&](double altitudeFt, double feet) {
-        const double gs = GroundSpeedKt(c.CourseDeg, TasKt(c, altitudeFt), WindAt(c.Winds, altitudeFt));
+        const double gs =
+            GroundSpeedKt(c.CourseDeg, TasKt(c, altitudeFt), WindAt(c.Winds, altitudeFt));
         const double rate = rule.basis == DescentBasis::Angle
                                 ? gs * 6076.12 / 60 * std::tan(rule.pathAngleDeg * M_PI / 180)
                             : altitudeFt < c.SpeedLimitAltitudeFt
@@ -237,7 +238,7 @@ TEST(FlyDescent, OnAPathAngleTheMilesAreTheHeightOverTheSlope)
         EXPECT_NEAR(p.rateFpm, p.GsKt * feetPerNm / 60, 1e-9);
         EXPECT_NEAR(p.rateFpm / p.GsKt, 5.31, 0.01);
     }
-    EXPECT_NEAR(d.Top().rateFpm, 2510, 10);  // GS 473 at the top
+    EXPECT_NEAR(d.Top().rateFpm, 2510, 10);        // GS 473 at the top
     EXPECT_NEAR(d.Path.front().rateFpm, 1380, 10); // GS 261 at the fix
 }
 
@@ -262,7 +263,7 @@ TEST(SlowDown, StartsFromTheSpeedTheMachGivesAtTheLimitAltitude)
 
 TEST(SlowDown, OnlyWhereTheDescentPassesTheLimitAboveTheLimitSpeed)
 {
-    EXPECT_FALSE(FlyDescent(jet(250), 35000, 3000, atRate(2000)).SlowsDown);  // at the limit already
+    EXPECT_FALSE(FlyDescent(jet(250), 35000, 3000, atRate(2000)).SlowsDown); // at the limit already
     EXPECT_FALSE(FlyDescent(jet(300), 35000, 10000, atRate(2000)).SlowsDown); // ends at the limit
     EXPECT_FALSE(FlyDescent(jet(300), 9000, 3000, atRate(2000)).SlowsDown);   // starts below it
     const FlownDescent fast = FlyDescent(jet(320), 12000, 3000, atRate(2000));
@@ -324,7 +325,8 @@ TEST(Winds, AddingAComponentAlongTheCourseTurnsCalmIntoAHeadOrTailWind)
 TEST(FlyDescent, AWindThatLeavesNoGroundSpeedNamesTheAltitude)
 {
     // A head wind growing to 400 kt aloft stops the aircraft above some altitude.
-    const FlownDescent d = FlyDescent(jet(250, {{0, 0, 0}, {30000, 0, 400}}), 30000, 0, atRate(2000));
+    const FlownDescent d =
+        FlyDescent(jet(250, {{0, 0, 0}, {30000, 0, 400}}), 30000, 0, atRate(2000));
     EXPECT_FALSE(d.Flown());
     EXPECT_EQ(flightFailureText(d), QStringLiteral("no positive ground speed at 30000 ft"));
     EXPECT_TRUE(d.Path.empty());

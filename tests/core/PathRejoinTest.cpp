@@ -106,8 +106,8 @@ Path plannedPath(const Jet& jet, double startFt, double targetFt, double rateFpm
     double nm = 0;
     for (double h = targetFt + 0.5; h < startFt; h += 1) {
         const double gs = jet.groundSpeedKt(h, false);
-        const double rate = angleDeg > 0 ? gs * 6076.12 / 60 * std::tan(angleDeg * M_PI / 180)
-                                         : rateFpm;
+        const double rate =
+            angleDeg > 0 ? gs * 6076.12 / 60 * std::tan(angleDeg * M_PI / 180) : rateFpm;
         nm += gs / (60 * rate);
         if (h + 0.5 == jet.limitFt)
             nm += jet.slowDownNm();
@@ -124,8 +124,8 @@ struct Flight
     double lowestAbovePathFt;
 };
 
-Flight fly(const Jet& jet, const Path& path, double altitudeFt, double distanceNm,
-           double rateFpm, double downToFt)
+Flight fly(const Jet& jet, const Path& path, double altitudeFt, double distanceNm, double rateFpm,
+           double downToFt)
 {
     const double dtHours = 0.5 / 3600;
     double h = altitudeFt;
@@ -173,8 +173,8 @@ struct RejoinCase
     const char* name;
     PlanOptions options;
     double distanceNm;
-    double abovePathFt;     // against the plan's path at that distance
-    double tailWindKt;      // the ground speed now above the plan's
+    double abovePathFt; // against the plan's path at that distance
+    double tailWindKt;  // the ground speed now above the plan's
     RejoinKind kind;
     bool meetsTarget;
 };
@@ -202,8 +202,7 @@ TEST_P(RejoinAgainstAModel, MeetsThePathWhereItSays)
     const bool angle = c.options.basis == DescentBasis::Angle;
     model::Jet calm = jet;
     calm.tailWindKt = 0;
-    const model::Path path =
-        model::plannedPath(calm, 35000, 3000, angle ? 0 : 2000, angle ? 3 : 0);
+    const model::Path path = model::plannedPath(calm, 35000, 3000, angle ? 0 : 2000, angle ? 3 : 0);
     const double altitudeFt = path.altitudeFt(c.distanceNm) + c.abovePathFt;
     // The program's path and the model's agree to a few feet.
     EXPECT_NEAR(pathAltitudeFt(plan, c.distanceNm), path.altitudeFt(c.distanceNm), 15);
@@ -292,8 +291,7 @@ TEST(Rejoin, OnAPathAngleTheRateFollowsTheGroundSpeedNow)
     const DescentPlan plan = PlanDescent(Jet, angle3(), Dot);
     const double altitudeFt = pathAltitudeFt(plan, 40);
     for (double groundSpeedKt : {300.0, 400.0}) {
-        const DescentProgress live =
-            FollowDescent(plan, {altitudeFt, 40, groundSpeedKt, 0});
+        const DescentProgress live = FollowDescent(plan, {altitudeFt, 40, groundSpeedKt, 0});
         EXPECT_EQ(live.Stage, DescentStage::OnPath);
         EXPECT_NEAR(live.rejoin.rateFpm, groundSpeedKt * 6076.12 / 60 * std::tan(3 * M_PI / 180),
                     1e-6);

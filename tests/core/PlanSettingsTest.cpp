@@ -96,10 +96,10 @@ TEST_F(PlanSettings, AChangeWritesOnlyTheFileOfTheSettingChanged)
 {
     PlanSettingsStore store;
     EXPECT_EQ(store.options(), PlanOptions{});
-    EXPECT_EQ(store.save(PlanOption::IsaDeviation, with(store.options(), PlanOption::IsaDeviation,
-                                                        "-5"))
-                  .outcome,
-              SettingSaveOutcome::Saved);
+    EXPECT_EQ(
+        store.save(PlanOption::IsaDeviation, with(store.options(), PlanOption::IsaDeviation, "-5"))
+            .outcome,
+        SettingSaveOutcome::Saved);
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"PlanIsaDeviation.txt"}));
     EXPECT_EQ(store.options().IsaDeviationC, -5);
     // The same value again writes nothing more.
@@ -126,9 +126,9 @@ TEST_F(PlanSettings, AFileAnotherCopyChangedIsReadAgainNotWrittenOver)
     PlanSettingsStore b;
     EXPECT_EQ(a.save(PlanOption::Speed, with(a.options(), PlanOption::Speed, "310")).outcome,
               SettingSaveOutcome::Saved);
-    EXPECT_EQ(b.save(PlanOption::IsaDeviation, with(b.options(), PlanOption::IsaDeviation, "5"))
-                  .outcome,
-              SettingSaveOutcome::Saved);
+    EXPECT_EQ(
+        b.save(PlanOption::IsaDeviation, with(b.options(), PlanOption::IsaDeviation, "5")).outcome,
+        SettingSaveOutcome::Saved);
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("310"));
     const SettingSave changed =
         b.save(PlanOption::Speed, with(b.options(), PlanOption::Speed, "290"));
@@ -144,9 +144,9 @@ TEST_F(PlanSettings, AFileAnotherCopyChangedIsReadAgainNotWrittenOver)
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("290"));
     // A file the other copy made unreadable meanwhile is read again, with its note.
     writeBytes("PlanIsaDeviation.txt", "warm");
-    EXPECT_EQ(a.save(PlanOption::IsaDeviation, with(a.options(), PlanOption::IsaDeviation, "7"))
-                  .outcome,
-              SettingSaveOutcome::ChangedElsewhere);
+    EXPECT_EQ(
+        a.save(PlanOption::IsaDeviation, with(a.options(), PlanOption::IsaDeviation, "7")).outcome,
+        SettingSaveOutcome::ChangedElsewhere);
     EXPECT_EQ(a.note(PlanOption::IsaDeviation),
               QStringLiteral("PlanIsaDeviation.txt: 'warm' is not a number; the default is used"));
     EXPECT_EQ(readBytes("PlanIsaDeviation.txt"), QByteArray("warm"));

@@ -33,8 +33,8 @@ TEST(PlanTexts, TheWorkedExamplesCardInNmToATenth)
                                             "14000", "13000", "12000", "11000", "10000"}));
     EXPECT_EQ(column(card, 2), QStringList({"25.4", "22.9", "20.3", "17.8", "15.2", "12.7", "10.2",
                                             "7.6", "5.1", "2.5", "0.0"}));
-    EXPECT_EQ(column(card, 3), QStringList({"10:00", "9:00", "8:00", "7:00", "6:00", "5:00",
-                                            "4:00", "3:00", "2:00", "1:00", "0:00"}));
+    EXPECT_EQ(column(card, 3), QStringList({"10:00", "9:00", "8:00", "7:00", "6:00", "5:00", "4:00",
+                                            "3:00", "2:00", "1:00", "0:00"}));
     EXPECT_EQ(card.Rows.front(),
               QStringList({"Top of descent", "20000", "25.4", "10:00", "154", "152", "1000"}));
     EXPECT_EQ(card.Rows.back(), QStringList({"Fix", "10000", "0.0", "0:00", "154", "152", "1000"}));
@@ -44,10 +44,10 @@ TEST(PlanTexts, TheCardAsFlownNamesTheSlowDownAndFliesItLevel)
 {
     const DescentPlan plan = PlanDescent(Airliner, PlanOptions{}, Comma);
     const TextTable card = CardTable(plan);
-    EXPECT_EQ(card.Rows[13], QStringList({"Slow down to 250 kt", "10000", "19,0", "4:05", "323",
-                                          "323", "level"}));
-    EXPECT_EQ(card.Rows[14], QStringList({"Descend at 250 kt", "10000", "16,0", "3:30", "289",
-                                          "289", "2000"}));
+    EXPECT_EQ(card.Rows[13],
+              QStringList({"Slow down to 250 kt", "10000", "19,0", "4:05", "323", "323", "level"}));
+    EXPECT_EQ(card.Rows[14],
+              QStringList({"Descend at 250 kt", "10000", "16,0", "3:30", "289", "289", "2000"}));
     EXPECT_EQ(headlineText(plan), QStringLiteral("Top of descent 100,7 nm before the fix, 16:35 "
                                                  "to go (calculator: 126,9 nm)"));
 }
@@ -81,10 +81,11 @@ TEST(PlanTexts, TheBasisNamesEverythingThePlanRestsOn)
     o.Mach.reset();
     o.rateBelowLimitFpm = 1500;
     o.IsaDeviationC = -12;
-    EXPECT_TRUE(BasisText(PlanDescent(Airliner, o, Dot))
-                    .startsWith(QStringLiteral("Rates 2000 fpm above 10000 ft, 1500 fpm below. "
-                                               "Speeds as flown: 280 kt, 250 kt below 10000 ft "
-                                               "after a 3.0 nm slow-down from 280 kt; ISA -12°C.")));
+    EXPECT_TRUE(
+        BasisText(PlanDescent(Airliner, o, Dot))
+            .startsWith(QStringLiteral("Rates 2000 fpm above 10000 ft, 1500 fpm below. "
+                                       "Speeds as flown: 280 kt, 250 kt below 10000 ft "
+                                       "after a 3.0 nm slow-down from 280 kt; ISA -12°C.")));
     EXPECT_TRUE(BasisText(PlanDescent(WorkedExample, CalculatorModel(), Dot))
                     .startsWith(QStringLiteral("Rate 1000 fpm. Speeds as the calculator: ")));
 }
@@ -105,10 +106,10 @@ TEST(PlanTexts, WhatIfsChangeInOneStyleAndOnlyWhatMoves)
     const TextTable table = WhatIfTable(PlanDescent(WorkedExample, CalculatorModel(), Dot));
     EXPECT_EQ(table.Headers, QStringList({"Entries", "TOD (nm)", "Change (nm)"}));
     EXPECT_EQ(table.Rows[0], QStringList({"Your entries", "25.4", ""}));
-    EXPECT_EQ(column(table, 0), QStringList({"Your entries", "+10 kt head wind",
-                                             "+10 kt tail wind", "Rate 800 fpm (200 lower)",
-                                             "Rate 1200 fpm (200 higher)", "IAS 100 kt (10 lower)",
-                                             "IAS 120 kt (10 higher)"}));
+    EXPECT_EQ(column(table, 0),
+              QStringList({"Your entries", "+10 kt head wind", "+10 kt tail wind",
+                           "Rate 800 fpm (200 lower)", "Rate 1200 fpm (200 higher)",
+                           "IAS 100 kt (10 lower)", "IAS 120 kt (10 higher)"}));
     EXPECT_EQ(table.Rows[3], QStringList({"Rate 800 fpm (200 lower)", "31.8", "+6.4"}));
     EXPECT_EQ(table.Rows[4], QStringList({"Rate 1200 fpm (200 higher)", "21.2", "-4.2"}));
     PlanOptions o;
@@ -218,19 +219,19 @@ TEST(PlanTexts, TheLateAnswerComparesWithThePlanAsItIsFlown)
     const DescentPlan angle = PlanDescent(Airliner, o, Dot);
     const Rejoin steeper = AnswerLateDescent(angle, 50, pathAltitudeFt(angle, 50) + 1000);
     ASSERT_EQ(steeper.verdict, LateVerdict::AboveRate);
-    EXPECT_TRUE(lateDescentText(angle, steeper)
-                    .startsWith(QStringLiteral("%1 fpm needed: %2° steeper than your 3.0° path.")
-                                    .arg(RateText(steeper.rateFpm, Dot),
-                                         AngleText(std::round(steeper.pathAngleDeg * 10) / 10 - 3,
-                                                   Dot))))
+    EXPECT_TRUE(
+        lateDescentText(angle, steeper)
+            .startsWith(QStringLiteral("%1 fpm needed: %2° steeper than your 3.0° path.")
+                            .arg(RateText(steeper.rateFpm, Dot),
+                                 AngleText(std::round(steeper.pathAngleDeg * 10) / 10 - 3, Dot))))
         << lateDescentText(angle, steeper).toStdString();
     o.basis = DescentBasis::Rate;
     o.rateBelowLimitFpm = 1500;
     const DescentPlan phases = PlanDescent(Airliner, o, Dot);
     const Rejoin low = AnswerLateDescent(phases, 15, pathAltitudeFt(phases, 15) + 500);
     ASSERT_EQ(low.verdict, LateVerdict::AboveRate);
-    EXPECT_TRUE(lateDescentText(phases, low).contains(
-        QStringLiteral(" fpm more than the planned 1500 fpm here.")))
+    EXPECT_TRUE(lateDescentText(phases, low)
+                    .contains(QStringLiteral(" fpm more than the planned 1500 fpm here.")))
         << lateDescentText(phases, low).toStdString();
 }
 

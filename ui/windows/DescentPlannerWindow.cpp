@@ -622,7 +622,8 @@ void DescentPlannerWindow::keepSettings(const PlanOptions& typed)
         const SettingSave saved = m_store.save(f.Option, typed, DecimalSeparator());
         reread = reread || saved.outcome == SettingSaveOutcome::ChangedElsewhere;
         copyOption(f.Option,
-                   saved.outcome == SettingSaveOutcome::ChangedElsewhere ? m_store.options() : typed,
+                   saved.outcome == SettingSaveOutcome::ChangedElsewhere ? m_store.options()
+                                                                         : typed,
                    m_options);
         said << settingSaveText(saved);
     }
