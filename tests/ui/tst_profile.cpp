@@ -474,6 +474,34 @@ private slots:
         QCOMPARE(page()->plan().Options.IsaDeviationC, 0.0);
     }
 
+    // A file start-up could not read survives a change of another setting byte for byte, and its
+    // note stays; a file another copy changed since start is read again, not written over.
+    void aSettingChangeWritesItsOwnFileAlone()
+    {
+        const QByteArray winds =
+            "2000 180 15\r\n10000 250 40\r\n18000 265 55\r\n24000 270 90\r\n3000 220 2O";
+        s->write(QStringLiteral("PlanWinds.txt"), winds);
+        s->restart();
+        openForTheJet();
+        typeInto("Descent IAS", QStringLiteral("300"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanSpeed.txt")), QByteArray("300"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")), winds);
+        QCOMPARE(s->bytes(QStringLiteral("PlanModel.txt")), testing_support::MissingFile);
+        QVERIFY(describedLabel("Settings note")
+                    ->text()
+                    .contains(QStringLiteral("PlanWinds.txt: '2O' is not a number")));
+
+        s->write(QStringLiteral("PlanSpeed.txt"), "310"); // another copy's
+        typeInto("Descent IAS", QStringLiteral("290"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanSpeed.txt")), QByteArray("310"));
+        QCOMPARE(field("Descent IAS")->text(), QStringLiteral("310"));
+        QCOMPARE(page()->plan().Options.SpeedKt, std::optional<double>(310));
+        QVERIFY(describedLabel("Settings note")
+                    ->text()
+                    .startsWith(QStringLiteral("PlanSpeed.txt was changed by another copy of "
+                                               "Varelo: its value is used")));
+    }
+
     void aChangedSettingIsWrittenToItsFileAndPlannedWith()
     {
         openForTheJet();
