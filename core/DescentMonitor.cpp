@@ -16,9 +16,9 @@ DescentStage stageOf(const Rejoin& r)
     case RejoinKind::Descend:
     case RejoinKind::Unreachable:
     case RejoinKind::NoDescent:
+    case RejoinKind::BeyondDrawing:
         return DescentStage::Above;
     case RejoinKind::NoAnswer:
-    case RejoinKind::BeyondDrawing:
     case RejoinKind::OnPath:
         break;
     }
@@ -38,7 +38,10 @@ DescentProgress FollowDescent(const DescentPlan& plan, const AircraftPosition& a
     const std::optional<double> groundSpeedKt =
         aircraft.GroundSpeedKt > 0 ? std::optional<double>(aircraft.GroundSpeedKt) : std::nullopt;
     progress.rejoin = rejoinPlan(plan, {aircraft.AltitudeFt, aircraft.DistanceNm, groundSpeedKt});
-    progress.Stage = stageOf(progress.rejoin);
+    // Figures beyond any picture say so, on the side of the top of descent they are on.
+    const bool beyond = progress.rejoin.kind == RejoinKind::BeyondDrawing;
+    progress.Stage =
+        beyond && progress.MilesToTop > 0 ? DescentStage::BeforeTop : stageOf(progress.rejoin);
     return progress;
 }
 

@@ -232,6 +232,15 @@ bool finite(const Rejoin& r)
 
 Rejoin rejoinPlan(const DescentPlan& plan, const PlanPosition& position)
 {
+    Rejoin beyond;
+    beyond.kind = RejoinKind::BeyondDrawing;
+    beyond.altitudeFt = position.altitudeFt;
+    beyond.distanceNm = position.distanceNm;
+    // A position no picture holds (a simulator's nonsense) has no answer in figures.
+    if (!(std::fabs(position.distanceNm) <= FarthestPlanNm) ||
+        !(std::fabs(position.altitudeFt) <= HighestPlanAltitudeFt) ||
+        !(std::fabs(position.groundSpeedKt.value_or(0)) <= FarthestPlanNm))
+        return beyond;
     // A plan that can be drawn may still hold a rate so small that the miles from an altitude
     // overflow on the way.
     try {
@@ -240,10 +249,6 @@ Rejoin rejoinPlan(const DescentPlan& plan, const PlanPosition& position)
             return r;
     } catch (const Failure&) {
     }
-    Rejoin beyond;
-    beyond.kind = RejoinKind::BeyondDrawing;
-    beyond.altitudeFt = position.altitudeFt;
-    beyond.distanceNm = position.distanceNm;
     return beyond;
 }
 

@@ -421,8 +421,12 @@ QString progressText(const DescentPlan& plan, const DescentProgress& progress,
             .arg(feet(std::fabs(r.abovePathFt), sep),
                  r.abovePathFt > 0 ? QStringLiteral("above") : QStringLiteral("below"));
     QString text;
-    switch (progress.Stage) {
+    switch (r.kind == RejoinKind::BeyondDrawing ? DescentStage::AtFix : progress.Stage) {
     case DescentStage::AtFix:
+        if (r.kind == RejoinKind::BeyondDrawing) {
+            text = lateDescentText(plan, r);
+            break;
+        }
         text = QStringLiteral("At the fix");
         break;
     case DescentStage::BeforeTop:

@@ -81,7 +81,13 @@ TEST(FollowDescent, TakesAbsurdFiguresWithoutAnExponent)
     const DescentProgress progress = FollowDescent(plan, aircraft);
     EXPECT_EQ(progress.Stage, DescentStage::Above);
     EXPECT_EQ(progressText(plan, progress, aircraft),
-              QStringLiteral("999999988033 ft above the path: no rate gets down by the fix"));
+              QStringLiteral("Beyond what can be drawn: altitudes up to 1000000 ft and distances "
+                             "up to 100000 nm."));
+    const AircraftPosition farOut{20000, 1e300, 152.5, 0};
+    EXPECT_EQ(FollowDescent(plan, farOut).Stage, DescentStage::BeforeTop);
+    const AircraftPosition high{500000, 5, 152.5, 0};
+    EXPECT_EQ(progressText(plan, FollowDescent(plan, high), high),
+              QStringLiteral("488033 ft above the path: no rate gets down by the fix"));
 }
 
 TEST(CountDownNm, TakesOffWhatTheGroundSpeedCoversAndNothingWhenStill)

@@ -364,7 +364,7 @@ void DescentPlannerWindow::buildControls()
     auto* nowGrid = new QGridLayout;
     nowGrid->addWidget(distanceCaption, 0, 0);
     nowGrid->addWidget(m_distanceNow, 0, 1);
-    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("miles"), Tahoma(TextPx)), 0, 2);
+    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("nm"), Tahoma(TextPx)), 0, 2);
     nowGrid->addWidget(altitudeCaption, 1, 0);
     nowGrid->addWidget(m_altitudeNow, 1, 1);
     nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("ft"), Tahoma(TextPx)), 1, 2);
