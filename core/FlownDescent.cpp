@@ -268,10 +268,10 @@ FlownDescent FlyDescent(const FlightConditions& c, double startFt, double target
     return d;
 }
 
-QString flightFailureText(const FlownDescent& d)
+QString flightFailureText(FlightFailure failure, double atFt)
 {
-    const QString at = FormatFixed(d.failureAtFt, 18, 0, QLatin1Char('.'));
-    switch (d.failure) {
+    const QString at = FormatFixed(atFt, 18, 0, QLatin1Char('.'));
+    switch (failure) {
     case FlightFailure::None:
         break;
     case FlightFailure::NoGroundSpeed:

@@ -104,9 +104,9 @@ struct FlownDescent
 FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt,
                         const DescentRule& rule);
 
-/// Why the descent was not flown, in words: "no positive ground speed at 12000 ft"; empty when
-/// it was.
-QString flightFailureText(const FlownDescent& d);
+/// Why a descent was not flown, in words: "no positive ground speed at 12000 ft"; empty when it
+/// was.
+QString flightFailureText(FlightFailure failure, double atFt);
 
 /// The point of a flown descent at an altitude between its ends; at the limit altitude, where
 /// the slow-down begins.

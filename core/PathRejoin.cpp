@@ -147,7 +147,8 @@ void descendAsFlown(const DescentPlan& plan, const FlightConditions& c, Rejoin& 
         const FlownDescent unit = FlyDescent(c, r.altitudeFt, gate.altitudeFt, atRate(1));
         if (!unit.Flown()) {
             r.kind = RejoinKind::NoDescent;
-            r.failure = unit;
+            r.failure = unit.failure;
+            r.failureAtFt = unit.failureAtFt;
             return;
         }
         const double slowDownNm = unit.SlowsDown ? unit.SlowDownNm() : 0;
@@ -210,8 +211,8 @@ Rejoin rejoin(const DescentPlan& plan, const PlanPosition& position)
         const double gsKt = plan.Result.GroundSpeed + offsetKt;
         if (!(gsKt > 0)) {
             r.kind = RejoinKind::NoDescent;
-            r.failure.failure = FlightFailure::NoGroundSpeed;
-            r.failure.failureAtFt = r.altitudeFt;
+            r.failure = FlightFailure::NoGroundSpeed;
+            r.failureAtFt = r.altitudeFt;
             return r;
         }
         descendAtConstantSpeed(plan, gsKt, r);

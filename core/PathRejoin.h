@@ -57,7 +57,8 @@ struct Rejoin
     double pathAngleDeg = 0;  // the rejoin's mean angle over the ground
     double airAngleDeg = 0;   // its steepest through the air
     LateVerdict verdict = LateVerdict::WithinRate;
-    FlownDescent failure; // with NoDescent: where the ground speed runs out
+    FlightFailure failure = FlightFailure::None; // with NoDescent: why, and where
+    double failureAtFt = 0;
 
     bool answered() const
     {

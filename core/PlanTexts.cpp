@@ -80,7 +80,8 @@ QString planMessageText(const DescentPlan& plan)
     case PlanRefusal::NoGroundSpeed:
         return QStringLiteral("No descent: the wind leaves no ground speed.");
     case PlanRefusal::NotFlown:
-        return QStringLiteral("No descent: %1.").arg(flightFailureText(plan.Flown));
+        return QStringLiteral("No descent: %1.")
+            .arg(flightFailureText(plan.Flown.failure, plan.Flown.failureAtFt));
     case PlanRefusal::BeyondDrawing:
         return QStringLiteral("Beyond what can be drawn: altitudes up to 1000000 ft and "
                               "distances up to 100000 nm.");
@@ -385,7 +386,8 @@ QString lateDescentText(const DescentPlan& plan, const Rejoin& answer)
         return planMessageText(beyond);
     }
     case RejoinKind::NoDescent:
-        return QStringLiteral("No descent: %1.\n%2").arg(flightFailureText(answer.failure), offset);
+        return QStringLiteral("No descent: %1.\n%2")
+            .arg(flightFailureText(answer.failure, answer.failureAtFt), offset);
     case RejoinKind::BeforeTop:
         return QStringLiteral("On the planned path: the top of descent is %1 ahead, then %2.")
             .arg(nm(answer.meetsInNm, sep), fpm(answer.planRateFpm, sep));
@@ -449,7 +451,9 @@ QString progressText(const DescentPlan& plan, const DescentProgress& progress,
         if (r.kind == RejoinKind::Unreachable)
             text = off + QStringLiteral(": no rate gets down by the fix");
         else if (r.kind == RejoinKind::NoDescent)
-            text = off + QStringLiteral(": no descent, %1").arg(flightFailureText(r.failure));
+            text =
+                off +
+                QStringLiteral(": no descent, %1").arg(flightFailureText(r.failure, r.failureAtFt));
         else
             text =
                 off +

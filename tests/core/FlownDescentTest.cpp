@@ -119,7 +119,7 @@ TEST_P(Integral, IsWithinAHundredthOfAMileAndASecondOfAFineReference)
 {
     const AccuracyCase c = GetParam();
     const FlownDescent d = FlyDescent(c.c, c.startFt, c.targetFt, c.rule);
-    ASSERT_TRUE(d.Flown()) << flightFailureText(d).toStdString();
+    ASSERT_TRUE(d.Flown()) << flightFailureText(d.failure, d.failureAtFt).toStdString();
     const Reference whole = reference(c.c, c.startFt, c.targetFt, c.rule);
     EXPECT_NEAR(d.Top().DistanceNm, whole.Nm, 0.01);
     const double levelMinutes =
@@ -328,7 +328,8 @@ TEST(FlyDescent, AWindThatLeavesNoGroundSpeedNamesTheAltitude)
     const FlownDescent d =
         FlyDescent(jet(250, {{0, 0, 0}, {30000, 0, 400}}), 30000, 0, atRate(2000));
     EXPECT_FALSE(d.Flown());
-    EXPECT_EQ(flightFailureText(d), QStringLiteral("no positive ground speed at 30000 ft"));
+    EXPECT_EQ(flightFailureText(d.failure, d.failureAtFt),
+              QStringLiteral("no positive ground speed at 30000 ft"));
     EXPECT_TRUE(d.Path.empty());
 }
 
