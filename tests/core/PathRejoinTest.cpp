@@ -256,7 +256,7 @@ INSTANTIATE_TEST_SUITE_P(
         RejoinCase{"OnThreeDegrees", angle3(), 40, 30, 0, RejoinKind::OnPath, false}),
     [](const auto& info) { return std::string(info.param.name); });
 
-// The case: the strip and the late-descent answer give one rate, 2,060 fpm, and the
+// 517 ft high at 85.4 nm: the strip and the late-descent answer give one rate, 2,060 fpm, and the
 // answer says where flying it meets the path: at the slow-down, 66.4 nm on.
 TEST(Rejoin, TheStripAndTheAnswerGiveTheSameRate)
 {

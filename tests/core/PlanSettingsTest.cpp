@@ -58,7 +58,7 @@ TEST_P(UnreadFile, SurvivesAChangeOfAnotherSettingByteForByte)
     PlanSettingsStore store;
     ASSERT_EQ(store.notes().size(), 1);
     EXPECT_TRUE(store.notes()[0].startsWith(fileName + QStringLiteral(": ")));
-    // Descent IAS 300, as the pilot typed; the ISA deviation where the IAS is the file.
+    // Descent IAS 300 as a pilot would type it; the ISA deviation where the IAS is the file.
     const bool speedFile = fileName == QLatin1String("PlanSpeed.txt");
     const PlanOption other = speedFile ? PlanOption::IsaDeviation : PlanOption::Speed;
     const char* typed = speedFile ? "5" : "300";
