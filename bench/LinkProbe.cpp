@@ -174,7 +174,7 @@ int main(int argc, char** argv)
         for (QLabel* label : planner->findChildren<QLabel*>()) {
             if (label->accessibleDescription() == QStringLiteral("Live descent"))
                 watch = std::make_unique<PaintWatch>(
-                    label, planner->plan().Checkpoints.front().DistanceMiles);
+                    label, planner->plan().Checkpoints.front().DistanceNm);
         }
         if (!watch) {
             QApplication::exit(1);

@@ -1,4 +1,5 @@
 #include "DescentPlan.h"
+#include "PathRejoin.h"
 
 #include <benchmark/benchmark.h>
 
@@ -18,3 +19,20 @@ static void OnePlanAsFlown(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(OnePlanAsFlown);
+
+// The rate that rejoins the plan from above the path, as the live strip asks it up to ten times
+// a second: the gates, their rates through the schedule and where the rate meets the path.
+static void RejoinFromAbove(benchmark::State& state)
+{
+    const varelo::DescentInputs in{0, 0, 0, 280, 35000, 3000, 2000};
+    varelo::PlanOptions options;
+    options.Mach = 0.78;
+    const varelo::DescentPlan plan = varelo::PlanDescent(in, options, QLatin1Char('.'));
+    const double altitudeFt = varelo::pathAltitudeFt(plan, 85.4) + 517;
+    for (auto _ : state) {
+        varelo::Rejoin rejoin = varelo::rejoinPlan(plan, {altitudeFt, 85.4, 460.0});
+        benchmark::DoNotOptimize(rejoin);
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(RejoinFromAbove);

@@ -9,6 +9,20 @@ namespace {
 
 constexpr double LapseRateKPerFt = 0.0019812;
 constexpr double TropopausePressureRatio = 0.2233609;
+constexpr double TroposphereFactorPerFt = 6.8755856e-6;
+constexpr double TroposphereExponent = 5.2558797;
+constexpr double StratosphereFactorPerFt = 4.806346e-5;
+
+// Impact pressure against the static pressure of a Mach number, and back (subsonic flow).
+double impactPressureRatio(double mach)
+{
+    return std::pow(1 + 0.2 * mach * mach, 3.5) - 1;
+}
+
+double machOfImpactPressureRatio(double ratio)
+{
+    return std::sqrt(5 * (std::pow(ratio + 1, 2.0 / 7.0) - 1));
+}
 
 } // namespace
 
@@ -21,8 +35,17 @@ double TemperatureK(double altitudeFt, double isaDeviationC)
 double PressureRatio(double altitudeFt)
 {
     if (altitudeFt <= TropopauseFt)
-        return std::pow(1 - 6.8755856e-6 * altitudeFt, 5.2558797);
-    return TropopausePressureRatio * std::exp(-4.806346e-5 * (altitudeFt - TropopauseFt));
+        return std::pow(1 - TroposphereFactorPerFt * altitudeFt, TroposphereExponent);
+    return TropopausePressureRatio *
+           std::exp(-StratosphereFactorPerFt * (altitudeFt - TropopauseFt));
+}
+
+double pressureAltitudeFt(double pressureRatio)
+{
+    if (pressureRatio >= TropopausePressureRatio)
+        return (1 - std::pow(pressureRatio, 1 / TroposphereExponent)) / TroposphereFactorPerFt;
+    return TropopauseFt -
+           std::log(pressureRatio / TropopausePressureRatio) / StratosphereFactorPerFt;
 }
 
 double SpeedOfSoundKt(double altitudeFt, double isaDeviationC)
@@ -33,11 +56,21 @@ double SpeedOfSoundKt(double altitudeFt, double isaDeviationC)
 
 double CasToTasKt(double casKt, double altitudeFt, double isaDeviationC)
 {
-    const double ratio = casKt / SeaLevelSpeedOfSoundKt;
-    const double impactPressure = std::pow(1 + 0.2 * ratio * ratio, 3.5) - 1;
-    const double mach =
-        std::sqrt(5 * (std::pow(impactPressure / PressureRatio(altitudeFt) + 1, 2.0 / 7.0) - 1));
+    const double impactPressure = impactPressureRatio(casKt / SeaLevelSpeedOfSoundKt);
+    const double mach = machOfImpactPressureRatio(impactPressure / PressureRatio(altitudeFt));
     return MachToTasKt(mach, altitudeFt, isaDeviationC);
+}
+
+double machToCasKt(double mach, double altitudeFt)
+{
+    const double impactPressure = impactPressureRatio(mach) * PressureRatio(altitudeFt);
+    return SeaLevelSpeedOfSoundKt * machOfImpactPressureRatio(impactPressure);
+}
+
+double crossoverAltitudeFt(double casKt, double mach)
+{
+    return pressureAltitudeFt(impactPressureRatio(casKt / SeaLevelSpeedOfSoundKt) /
+                              impactPressureRatio(mach));
 }
 
 double MachToTasKt(double mach, double altitudeFt, double isaDeviationC)

@@ -21,4 +21,16 @@ double CasToTasKt(double casKt, double altitudeFt, double isaDeviationC);
 
 double MachToTasKt(double mach, double altitudeFt, double isaDeviationC);
 
+/// The calibrated air speed that a Mach number is at the altitude; it does not depend on the
+/// temperature, as the impact pressure of both is the same.
+double machToCasKt(double mach, double altitudeFt);
+
+/// The altitude of a pressure ratio, the inverse of PressureRatio.
+double pressureAltitudeFt(double pressureRatio);
+
+/// The crossover altitude: where a calibrated air speed and a Mach number give the same true air
+/// speed. Above it the Mach is the slower of the two, below it the calibrated air speed; at any
+/// temperature the same altitude.
+double crossoverAltitudeFt(double casKt, double mach);
+
 } // namespace varelo

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "DescentPlan.h"
-
-#include <QString>
+#include "PathRejoin.h"
 
 namespace varelo {
 
@@ -16,31 +14,21 @@ struct AircraftPosition
 };
 
 enum class DescentStage {
-    BeforeTop, // still before the top of descent
-    OnPath,    // within PathToleranceFt of the path
+    BeforeTop, // on the path, still before the top of descent
+    OnPath,    // within PathBandFt of the path
     Above,
     Below,
     AtFix // at the fix or past it
 };
 
-/// How far off the path still counts as on it.
-inline constexpr double PathToleranceFt = 100;
-
-/// The aircraft against the plan, in figures and in one line of text.
+/// The aircraft against the plan, in figures: the stage and the rule that rejoins the plan from
+/// there, the same rule the late-descent answer gives.
 struct DescentProgress
 {
     DescentStage Stage = DescentStage::BeforeTop;
     double MilesToTop = 0;
-    double PathAltitudeFt = 0;
-    double AbovePathFt = 0;   // negative below the path
-    double NeededRateFpm = 0; // from here to the target at the fix at the present ground speed
-    QString Text;             // "Top of descent in 4.6 nm (1:48)", "420 ft above the path: ..."
+    Rejoin rejoin;
 };
-
-/// The path's altitude at a distance before the fix: level at the start altitude before the
-/// top of descent, then straight between the plan's checkpoints, so that any speed model's
-/// plan is followed as drawn.
-double PathAltitudeAt(const DescentPlan& plan, double distanceNm);
 
 /// Follows a ready plan's descent from the aircraft's position.
 DescentProgress FollowDescent(const DescentPlan& plan, const AircraftPosition& aircraft);

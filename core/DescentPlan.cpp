@@ -2,11 +2,11 @@
 
 #include "Entries.h"
 #include "Failure.h"
-#include "NumberText.h"
+#include "PlanFigures.h"
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
+#include <numbers>
 
 namespace varelo {
 
@@ -15,12 +15,9 @@ namespace {
 constexpr int MaxCardRows = 25;
 constexpr double WindChangeKt = 10;
 constexpr double RateChangeFpm = 200;
+constexpr double AngleChangeDeg = 0.5;
 constexpr double SpeedChangeKt = 10;
-
-QString speedText(double knots, QChar separator)
-{
-    return FormatFixed(knots, 4, 0, separator);
-}
+constexpr double DegreesPerRadian = 180 / std::numbers::pi;
 
 // Round altitudes strictly between the two; a double, as a huge range has more than an int holds.
 double interiorMarks(double startFt, double targetFt, double stepFt)
@@ -51,28 +48,24 @@ std::vector<double> cardAltitudes(double startFt, double targetFt, double stepFt
     return altitudes;
 }
 
-Checkpoint checkpoint(const PathPoint& p, const QString& name, QChar sep)
+Checkpoint checkpoint(const PathPoint& p, CheckpointKind kind)
 {
     Checkpoint c;
     c.AltitudeFt = p.AltitudeFt;
-    c.DistanceMiles = p.DistanceNm;
+    c.DistanceNm = p.DistanceNm;
     c.MinutesToGo = p.MinutesToGo;
     c.TasKt = p.TasKt;
     c.GsKt = p.GsKt;
-    c.Name = name;
-    c.AltitudeText = FeetText(p.AltitudeFt, sep);
-    c.DistanceText = DistanceText(p.DistanceNm, sep);
-    c.TimeText = TimeText(p.MinutesToGo);
-    c.TasText = speedText(p.TasKt, sep);
-    c.GsText = speedText(p.GsKt, sep);
+    c.rateFpm = p.rateFpm;
+    c.kind = kind;
     return c;
 }
 
-QString rowName(size_t index, size_t count)
+CheckpointKind rowKind(size_t index, size_t count)
 {
     if (index == 0)
-        return QStringLiteral("Top of descent");
-    return index + 1 == count ? QStringLiteral("Fix") : QString();
+        return CheckpointKind::TopOfDescent;
+    return index + 1 == count ? CheckpointKind::Fix : CheckpointKind::Round;
 }
 
 // The calculator's straight line: each row's distance goes through the calculator's own step,
@@ -90,7 +83,8 @@ std::vector<Checkpoint> constantCard(const DescentPlan& plan)
         p.DistanceNm = MilesInMinutes(plan.Result.GroundSpeed, p.MinutesToGo);
         p.TasKt = plan.Result.TrueAirSpeed;
         p.GsKt = plan.Result.GroundSpeed;
-        rows.push_back(checkpoint(p, rowName(i, altitudes.size()), plan.DecimalSeparator));
+        p.rateFpm = in.DescentRate;
+        rows.push_back(checkpoint(p, rowKind(i, altitudes.size())));
     }
     return rows;
 }
@@ -99,26 +93,25 @@ std::vector<Checkpoint> constantCard(const DescentPlan& plan)
 // of a round row at the limit altitude, so the spacing below it shows the slower speed.
 std::vector<Checkpoint> flownCard(const DescentPlan& plan)
 {
-    const QChar sep = plan.DecimalSeparator;
     const FlownDescent& d = plan.Flown;
     const double limitFt = plan.Conditions.SpeedLimitAltitudeFt;
     const std::vector<double> altitudes =
         cardAltitudes(plan.Inputs.StartAltitude, plan.Inputs.TargetAltitude, plan.CheckpointStepFt);
     std::vector<Checkpoint> rows;
     for (size_t i = 0; i < altitudes.size(); ++i) {
-        const QString name = rowName(i, altitudes.size());
         if (!d.SlowsDown || altitudes[i] != limitFt || i == 0)
-            rows.push_back(checkpoint(PointAt(plan.Conditions, d, altitudes[i]), name, sep));
+            rows.push_back(checkpoint(PointAt(plan.Conditions, d, altitudes[i]),
+                                      rowKind(i, altitudes.size())));
     }
     if (d.SlowsDown) {
-        const QString limit = speedText(plan.Conditions.SpeedLimitKt, sep);
-        if (plan.Inputs.StartAltitude != limitFt)
-            rows.push_back(
-                checkpoint(d.SlowDownStart, QStringLiteral("Slow down to %1 kt").arg(limit), sep));
-        rows.push_back(
-            checkpoint(d.SlowDownEnd, QStringLiteral("Descend at %1 kt").arg(limit), sep));
+        if (plan.Inputs.StartAltitude != limitFt) {
+            Checkpoint slowDown = checkpoint(d.SlowDownStart, CheckpointKind::SlowDown);
+            slowDown.rateFpm = 0; // level
+            rows.push_back(slowDown);
+        }
+        rows.push_back(checkpoint(d.SlowDownEnd, CheckpointKind::DescendAtLimit));
         std::stable_sort(rows.begin(), rows.end(), [](const Checkpoint& a, const Checkpoint& b) {
-            return a.DistanceMiles > b.DistanceMiles;
+            return a.DistanceNm > b.DistanceNm;
         });
     }
     return rows;
@@ -143,15 +136,31 @@ FlightConditions conditionsFor(const DescentInputs& in, const PlanOptions& o)
     return c;
 }
 
+// The rule the descent as flown follows: the settings' basis, at the desired rate by default.
+DescentRule scheduleRule(const DescentInputs& in, const PlanOptions& o)
+{
+    return {o.basis, in.DescentRate, o.rateBelowLimitFpm, o.pathAngleDeg};
+}
+
+DescentRule modelRule(const DescentInputs& in, const PlanOptions& o)
+{
+    if (o.Model == PlanModel::Constant)
+        return {DescentBasis::Rate, in.DescentRate, std::nullopt, o.pathAngleDeg};
+    return scheduleRule(in, o);
+}
+
 FlownDescent fly(const DescentInputs& in, const PlanOptions& o)
 {
     const FlightConditions c = conditionsFor(in, o);
-    if (!(c.IasKt > 0) || !(in.DescentRate > 0) || !(in.StartAltitude > in.TargetAltitude)) {
+    const DescentRule rule = scheduleRule(in, o);
+    const bool rated = rule.basis == DescentBasis::Angle || in.DescentRate > 0;
+    if (!(c.IasKt > 0) || !rated || !(in.StartAltitude > in.TargetAltitude)) {
         FlownDescent none;
-        none.Failure = QStringLiteral("no descent");
+        none.failure = FlightFailure::NoRate;
+        none.failureAtFt = in.StartAltitude;
         return none;
     }
-    return FlyDescent(c, in.StartAltitude, in.TargetAltitude, in.DescentRate);
+    return FlyDescent(c, in.StartAltitude, in.TargetAltitude, rule);
 }
 
 bool drawable(double value, double largest)
@@ -183,30 +192,17 @@ std::optional<double> topOfDescentNm(PlanModel model, const DescentInputs& in, c
     }
 }
 
-PlanModel otherModel(PlanModel model)
+// The what-ifs a plan has: the rate or the angle, whichever the model flies by.
+std::vector<WhatIfChange> changesFor(const DescentPlan& plan)
 {
-    return model == PlanModel::Schedule ? PlanModel::Constant : PlanModel::Schedule;
+    const bool angle = plan.rule.basis == DescentBasis::Angle;
+    return {WhatIfChange::HeadWind,
+            WhatIfChange::TailWind,
+            angle ? WhatIfChange::LowerAngle : WhatIfChange::LowerRate,
+            angle ? WhatIfChange::HigherAngle : WhatIfChange::HigherRate,
+            WhatIfChange::LowerSpeed,
+            WhatIfChange::HigherSpeed};
 }
-
-enum class Varied { TailWind, Rate, Speed };
-
-struct Variation
-{
-    const char* Words; // %1: the size of the change, %2: the changed figure
-    Varied What;
-    double Change;
-};
-
-// clang-format off
-constexpr Variation Variations[] = {
-    {"+%1 kt head wind",        Varied::TailWind, -WindChangeKt},
-    {"+%1 kt tail wind",        Varied::TailWind, WindChangeKt},
-    {"Rate %2 fpm (%1 lower)",  Varied::Rate,     -RateChangeFpm},
-    {"Rate %2 fpm (%1 higher)", Varied::Rate,     RateChangeFpm},
-    {"IAS %2 kt (%1 lower)",    Varied::Speed,    -SpeedChangeKt},
-    {"IAS %2 kt (%1 higher)",   Varied::Speed,    SpeedChangeKt},
-};
-// clang-format on
 
 // The descent speed the model flies: the calculator's air speed, or the planner's own where set.
 double descentSpeedKt(const DescentInputs& in, const PlanOptions& o)
@@ -214,159 +210,183 @@ double descentSpeedKt(const DescentInputs& in, const PlanOptions& o)
     return o.Model == PlanModel::Schedule ? o.SpeedKt.value_or(in.AirSpeed) : in.AirSpeed;
 }
 
-// Changes the entries and settings as the variation says, and gives the changed figure. A wind
-// change is a component along the course added to the wind at every altitude, so a calm wind
-// gets a head or tail wind rather than a speed in a direction nobody flies.
-double vary(const Variation& v, DescentInputs& in, PlanOptions& o)
+// Changes the entries and settings as the what-if says. A wind change is a component along the
+// course added to the wind at every altitude, so a calm wind gets a head or tail wind rather
+// than a speed in a direction nobody flies.
+WhatIf vary(WhatIfChange change, DescentInputs& in, PlanOptions& o)
 {
-    switch (v.What) {
-    case Varied::TailWind: {
+    WhatIf w;
+    w.change = change;
+    const bool lower = change == WhatIfChange::HeadWind || change == WhatIfChange::LowerRate ||
+                       change == WhatIfChange::LowerAngle || change == WhatIfChange::LowerSpeed;
+    const double sign = lower ? -1 : 1;
+    switch (change) {
+    case WhatIfChange::HeadWind:
+    case WhatIfChange::TailWind: {
+        w.step = WindChangeKt;
         const WindLevel wind =
-            WithTailWind({0, in.WindDirection, in.WindSpeed}, in.Heading, v.Change);
+            WithTailWind({0, in.WindDirection, in.WindSpeed}, in.Heading, sign * w.step);
         in.WindDirection = wind.FromDeg;
         in.WindSpeed = wind.SpeedKt;
         for (WindLevel& level : o.Winds)
-            level = WithTailWind(level, in.Heading, v.Change);
-        return 0;
+            level = WithTailWind(level, in.Heading, sign * w.step);
+        break;
     }
-    case Varied::Rate:
-        in.DescentRate += v.Change;
-        return in.DescentRate;
-    case Varied::Speed:
-        in.AirSpeed += v.Change;
+    case WhatIfChange::LowerRate:
+    case WhatIfChange::HigherRate:
+        w.step = RateChangeFpm;
+        in.DescentRate += sign * w.step;
+        w.changedFigure = in.DescentRate;
+        if (o.rateBelowLimitFpm && o.Model == PlanModel::Schedule) {
+            *o.rateBelowLimitFpm += sign * w.step;
+            w.changedBelowLimitFpm = o.rateBelowLimitFpm;
+        }
+        break;
+    case WhatIfChange::LowerAngle:
+    case WhatIfChange::HigherAngle:
+        w.step = AngleChangeDeg;
+        o.pathAngleDeg += sign * w.step;
+        w.changedFigure = o.pathAngleDeg;
+        break;
+    case WhatIfChange::LowerSpeed:
+    case WhatIfChange::HigherSpeed:
+        w.step = SpeedChangeKt;
+        in.AirSpeed += sign * w.step;
         if (o.SpeedKt)
-            *o.SpeedKt += v.Change;
-        return descentSpeedKt(in, o);
-    }
-    return 0;
-}
-
-WhatIf whatIf(const DescentPlan& plan, const Variation& v)
-{
-    const QChar sep = plan.DecimalSeparator;
-    DescentInputs in = plan.Inputs;
-    PlanOptions o = plan.Options;
-    const double changed = vary(v, in, o);
-    WhatIf w;
-    w.Change = QString::fromLatin1(v.Words)
-                   .replace(QLatin1String("%2"), FormatFixed(changed, 6, 0, sep))
-                   .arg(FormatFixed(std::fabs(v.Change), 4, 0, sep));
-    const std::optional<double> distanceNm = topOfDescentNm(o.Model, in, o);
-    w.Planned = distanceNm.has_value();
-    if (w.Planned) {
-        w.DistanceMiles = *distanceNm;
-        w.DistanceText = DistanceText(*distanceNm, sep);
-        w.DifferenceText = DistanceChangeText(*distanceNm, plan.TopOfDescentNm, sep);
-    } else {
-        w.DistanceText = QStringLiteral("no descent");
+            *o.SpeedKt += sign * w.step;
+        w.changedFigure = descentSpeedKt(in, o);
+        break;
     }
     return w;
 }
 
+// A change the pilot cannot see in the figures shown changes nothing.
+bool movesTheTop(double distanceNm, double baseNm)
+{
+    return ShownDistance(distanceNm) != ShownDistance(baseNm);
+}
+
+// Each what-if is the whole plan's top of descent with one change; those that give no descent,
+// or leave the top where it is as shown, say nothing and are left out.
 std::vector<WhatIf> whatIfs(const DescentPlan& plan)
 {
-    WhatIf asEntered;
-    asEntered.Change = QStringLiteral("Your entries");
-    asEntered.Planned = true;
-    asEntered.DistanceMiles = plan.TopOfDescentNm;
-    asEntered.DistanceText = DistanceText(plan.TopOfDescentNm, plan.DecimalSeparator);
-    std::vector<WhatIf> rows{asEntered};
-    for (const Variation& v : Variations)
-        rows.push_back(whatIf(plan, v));
+    std::vector<WhatIf> rows;
+    for (WhatIfChange change : changesFor(plan)) {
+        DescentInputs in = plan.Inputs;
+        PlanOptions o = plan.Options;
+        WhatIf w = vary(change, in, o);
+        const bool changesRule =
+            change == WhatIfChange::LowerRate || change == WhatIfChange::HigherRate ||
+            change == WhatIfChange::LowerAngle || change == WhatIfChange::HigherAngle;
+        if (changesRule && !(w.changedFigure > 0))
+            continue;
+        const std::optional<double> distanceNm = topOfDescentNm(o.Model, in, o);
+        if (!distanceNm || !movesTheTop(*distanceNm, plan.TopOfDescentNm))
+            continue;
+        w.DistanceNm = *distanceNm;
+        rows.push_back(w);
+    }
     return rows;
 }
 
-QString headline(const DescentPlan& plan)
+// The steepest point through the air, over every point of the path.
+SteepestPoint steepestOf(const DescentPlan& plan)
 {
-    const QChar sep = plan.DecimalSeparator;
-    const PlanModel other = otherModel(plan.Options.Model);
-    const std::optional<double> otherNm = other == PlanModel::Schedule
-                                              ? flownTopNm(plan.Flown)
-                                              : topOfDescentNm(other, plan.Inputs, plan.Options);
-    const QString otherText = otherNm ? DistanceText(*otherNm, sep) + QStringLiteral(" nm")
-                                      : QStringLiteral("no descent");
-    return QStringLiteral("Top of descent %1 nm before the fix, %2 to go (%3: %4)")
-        .arg(DistanceText(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
-             other == PlanModel::Schedule ? QStringLiteral("as flown")
-                                          : QStringLiteral("calculator"),
-             otherText);
+    SteepestPoint steepest;
+    auto consider = [&](double altitudeFt, double rateFpm, double tasKt) {
+        const double angleDeg = airPathAngleDeg(rateFpm, tasKt);
+        if (angleDeg > steepest.airAngleDeg)
+            steepest = {angleDeg, altitudeFt, rateFpm, tasKt};
+    };
+    if (plan.Options.Model == PlanModel::Constant) {
+        consider(plan.Inputs.TargetAltitude, plan.Inputs.DescentRate, plan.Result.TrueAirSpeed);
+        return steepest;
+    }
+    for (const PathPoint& p : plan.Flown.Path)
+        consider(p.AltitudeFt, p.rateFpm, p.TasKt);
+    return steepest;
 }
 
-// What the speeds are taken as, in words.
-QString basis(const DescentPlan& plan)
+double fastestOf(const DescentPlan& plan)
 {
-    const QChar sep = plan.DecimalSeparator;
     if (plan.Options.Model == PlanModel::Constant)
-        return QStringLiteral("Speeds as the calculator: the ground speed at the start altitude "
-                              "all the way down.");
-    const FlightConditions& c = plan.Conditions;
-    QString text = QStringLiteral("Speeds as flown: %1 kt").arg(speedText(c.IasKt, sep));
-    if (c.Mach)
-        text += QStringLiteral(" (Mach %1 above it)").arg(FormatFixed(*c.Mach, 4, 2, sep));
-    if (plan.Flown.SlowsDown)
-        text += QStringLiteral(", %1 kt below %2 ft after a %3-mile slow-down")
-                    .arg(speedText(c.SpeedLimitKt, sep), FeetText(c.SpeedLimitAltitudeFt, sep),
-                         DistanceText(plan.Flown.SlowDownNm(), sep));
-    return text + QStringLiteral("; ISA %1%2C.")
-                      .arg(QString(c.IsaDeviationC < 0 ? QString() : QStringLiteral("+")) +
-                               FormatFixed(c.IsaDeviationC, 4, 0, sep),
-                           QString(QChar(0x00B0)));
+        return plan.Inputs.DescentRate;
+    double fastest = 0;
+    for (const PathPoint& p : plan.Flown.Path)
+        fastest = std::max(fastest, p.rateFpm);
+    return fastest;
 }
 
-QString summary(const DescentPlan& plan)
+bool flyableAll(const DescentPlan& plan)
 {
-    const QChar sep = plan.DecimalSeparator;
-    const DescentInputs& in = plan.Inputs;
-    return QStringLiteral("Descent from %1 ft to %2 ft at %3 fpm and a ground speed of %4: top of "
-                          "descent %5 miles before the fix, %6 minutes to go. Checkpoints every "
-                          "%7 ft. A 3%8 path would start down %9 miles before the fix. ")
-               .arg(FeetText(in.StartAltitude, sep), FeetText(in.TargetAltitude, sep),
-                    plan.Result.VerticalSpeedText, speedText(plan.Checkpoints.front().GsKt, sep),
-                    DistanceText(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
-                    FeetText(plan.CheckpointStepFt, sep), QString(QChar(0x00B0)),
-                    DistanceText(plan.ThreeDegreeMiles, sep)) +
-           basis(plan);
+    if (plan.Options.Model == PlanModel::Constant)
+        return isFlyable(plan.Inputs.DescentRate, plan.Result.TrueAirSpeed);
+    return std::all_of(plan.Flown.Path.begin(), plan.Flown.Path.end(),
+                       [](const PathPoint& p) { return isFlyable(p.rateFpm, p.TasKt); });
 }
 
-DescentPlan notPlanned(PlanState state, const QString& message)
+// What the plan rests on, as figures.
+void describe(DescentPlan& plan)
+{
+    const double altitudeToLoseFt = plan.Inputs.StartAltitude - plan.Inputs.TargetAltitude;
+    const double descendingNm =
+        plan.TopOfDescentNm - (plan.slowsDown() ? plan.Flown.SlowDownNm() : 0);
+    plan.meanFeetPerNm = descendingNm > 0 ? altitudeToLoseFt / descendingNm : 0;
+    plan.meanAngleDeg = std::atan(plan.meanFeetPerNm / FeetPerNm) * DegreesPerRadian;
+    plan.ThreeDegreeNm = altitudeToLoseFt / ThreeDegreeFeetPerNm;
+    plan.threeToOneNm = altitudeToLoseFt * ThreeToOneNmPerFt;
+    if (plan.Options.Model == PlanModel::Schedule) {
+        plan.crossoverFt = crossoverFt(plan.Conditions);
+        plan.slowDownFromKt = plan.Flown.SlowsDown ? slowDownFromKt(plan.Conditions) : 0;
+    }
+    plan.steepest = steepestOf(plan);
+    plan.fastestRateFpm = fastestOf(plan);
+    plan.flyable = flyableAll(plan);
+}
+
+DescentPlan notPlanned(PlanState state, PlanRefusal refusal)
 {
     DescentPlan plan;
     plan.State = state;
-    plan.Message = message;
+    plan.problem.refusal = refusal;
     return plan;
 }
 
-const QString BeyondDrawing = QStringLiteral(
-    "Beyond what can be drawn: altitudes up to 1,000,000 ft and distances up to 100,000 miles.");
+DescentPlan beyondDrawing()
+{
+    return notPlanned(PlanState::BeyondDrawing, PlanRefusal::BeyondDrawing);
+}
 
-// Why the entries give no plan in plain words, or nothing when they may give one.
-std::optional<DescentPlan> refusal(const DescentInputs& in, const PlanOptions& o, QChar sep)
+// Why the entries give no plan, or nothing when they may give one.
+std::optional<DescentPlan> refusal(const DescentInputs& in, const PlanOptions& o)
 {
     for (const InputField& field : InputFields) {
         if (!std::isfinite(in.*field.Value))
-            return notPlanned(PlanState::BeyondDrawing, BeyondDrawing);
+            return beyondDrawing();
     }
     if (!drawable(in.StartAltitude, HighestPlanAltitudeFt) ||
         !drawable(in.TargetAltitude, HighestPlanAltitudeFt))
-        return notPlanned(PlanState::BeyondDrawing, BeyondDrawing);
+        return beyondDrawing();
     if (in.StartAltitude < in.TargetAltitude)
-        return notPlanned(PlanState::NothingToDescend,
-                          QStringLiteral("The start is below the target: this is a climb"));
+        return notPlanned(PlanState::NothingToDescend, PlanRefusal::Climb);
     if (in.StartAltitude == in.TargetAltitude)
-        return notPlanned(PlanState::NothingToDescend, QStringLiteral("Nothing to descend"));
+        return notPlanned(PlanState::NothingToDescend, PlanRefusal::NothingToDescend);
     if (in.DescentRate == 0)
-        return notPlanned(PlanState::NoPlan, QStringLiteral("Descent rate is 0"));
+        return notPlanned(PlanState::NoPlan, PlanRefusal::ZeroRate);
     if (in.DescentRate < 0)
-        return notPlanned(PlanState::NoPlan,
-                          QStringLiteral("No descent: the desired descent rate is below zero."));
+        return notPlanned(PlanState::NoPlan, PlanRefusal::NegativeRate);
     if (in.AirSpeed == 0)
-        return notPlanned(PlanState::NoPlan, QStringLiteral("Air speed is 0"));
+        return notPlanned(PlanState::NoPlan, PlanRefusal::ZeroAirSpeed);
     if (in.AirSpeed < 0)
-        return notPlanned(PlanState::NoPlan,
-                          QStringLiteral("No descent: the air speed is below zero."));
-    const QString problem = OptionsProblem(o, sep);
-    if (!problem.isEmpty())
-        return notPlanned(PlanState::NoPlan, problem);
+        return notPlanned(PlanState::NoPlan, PlanRefusal::NegativeAirSpeed);
+    for (const PlanOptionFile& f : PlanOptionFiles) {
+        if (!optionProblem(f.Option, o, QLatin1Char('.')).isEmpty()) {
+            DescentPlan refused = notPlanned(PlanState::NoPlan, PlanRefusal::SettingOutOfRange);
+            refused.Options = o;
+            refused.problem.setting = f.Option;
+            return refused;
+        }
+    }
     return std::nullopt;
 }
 
@@ -382,45 +402,48 @@ PlanOptions CalculatorModel()
 DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
                         QChar decimalSeparator)
 {
-    if (std::optional<DescentPlan> refused = refusal(inputs, options, decimalSeparator))
+    if (std::optional<DescentPlan> refused = refusal(inputs, options)) {
+        refused->DecimalSeparator = decimalSeparator;
         return *refused;
+    }
     DescentPlan plan;
     try {
         plan.Result = ComputeDescent(inputs, decimalSeparator);
     } catch (const Failure&) {
-        return notPlanned(PlanState::BeyondDrawing,
-                          BeyondDrawing); // overflow: nothing else is left
+        return beyondDrawing(); // overflow: nothing else is left
     }
     plan.Inputs = inputs;
     plan.Options = options;
     plan.DecimalSeparator = decimalSeparator;
     plan.Conditions = conditionsFor(inputs, options);
+    plan.rule = modelRule(inputs, options);
     plan.Flown = fly(inputs, options);
     if (options.Model == PlanModel::Constant) {
         if (!descends(plan.Result, inputs))
-            return notPlanned(PlanState::NoPlan,
-                              QStringLiteral("No descent: the wind leaves no ground speed."));
+            return notPlanned(PlanState::NoPlan, PlanRefusal::NoGroundSpeed);
         plan.TopOfDescentNm = plan.Result.MilesFromTarget;
         plan.TopOfDescentMinutes = plan.Result.TimeOfDescent;
+        plan.otherModelNm = flownTopNm(plan.Flown);
     } else {
-        if (!plan.Flown.Flown())
-            return notPlanned(PlanState::NoPlan,
-                              QStringLiteral("No descent: %1.").arg(plan.Flown.Failure));
+        if (!plan.Flown.Flown()) {
+            DescentPlan refused = notPlanned(PlanState::NoPlan, PlanRefusal::NotFlown);
+            refused.Flown = plan.Flown;
+            return refused;
+        }
         plan.TopOfDescentNm = plan.Flown.Top().DistanceNm;
         plan.TopOfDescentMinutes = plan.Flown.Top().MinutesToGo;
+        plan.otherModelNm = topOfDescentNm(PlanModel::Constant, inputs, options);
     }
-    plan.ThreeDegreeMiles = plan.Result.AltitudeToLose / ThreeDegreeFeetPerMile;
+    describe(plan);
     for (double distanceNm :
-         {plan.TopOfDescentNm, plan.Result.MilesFromTarget, plan.ThreeDegreeMiles}) {
+         {plan.TopOfDescentNm, plan.Result.MilesFromTarget, plan.ThreeDegreeNm}) {
         if (!drawable(distanceNm, FarthestPlanNm))
-            return notPlanned(PlanState::BeyondDrawing, BeyondDrawing);
+            return beyondDrawing();
     }
     plan.State = PlanState::Ready;
     plan.CheckpointStepFt = checkpointStep(inputs.StartAltitude, inputs.TargetAltitude);
     plan.Checkpoints = options.Model == PlanModel::Constant ? constantCard(plan) : flownCard(plan);
     plan.WhatIfs = whatIfs(plan);
-    plan.Summary = summary(plan);
-    plan.Headline = headline(plan);
     return plan;
 }
 
@@ -431,34 +454,38 @@ DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& option
     try {
         inputs = ConvertEntries(entryTexts, decimalSeparator);
     } catch (const EntryFailure& f) {
-        const bool tooLarge = f.kind() == FailureKind::Overflow;
-        return notPlanned(PlanState::NoPlan, QStringLiteral("%1 is %2: '%3'")
-                                                 .arg(QLatin1String(InputFields[f.field()].Name),
-                                                      tooLarge ? QStringLiteral("too large")
-                                                               : QStringLiteral("not a number"),
-                                                      f.text()));
+        DescentPlan refused = notPlanned(PlanState::NoPlan, f.kind() == FailureKind::Overflow
+                                                                ? PlanRefusal::EntryTooLarge
+                                                                : PlanRefusal::EntryNotANumber);
+        refused.problem.entry = f.field();
+        refused.problem.typed = f.text();
+        refused.DecimalSeparator = decimalSeparator;
+        return refused;
     }
     return PlanDescent(inputs, options, decimalSeparator);
 }
 
-namespace {
-
-// Faster than any descent: the answer is only that it cannot be flown.
-constexpr double NoRateFpm = 99999;
-
-// The altitude of the planned path `distanceNm` before the fix; the start altitude beyond the
-// top of descent.
 double pathAltitudeFt(const DescentPlan& plan, double distanceNm)
 {
     const DescentInputs& in = plan.Inputs;
     if (distanceNm >= plan.TopOfDescentNm)
         return in.StartAltitude;
+    if (distanceNm <= 0)
+        return in.TargetAltitude;
     if (plan.Options.Model == PlanModel::Constant)
-        return in.TargetAltitude +
-               distanceNm / MilesInMinutes(plan.Result.GroundSpeed, 1) * in.DescentRate;
-    double lowFt = in.TargetAltitude;
-    double highFt = in.StartAltitude;
-    for (int i = 0; i < 80 && highFt - lowFt > 0.01; ++i) {
+        return in.TargetAltitude + distanceNm / plan.TopOfDescentNm * plan.Result.AltitudeToLose;
+    // The stretch of the path that holds the distance, then the altitude within it by halving.
+    const std::vector<PathPoint>& path = plan.Flown.Path; // the fix first
+    const auto beyond =
+        std::upper_bound(path.begin(), path.end(), distanceNm,
+                         [](double nm, const PathPoint& p) { return nm < p.DistanceNm; });
+    if (beyond == path.begin())
+        return in.TargetAltitude;
+    if (beyond == path.end())
+        return in.StartAltitude;
+    double lowFt = (beyond - 1)->AltitudeFt;
+    double highFt = beyond->AltitudeFt;
+    for (int i = 0; i < 60 && highFt - lowFt > 0.01; ++i) {
         const double middleFt = (lowFt + highFt) / 2;
         (PointAt(plan.Conditions, plan.Flown, middleFt).DistanceNm < distanceNm ? lowFt : highFt) =
             middleFt;
@@ -466,222 +493,30 @@ double pathAltitudeFt(const DescentPlan& plan, double distanceNm)
     return (lowFt + highFt) / 2;
 }
 
-// The descent from an altitude to the target at the plan's rate, split into the miles flown
-// descending and the level slow-down's.
-struct DescentFrom
-{
-    QString Failure;
-    double DescendingNm = 0;
-    double SlowDownNm = 0;
-};
-
-DescentFrom descentFrom(const DescentPlan& plan, double altitudeFt)
+double pathDistanceNm(const DescentPlan& plan, double altitudeFt)
 {
     const DescentInputs& in = plan.Inputs;
-    DescentFrom d;
-    if (plan.Options.Model == PlanModel::Constant) {
-        d.DescendingNm = MilesInMinutes(plan.Result.GroundSpeed,
-                                        (altitudeFt - in.TargetAltitude) / in.DescentRate);
-        return d;
-    }
-    const FlownDescent flown =
-        altitudeFt == in.StartAltitude
-            ? plan.Flown
-            : FlyDescent(plan.Conditions, altitudeFt, in.TargetAltitude, in.DescentRate);
-    d.Failure = flown.Failure;
-    if (flown.Flown()) {
-        d.SlowDownNm = flown.SlowsDown ? flown.SlowDownNm() : 0;
-        d.DescendingNm = flown.Top().DistanceNm - d.SlowDownNm;
-    }
-    return d;
+    if (altitudeFt >= in.StartAltitude)
+        return plan.TopOfDescentNm;
+    if (altitudeFt <= in.TargetAltitude)
+        return 0;
+    if (plan.Options.Model == PlanModel::Constant)
+        return plan.TopOfDescentNm * (altitudeFt - in.TargetAltitude) / plan.Result.AltitudeToLose;
+    return PointAt(plan.Conditions, plan.Flown, altitudeFt).DistanceNm;
 }
 
-QString judgement(const DescentPlan& plan, const LateDescent& answer, double aheadNm)
+double planGroundSpeedKt(const DescentPlan& plan, double altitudeFt)
 {
-    const QChar sep = plan.DecimalSeparator;
-    switch (answer.Verdict) {
-    case LateVerdict::NotFlyable:
-        return QString::fromLatin1(NotFlyableText);
-    case LateVerdict::AboveRate:
-        return QStringLiteral("%1 fpm more than your desired rate")
-            .arg(FeetText(answer.ExtraRateFpm, sep));
-    case LateVerdict::WithinRate:
-        break;
-    }
-    return QStringLiteral("within your desired rate; the top of descent is %1 miles ahead")
-        .arg(DistanceText(aheadNm, sep));
+    if (plan.Options.Model == PlanModel::Constant)
+        return plan.Result.GroundSpeed;
+    const FlightConditions& c = plan.Conditions;
+    return GroundSpeedKt(c.CourseDeg, TasKt(c, altitudeFt), WindAt(c.Winds, altitudeFt));
 }
 
-} // namespace
-
-namespace {
-
-LateDescent answerLateDescent(const DescentPlan& plan, double distanceMiles,
-                              std::optional<double> altitudeNowFt)
+double planRateFpm(const DescentPlan& plan, double altitudeFt, std::optional<double> groundSpeedKt)
 {
-    LateDescent answer;
-    if (plan.State != PlanState::Ready)
-        return answer;
-    const QChar sep = plan.DecimalSeparator;
-    const DescentInputs& in = plan.Inputs;
-    const double altitudeFt = altitudeNowFt.value_or(in.StartAltitude);
-    if (!(distanceMiles > 0) || !drawable(distanceMiles, FarthestPlanNm) ||
-        !drawable(altitudeFt, HighestPlanAltitudeFt)) {
-        answer.Text =
-            QStringLiteral("Type the distance to the fix to see the rate needed from %1 ft.")
-                .arg(FeetText(altitudeFt, sep));
-        return answer;
-    }
-    answer.AbovePathFt = altitudeFt - pathAltitudeFt(plan, distanceMiles);
-    const QString offset = PathOffsetText(answer.AbovePathFt, sep) + QLatin1Char('.');
-    if (!(altitudeFt > in.TargetAltitude)) {
-        answer.Text =
-            QStringLiteral("At or below the target altitude: no descent needed.\n") + offset;
-        return answer;
-    }
-    const DescentFrom d = descentFrom(plan, altitudeFt);
-    if (!d.Failure.isEmpty()) {
-        answer.Text = QStringLiteral("No descent: %1.").arg(d.Failure);
-        return answer;
-    }
-    answer.Answered = true;
-    const double descendingNm = distanceMiles - d.SlowDownNm;
-    const double altitudeToLoseFt = altitudeFt - in.TargetAltitude;
-    answer.NeededRateFpm = descendingNm > 0 ? in.DescentRate * d.DescendingNm / descendingNm
-                                            : std::numeric_limits<double>::infinity();
-    answer.PathAngleDeg =
-        descendingNm > 0
-            ? std::atan(altitudeToLoseFt / (descendingNm * FeetPerNauticalMile)) * 180 / Pi
-            : 90;
-    answer.ExtraRateFpm = answer.NeededRateFpm - in.DescentRate;
-    answer.Verdict = JudgeLateDescent(answer.NeededRateFpm, answer.PathAngleDeg, in.DescentRate);
-    if (!(answer.NeededRateFpm <= NoRateFpm)) {
-        answer.Text = QStringLiteral("No descent rate gets there: %1.\n%2")
-                          .arg(QString::fromLatin1(NotFlyableText), offset);
-        return answer;
-    }
-    const double aheadNm = distanceMiles - d.DescendingNm - d.SlowDownNm;
-    answer.Text =
-        QStringLiteral("%1 fpm needed: %2.\nFlight-path angle %3%4.\n%5")
-            .arg(FeetText(answer.NeededRateFpm, sep), judgement(plan, answer, aheadNm),
-                 FormatFixed(answer.PathAngleDeg, 4, 1, sep), QString(QChar(0x00B0)), offset);
-    return answer;
-}
-
-} // namespace
-
-LateDescent AnswerLateDescent(const DescentPlan& plan, double distanceMiles,
-                              std::optional<double> altitudeNowFt)
-{
-    // A plan that can be drawn may still hold a rate so small that the miles from an altitude
-    // overflow on the way.
-    try {
-        LateDescent answer = answerLateDescent(plan, distanceMiles, altitudeNowFt);
-        if (std::isfinite(answer.AbovePathFt))
-            return answer;
-    } catch (const Failure&) {
-    }
-    LateDescent beyond;
-    beyond.Text = BeyondDrawing;
-    return beyond;
-}
-
-QString BasisText(const DescentPlan& plan)
-{
-    if (plan.State != PlanState::Ready)
-        return {};
-    const QChar sep = plan.DecimalSeparator;
-    const Checkpoint& top = plan.Checkpoints.front();
-    const double altitudeToLoseFt = plan.Inputs.StartAltitude - plan.Inputs.TargetAltitude;
-    const double slowDownNm = plan.Options.Model == PlanModel::Schedule && plan.Flown.SlowsDown
-                                  ? plan.Flown.SlowDownNm()
-                                  : 0;
-    const double descendingNm = plan.TopOfDescentNm - slowDownNm;
-    const double feetPerMile = descendingNm > 0 ? altitudeToLoseFt / descendingNm : 0;
-    const double angleDeg = std::atan(feetPerMile / FeetPerNauticalMile) * 180 / Pi;
-    const QString degree(QChar(0x00B0));
-    return QStringLiteral("At the top: GS %1 kt, TAS %2 kt. Mean flight-path angle %3%4 (%5 ft "
-                          "per mile). 3%4 path: top of descent %6 nm; 3-to-1: %7 nm.")
-        .arg(top.GsText, top.TasText, FormatFixed(angleDeg, 4, 1, sep), degree,
-             FeetText(feetPerMile, sep), DistanceText(plan.ThreeDegreeMiles, sep),
-             DistanceText(altitudeToLoseFt / 1000 * 3, sep));
-}
-
-QString WindsUsedText(const DescentPlan& plan)
-{
-    if (plan.State != PlanState::Ready)
-        return {};
-    const QChar sep = plan.DecimalSeparator;
-    const QString degree(QChar(0x00B0));
-    auto wind = [&](const WindLevel& w) {
-        return QStringLiteral("%1%2 at %3 kt")
-            .arg(FormatFixed(w.FromDeg, 4, 0, sep), degree, speedText(w.SpeedKt, sep));
-    };
-    if (plan.Options.Model == PlanModel::Constant || plan.Options.Winds.empty())
-        return QStringLiteral("Wind: %1 at every altitude.")
-            .arg(wind({0, plan.Inputs.WindDirection, plan.Inputs.WindSpeed}));
-    QStringList levels;
-    for (const WindLevel& w : plan.Options.Winds)
-        levels << QStringLiteral("%1 at %2 ft").arg(wind(w), FeetText(w.AltitudeFt, sep));
-    return QStringLiteral("Winds aloft: %1.").arg(levels.join(QStringLiteral(", ")));
-}
-
-TextTable CardTable(const DescentPlan& plan)
-{
-    TextTable table{{QStringLiteral("Checkpoint"), QStringLiteral("Altitude (ft)"),
-                     QStringLiteral("Distance (miles)"), QStringLiteral("Time to go"),
-                     QStringLiteral("TAS (kt)"), QStringLiteral("GS (kt)")},
-                    {}};
-    for (const Checkpoint& c : plan.Checkpoints)
-        table.Rows.append(
-            {c.Name, c.AltitudeText, c.DistanceText, c.TimeText, c.TasText, c.GsText});
-    return table;
-}
-
-TextTable WhatIfTable(const DescentPlan& plan)
-{
-    TextTable table{
-        {QStringLiteral("Entries"), QStringLiteral("TOD (miles)"), QStringLiteral("Change")}, {}};
-    for (const WhatIf& w : plan.WhatIfs)
-        table.Rows.append({w.Change, w.DistanceText, w.DifferenceText});
-    return table;
-}
-
-namespace {
-
-QString tableText(const TextTable& table)
-{
-    QList<qsizetype> widths;
-    for (const QString& header : table.Headers)
-        widths << header.size();
-    for (const QStringList& row : table.Rows) {
-        for (qsizetype i = 0; i < row.size(); ++i)
-            widths[i] = std::max(widths[i], row[i].size());
-    }
-    auto line = [&](const QStringList& cells) -> QString {
-        QStringList padded;
-        for (qsizetype i = 0; i < cells.size(); ++i)
-            padded << (i == 0 ? cells[i].leftJustified(widths[i])
-                              : cells[i].rightJustified(widths[i]));
-        QString text = padded.join(QStringLiteral("  "));
-        while (text.endsWith(QLatin1Char(' ')))
-            text.chop(1);
-        return text + QLatin1Char('\n');
-    };
-    QString text = line(table.Headers);
-    for (const QStringList& row : table.Rows)
-        text += line(row);
-    return text;
-}
-
-} // namespace
-
-QString PlanText(const DescentPlan& plan)
-{
-    if (plan.State != PlanState::Ready)
-        return plan.Message + QLatin1Char('\n');
-    return plan.Summary + QStringLiteral("\n\n") + tableText(CardTable(plan)) + QLatin1Char('\n') +
-           tableText(WhatIfTable(plan));
+    const double gs = groundSpeedKt.value_or(planGroundSpeedKt(plan, altitudeFt));
+    return rateFpmAt(plan.rule, gs, altitudeFt < plan.Conditions.SpeedLimitAltitudeFt);
 }
 
 } // namespace varelo

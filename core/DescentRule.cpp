@@ -6,16 +6,28 @@
 namespace varelo {
 
 namespace {
-constexpr double FeetPerNm = 6076.12;
-constexpr double MinutesPerHour = 60;
+constexpr double DegreesPerRadian = 180 / std::numbers::pi;
+constexpr double RightAngleDeg = 90;
 } // namespace
 
-double rateFpmAt(const DescentRule& rule, double groundSpeedKt)
+double rateFpmAt(const DescentRule& rule, double groundSpeedKt, bool belowLimit)
 {
     if (rule.basis == DescentBasis::Rate)
-        return rule.rateFpm;
-    const double feetPerMinute = groundSpeedKt * FeetPerNm / MinutesPerHour;
-    return feetPerMinute * std::tan(rule.pathAngleDeg * std::numbers::pi / 180);
+        return belowLimit ? rule.rateBelowLimitFpm.value_or(rule.rateFpm) : rule.rateFpm;
+    return groundSpeedKt * FpmPerKt * std::tan(rule.pathAngleDeg / DegreesPerRadian);
+}
+
+double airPathAngleDeg(double rateFpm, double tasKt)
+{
+    const double share = rateFpm / (tasKt * FpmPerKt);
+    if (!(tasKt > 0) || !(share < 1))
+        return RightAngleDeg;
+    return std::asin(share) * DegreesPerRadian;
+}
+
+bool isFlyable(double rateFpm, double tasKt)
+{
+    return rateFpm <= FastestFlyableFpm && airPathAngleDeg(rateFpm, tasKt) <= SteepestFlyableDeg;
 }
 
 } // namespace varelo

@@ -49,78 +49,84 @@ constexpr std::array<double, 5> GaussWeights = {0.2369268850561891, 0.4786286704
 
 // Longest piece of altitude one quadrature spans.
 constexpr double PieceFt = 4000;
-// Half a foot off, the bend changes the integral by far less than a hundredth of a mile.
-constexpr double CrossoverToleranceFt = 0.5;
 
 double groundSpeedAt(const FlightConditions& c, double altitudeFt)
 {
     return GroundSpeedKt(c.CourseDeg, TasKt(c, altitudeFt), WindAt(c.Winds, altitudeFt));
 }
 
-PathPoint pointAt(const FlightConditions& c, double altitudeFt, double iasKt)
+bool belowLimit(const FlightConditions& c, double altitudeFt)
+{
+    return altitudeFt < c.SpeedLimitAltitudeFt;
+}
+
+PathPoint pointAt(const FlightConditions& c, const DescentRule& rule, double altitudeFt,
+                  double casKt)
 {
     PathPoint p;
     p.AltitudeFt = altitudeFt;
-    p.TasKt = TasAtIasKt(c, iasKt, altitudeFt);
+    p.casKt = c.Mach ? std::min(casKt, machToCasKt(*c.Mach, altitudeFt)) : casKt;
+    p.TasKt = TasAtIasKt(c, casKt, altitudeFt);
     p.GsKt = GroundSpeedKt(c.CourseDeg, p.TasKt, WindAt(c.Winds, altitudeFt));
+    p.rateFpm = rateFpmAt(rule, p.GsKt, belowLimit(c, altitudeFt));
     return p;
 }
 
-// The integral of the ground speed over [lowFt, highFt], a stretch where it is smooth, in
-// knot-feet; NaN where the ground speed is not positive somewhere on the way.
-double groundSpeedIntegral(const FlightConditions& c, double lowFt, double highFt)
+PathPoint scheduledPoint(const FlightConditions& c, const DescentRule& rule, double altitudeFt)
+{
+    return pointAt(c, rule, altitudeFt, ScheduledIasKt(c, altitudeFt));
+}
+
+// The miles flown and the minutes taken over a stretch of altitude.
+struct Stretch
+{
+    double Nm = 0;
+    double Minutes = 0;
+};
+
+// The integrals of the ground speed over the rate (miles per foot) and of one over the rate
+// (minutes per foot) over [lowFt, highFt], a stretch where both are smooth; NaN where the ground
+// speed or the rate is not positive somewhere on the way.
+Stretch integrate(const FlightConditions& c, const DescentRule& rule, double lowFt, double highFt)
 {
     const double half = (highFt - lowFt) / 2;
     const double middle = (highFt + lowFt) / 2;
-    double sum = 0;
+    Stretch sum;
     for (size_t i = 0; i < GaussNodes.size(); ++i) {
-        const double gs = groundSpeedAt(c, middle + half * GaussNodes[i]);
-        if (!(gs > 0))
-            return std::numeric_limits<double>::quiet_NaN();
-        sum += GaussWeights[i] * gs;
+        const double altitudeFt = middle + half * GaussNodes[i];
+        const double gs = groundSpeedAt(c, altitudeFt);
+        const double rate = rateFpmAt(rule, gs, belowLimit(c, altitudeFt));
+        if (!(gs > 0) || !(rate > 0))
+            return {std::numeric_limits<double>::quiet_NaN(),
+                    std::numeric_limits<double>::quiet_NaN()};
+        sum.Nm += GaussWeights[i] * gs / (MinutesPerHour * rate);
+        sum.Minutes += GaussWeights[i] / rate;
     }
-    return sum * half;
+    return {sum.Nm * half, sum.Minutes * half};
 }
 
-// The altitude in [lowFt, highFt] where the Mach's and the indicated air speed's true air
-// speeds cross, if they do: the schedule bends there.
-std::optional<double> crossover(const FlightConditions& c, double lowFt, double highFt)
-{
-    auto machAhead = [&](double altitudeFt) {
-        return MachToTasKt(*c.Mach, altitudeFt, c.IsaDeviationC) <
-               CasToTasKt(ScheduledIasKt(c, altitudeFt), altitudeFt, c.IsaDeviationC);
-    };
-    const bool lowSide = machAhead(lowFt);
-    if (lowSide == machAhead(highFt))
-        return std::nullopt;
-    for (int i = 0; i < 80 && highFt - lowFt > CrossoverToleranceFt; ++i) {
-        const double middle = (lowFt + highFt) / 2;
-        (machAhead(middle) == lowSide ? lowFt : highFt) = middle;
-    }
-    return (lowFt + highFt) / 2;
-}
-
-// Every altitude where the ground speed bends or jumps, and regular steps between, ascending.
+// Every altitude where the ground speed or the rate bends or jumps, and regular steps between,
+// ascending.
 std::vector<double> breakpoints(const FlightConditions& c, double startFt, double targetFt)
 {
     std::vector<double> edges = {targetFt, startFt, TropopauseFt, c.SpeedLimitAltitudeFt};
     for (const WindLevel& w : c.Winds)
         edges.push_back(w.AltitudeFt);
-    auto inside = [&](double altitudeFt) {
-        return altitudeFt >= targetFt && altitudeFt <= startFt;
+    if (c.Mach) {
+        // Above the limit altitude the descent speed meets the Mach, below it the limit speed.
+        const double upperFt = crossoverAltitudeFt(c.IasKt, *c.Mach);
+        if (upperFt >= c.SpeedLimitAltitudeFt)
+            edges.push_back(upperFt);
+        const double lowerFt = crossoverAltitudeFt(std::min(c.IasKt, c.SpeedLimitKt), *c.Mach);
+        if (lowerFt < c.SpeedLimitAltitudeFt)
+            edges.push_back(lowerFt);
+    }
+    auto outside = [&](double altitudeFt) {
+        return !(altitudeFt >= targetFt && altitudeFt <= startFt);
     };
-    edges.erase(std::remove_if(edges.begin(), edges.end(), [&](double a) { return !inside(a); }),
-                edges.end());
+    edges.erase(std::remove_if(edges.begin(), edges.end(), outside), edges.end());
     std::sort(edges.begin(), edges.end());
     edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-    if (c.Mach) {
-        const size_t smooth = edges.size();
-        for (size_t i = 1; i < smooth; ++i) {
-            if (const std::optional<double> at = crossover(c, edges[i - 1], edges[i]))
-                edges.push_back(*at);
-        }
-        std::sort(edges.begin(), edges.end());
-    }
     std::vector<double> points;
     for (size_t i = 0; i < edges.size(); ++i) {
         if (i > 0) {
@@ -134,16 +140,18 @@ std::vector<double> breakpoints(const FlightConditions& c, double startFt, doubl
     return points;
 }
 
-QString noGroundSpeed(double altitudeFt)
-{
-    return QStringLiteral("no positive ground speed at %1 ft")
-        .arg(FormatFixed(altitudeFt, 18, 0, QLatin1Char('.')));
-}
-
 bool slowsDown(const FlightConditions& c, double startFt, double targetFt)
 {
-    return c.IasKt > c.SpeedLimitKt && startFt >= c.SpeedLimitAltitudeFt &&
+    return slowDownFromKt(c) > c.SpeedLimitKt && startFt >= c.SpeedLimitAltitudeFt &&
            targetFt < c.SpeedLimitAltitudeFt;
+}
+
+// Ends a descent that cannot be flown, naming where.
+void fail(FlownDescent& d, FlightFailure failure, double altitudeFt)
+{
+    d.failure = failure;
+    d.failureAtFt = altitudeFt;
+    d.Path.clear();
 }
 
 } // namespace
@@ -162,6 +170,25 @@ double TasAtIasKt(const FlightConditions& c, double iasKt, double altitudeFt)
 double TasKt(const FlightConditions& c, double altitudeFt)
 {
     return TasAtIasKt(c, ScheduledIasKt(c, altitudeFt), altitudeFt);
+}
+
+double casFlownKt(const FlightConditions& c, double altitudeFt)
+{
+    const double casKt = ScheduledIasKt(c, altitudeFt);
+    return c.Mach ? std::min(casKt, machToCasKt(*c.Mach, altitudeFt)) : casKt;
+}
+
+double slowDownFromKt(const FlightConditions& c)
+{
+    // At the limit altitude the schedule still flies the descent speed, held back by the Mach.
+    return c.Mach ? std::min(c.IasKt, machToCasKt(*c.Mach, c.SpeedLimitAltitudeFt)) : c.IasKt;
+}
+
+std::optional<double> crossoverFt(const FlightConditions& c)
+{
+    if (!c.Mach)
+        return std::nullopt;
+    return crossoverAltitudeFt(c.IasKt, *c.Mach);
 }
 
 WindLevel WindAt(const std::vector<WindLevel>& winds, double altitudeFt)
@@ -196,39 +223,41 @@ WindLevel WithTailWind(const WindLevel& wind, double courseDeg, double tailWindK
                                         v.EastKt + tailWindKt * std::sin(radians(courseDeg))});
 }
 
-FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt, double rateFpm)
+FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt,
+                        const DescentRule& rule)
 {
     FlownDescent d;
-    d.RateFpm = rateFpm;
+    d.rule = rule;
     const std::vector<double> altitudes = breakpoints(c, startFt, targetFt);
     // Named at an altitude where the schedule or the winds change where one shows the fault.
     for (double altitudeFt : altitudes) {
-        if (!(groundSpeedAt(c, altitudeFt) > 0)) {
-            d.Failure = noGroundSpeed(altitudeFt);
+        const PathPoint p = scheduledPoint(c, rule, altitudeFt);
+        if (!(p.GsKt > 0) || !(p.rateFpm > 0)) {
+            fail(d, p.GsKt > 0 ? FlightFailure::NoRate : FlightFailure::NoGroundSpeed, altitudeFt);
             return d;
         }
     }
     const bool slowDown = slowsDown(c, startFt, targetFt);
-    PathPoint p = pointAt(c, targetFt, ScheduledIasKt(c, targetFt));
+    PathPoint p = scheduledPoint(c, rule, targetFt);
     d.Path.push_back(p);
     for (size_t i = 1; i < altitudes.size(); ++i) {
-        const double integral = groundSpeedIntegral(c, altitudes[i - 1], altitudes[i]);
-        if (std::isnan(integral)) {
-            d.Failure = noGroundSpeed((altitudes[i - 1] + altitudes[i]) / 2);
-            d.Path.clear();
+        const Stretch stretch = integrate(c, rule, altitudes[i - 1], altitudes[i]);
+        if (std::isnan(stretch.Nm)) {
+            fail(d, FlightFailure::NoGroundSpeed, (altitudes[i - 1] + altitudes[i]) / 2);
             return d;
         }
         const double reachedFt = altitudes[i];
         const PathPoint before = p;
-        p = pointAt(c, reachedFt, ScheduledIasKt(c, reachedFt));
-        p.DistanceNm = before.DistanceNm + integral / (MinutesPerHour * rateFpm);
-        p.MinutesToGo = before.MinutesToGo + (reachedFt - before.AltitudeFt) / rateFpm;
+        p = scheduledPoint(c, rule, reachedFt);
+        p.DistanceNm = before.DistanceNm + stretch.Nm;
+        p.MinutesToGo = before.MinutesToGo + stretch.Minutes;
         if (slowDown && reachedFt == c.SpeedLimitAltitudeFt) {
             d.SlowsDown = true;
-            d.SlowDownEnd = pointAt(c, reachedFt, c.SpeedLimitKt);
+            d.SlowDownEnd = pointAt(c, rule, reachedFt, c.SpeedLimitKt);
+            d.SlowDownEnd.rateFpm = rateFpmAt(rule, d.SlowDownEnd.GsKt, true);
             d.SlowDownEnd.DistanceNm = p.DistanceNm;
             d.SlowDownEnd.MinutesToGo = p.MinutesToGo;
-            const double slowDownNm = (c.IasKt - c.SpeedLimitKt) / KnotsLostPerNm;
+            const double slowDownNm = (slowDownFromKt(c) - c.SpeedLimitKt) / KnotsLostPerNm;
             p.DistanceNm += slowDownNm;
             p.MinutesToGo += slowDownNm / ((p.GsKt + d.SlowDownEnd.GsKt) / 2) * MinutesPerHour;
             d.SlowDownStart = p;
@@ -237,6 +266,20 @@ FlownDescent FlyDescent(const FlightConditions& c, double startFt, double target
         d.Path.push_back(p);
     }
     return d;
+}
+
+QString flightFailureText(FlightFailure failure, double atFt)
+{
+    const QString at = FormatFixed(atFt, 18, 0, QLatin1Char('.'));
+    switch (failure) {
+    case FlightFailure::None:
+        break;
+    case FlightFailure::NoGroundSpeed:
+        return QStringLiteral("no positive ground speed at %1 ft").arg(at);
+    case FlightFailure::NoRate:
+        return QStringLiteral("no descent rate at %1 ft").arg(at);
+    }
+    return {};
 }
 
 PathPoint PointAt(const FlightConditions& c, const FlownDescent& d, double altitudeFt)
@@ -248,10 +291,10 @@ PathPoint PointAt(const FlightConditions& c, const FlownDescent& d, double altit
     const PathPoint& below = *(above == d.Path.begin() ? above : above - 1);
     if (altitudeFt <= below.AltitudeFt)
         return below;
-    PathPoint p = pointAt(c, altitudeFt, ScheduledIasKt(c, altitudeFt));
-    p.DistanceNm = below.DistanceNm + groundSpeedIntegral(c, below.AltitudeFt, altitudeFt) /
-                                          (MinutesPerHour * d.RateFpm);
-    p.MinutesToGo = below.MinutesToGo + (altitudeFt - below.AltitudeFt) / d.RateFpm;
+    PathPoint p = scheduledPoint(c, d.rule, altitudeFt);
+    const Stretch stretch = integrate(c, d.rule, below.AltitudeFt, altitudeFt);
+    p.DistanceNm = below.DistanceNm + stretch.Nm;
+    p.MinutesToGo = below.MinutesToGo + stretch.Minutes;
     return p;
 }
 

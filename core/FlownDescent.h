@@ -1,5 +1,7 @@
 #pragma once
 
+#include "DescentRule.h"
+
 #include <QString>
 #include <optional>
 #include <vector>
@@ -33,6 +35,18 @@ double ScheduledIasKt(const FlightConditions& c, double altitudeFt);
 /// The true air speed of an indicated air speed, held back by the descent Mach where one is set.
 double TasAtIasKt(const FlightConditions& c, double iasKt, double altitudeFt);
 
+/// The indicated (calibrated) air speed the aircraft has at the altitude: the schedule's, or less
+/// where the descent Mach holds it back.
+double casFlownKt(const FlightConditions& c, double altitudeFt);
+
+/// The speed a slow-down at the limit altitude starts from: the descent speed, or the lower one
+/// the descent Mach gives there when the Mach governs down to the limit altitude.
+double slowDownFromKt(const FlightConditions& c);
+
+/// Where the descent Mach and the descent speed give the same true air speed, when a Mach is set:
+/// above it the Mach is flown, below it the indicated air speed.
+std::optional<double> crossoverFt(const FlightConditions& c);
+
 /// The true air speed of the schedule at the altitude.
 double TasKt(const FlightConditions& c, double altitudeFt);
 
@@ -54,28 +68,45 @@ struct PathPoint
     double MinutesToGo = 0;
     double TasKt = 0;
     double GsKt = 0;
+    double casKt = 0;
+    double rateFpm = 0; // the rule's rate there, on the way down
 };
 
-/// The descent at a constant rate through a speed schedule and winds aloft.
+/// Why a descent could not be flown.
+enum class FlightFailure {
+    None,
+    NoGroundSpeed, // the wind leaves no ground speed
+    NoRate,        // the rule gives no descent rate
+};
+
+/// The descent by a rule (a rate, rates by phase or a path angle) through a speed schedule and
+/// winds aloft.
 struct FlownDescent
 {
-    QString Failure; // empty when flown: "no positive ground speed at 12000 ft"
-    double RateFpm = 0;
+    FlightFailure failure = FlightFailure::None;
+    double failureAtFt = 0; // where the failure shows
+    DescentRule rule;
     std::vector<PathPoint> Path; // the fix first, the top of descent last; bends where the
                                  // ground speed changes; the slow-down as two points
     bool SlowsDown = false;
     PathPoint SlowDownStart; // at the limit altitude, still at the descent speed
     PathPoint SlowDownEnd;   // at the limit altitude, at the limit speed
 
-    bool Flown() const { return Failure.isEmpty(); }
+    bool Flown() const { return failure == FlightFailure::None; }
     const PathPoint& Top() const { return Path.back(); }
     double SlowDownNm() const { return SlowDownStart.DistanceNm - SlowDownEnd.DistanceNm; }
 };
 
-/// Flies the descent from `startFt` down to `targetFt` at `rateFpm` (start above the target,
-/// rate above zero): the distance is the integral of the ground speed over the altitude lost,
-/// plus a level slow-down of 1 nm per 10 kt at the limit altitude where the descent passes it.
-FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt, double rateFpm);
+/// Flies the descent from `startFt` down to `targetFt` by the rule (start above the target, rates
+/// above zero): the distance is the integral of the ground speed over the time, that is of the
+/// ground speed over the rate for every foot lost, plus a level slow-down of 1 nm per 10 kt at the
+/// limit altitude where the descent passes it from a faster speed.
+FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt,
+                        const DescentRule& rule);
+
+/// Why a descent was not flown, in words: "no positive ground speed at 12000 ft"; empty when it
+/// was.
+QString flightFailureText(FlightFailure failure, double atFt);
 
 /// The point of a flown descent at an altitude between its ends; at the limit altitude, where
 /// the slow-down begins.

@@ -6,9 +6,6 @@ namespace varelo {
 
 namespace {
 
-// More than any setting's file holds, five levels of winds included.
-constexpr qsizetype PlanOptionMaxChars = 1000;
-
 // Replaces the file's content; the system's reason when that failed, else nothing.
 std::optional<QString> writeValue(const QString& fileName, const QString& text)
 {
@@ -96,38 +93,6 @@ bool LoadStayOnTop()
 std::optional<QString> SaveStayOnTop(bool stayOnTop)
 {
     return writeValue(StayOnTopFile, stayOnTop ? QStringLiteral("1") : QStringLiteral("0"));
-}
-
-PlanOptionsRead LoadPlanOptions()
-{
-    PlanOptionTexts texts;
-    QStringList unread;
-    for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i) {
-        // A figure is the file's first line, as every value file holds it; the winds are a table.
-        const ValueFile file(QString::fromLatin1(PlanOptionFiles[i].FileName));
-        const LineRead read = PlanOptionFiles[i].Option == PlanOption::Winds
-                                  ? file.ReadLines(PlanOptionMaxChars)
-                                  : file.ReadLine(PlanOptionMaxChars);
-        if (read.Result == LineRead::Outcome::Read)
-            texts[i] = read.Text;
-        else if (read.Result != LineRead::Outcome::Missing)
-            unread << OptionNote(PlanOptionFiles[i].Option, read.Reason);
-    }
-    PlanOptionsRead options = ReadPlanOptions(texts);
-    options.Notes = unread + options.Notes;
-    return options;
-}
-
-std::optional<SaveFailure> SavePlanOptions(const PlanOptions& options)
-{
-    const PlanOptionTexts texts = PlanOptionTextsOf(options);
-    std::optional<SaveFailure> first;
-    for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i) {
-        note(first, PlanOptionFiles[i].FileName, "Planner settings not saved",
-             writeValue(QString::fromLatin1(PlanOptionFiles[i].FileName),
-                        texts[i].value_or(QString())));
-    }
-    return first;
 }
 
 } // namespace varelo

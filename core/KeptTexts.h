@@ -1,7 +1,6 @@
 #pragma once
 
 #include "LabelSet.h"
-#include "PlanOptions.h"
 #include "SavedValues.h"
 
 #include <QString>
@@ -64,12 +63,6 @@ bool LoadStayOnTop();
 /// Keeps the choice as "1" or "0"; the system's reason when the file could not be written.
 std::optional<QString> SaveStayOnTop(bool stayOnTop);
 
-/// The planner's settings from their seven files: a missing file is the default; a file that
-/// cannot be read or does not parse is the default and a note naming it.
-PlanOptionsRead LoadPlanOptions();
-
-/// Writes the planner's settings, each to its file; a failure does not stop the files after it.
-/// The first failure, if any.
-std::optional<SaveFailure> SavePlanOptions(const PlanOptions& options);
+// The planner's settings are kept by PlanSettingsStore, one file at a time.
 
 } // namespace varelo

@@ -1,20 +1,13 @@
 #include "PlanFigures.h"
 
-#include "NumberText.h"
-
-#include <algorithm>
 #include <cmath>
 
 namespace varelo {
 
 namespace {
 
-constexpr double OneDecimalFromNm = 100;
-
-int decimalsOf(double distanceNm)
-{
-    return std::fabs(std::round(distanceNm * 100) / 100) >= OneDecimalFromNm ? 1 : 2;
-}
+constexpr int DistanceDecimals = 1;
+constexpr double RateStepFpm = 10;
 
 double roundedTo(double value, int decimals)
 {
@@ -37,20 +30,22 @@ QString fixedText(double value, int decimals, QChar decimalSeparator)
 
 QString DistanceText(double distanceNm, QChar decimalSeparator)
 {
-    return fixedText(distanceNm, decimalsOf(distanceNm), decimalSeparator);
+    return fixedText(distanceNm, DistanceDecimals, decimalSeparator);
 }
 
 double ShownDistance(double distanceNm)
 {
-    return roundedTo(distanceNm, decimalsOf(distanceNm));
+    return roundedTo(distanceNm, DistanceDecimals);
 }
 
 QString DistanceChangeText(double distanceNm, double baseNm, QChar decimalSeparator)
 {
-    const int decimals = std::max(decimalsOf(distanceNm), decimalsOf(baseNm));
-    const double change = roundedTo(ShownDistance(distanceNm) - ShownDistance(baseNm), decimals);
-    const QString text = fixedText(change, decimals, decimalSeparator);
-    return change > 0 ? QLatin1Char('+') + text : text;
+    const double change =
+        roundedTo(ShownDistance(distanceNm) - ShownDistance(baseNm), DistanceDecimals);
+    QString text = fixedText(std::fabs(change), DistanceDecimals, decimalSeparator);
+    if (change == 0)
+        return text;
+    return (change < 0 ? QLatin1Char('-') : QLatin1Char('+')) + text;
 }
 
 QString TimeText(double minutes)
@@ -71,20 +66,29 @@ QString FeetText(double feet, QChar decimalSeparator)
     return fixedText(feet, 0, decimalSeparator);
 }
 
-LateVerdict JudgeLateDescent(double neededFpm, double pathAngleDeg, double desiredFpm)
+double ShownRate(double rateFpm)
 {
-    if (!(pathAngleDeg <= SteepestFlyableDeg && neededFpm <= FastestFlyableFpm))
-        return LateVerdict::NotFlyable;
-    return neededFpm <= desiredFpm ? LateVerdict::WithinRate : LateVerdict::AboveRate;
+    return std::round(rateFpm / RateStepFpm) * RateStepFpm;
 }
 
-QString PathOffsetText(double aboveFt, QChar decimalSeparator)
+QString RateText(double rateFpm, QChar decimalSeparator)
 {
-    if (std::fabs(aboveFt) < 0.5)
-        return QStringLiteral("On the planned path");
-    return QStringLiteral("%1 ft %2 the planned path")
-        .arg(FeetText(std::fabs(aboveFt), decimalSeparator),
-             aboveFt > 0 ? QStringLiteral("above") : QStringLiteral("below"));
+    return fixedText(ShownRate(rateFpm), 0, decimalSeparator);
+}
+
+QString SpeedText(double knots, QChar decimalSeparator)
+{
+    return fixedText(knots, 0, decimalSeparator);
+}
+
+QString AngleText(double degrees, QChar decimalSeparator)
+{
+    return fixedText(degrees, 1, decimalSeparator);
+}
+
+QString MachText(double mach, QChar decimalSeparator)
+{
+    return fixedText(mach, 2, decimalSeparator);
 }
 
 } // namespace varelo

@@ -5,17 +5,21 @@
 
 namespace varelo {
 
-/// How the planner writes its figures, so that each can be trusted at a glance.
+/// How the planner writes its figures, so that each can be trusted at a glance: every figure in
+/// fixed decimals, never an exponent, never "-0", and no thousands separator anywhere, as a
+/// separator that is also the other locale's decimal point ("2.050" for 2,050 where the comma is
+/// the decimal separator) reads as another number, which is why typed figures refuse it too.
+/// A figure with no value (not finite) is "no figure".
 
-/// A distance in fixed decimals: two below 100, one from 100 up (decided after rounding, so
-/// 99.996 is "100.0"), never an exponent, never "-0.00".
+/// A distance in nautical miles to a tenth: "25.4", "100.7" (0.1 nm is 600 ft, finer than any
+/// pilot flies a descent).
 QString DistanceText(double distanceNm, QChar decimalSeparator);
 
 /// The distance as DistanceText shows it.
 double ShownDistance(double distanceNm);
 
-/// The change from `baseNm` to `distanceNm` as the difference of the two figures as shown,
-/// signed ("+6.35", "-4.24", "0.00"), with the finer of their decimals.
+/// The change from `baseNm` to `distanceNm` as the difference of the two figures as shown, signed
+/// with one decimal: "+6.4", "-4.2"; "0.0" where the figures are the same.
 QString DistanceChangeText(double distanceNm, double baseNm, QChar decimalSeparator);
 
 /// Minutes and seconds, "16:35", also beyond an hour ("75:00").
@@ -24,22 +28,19 @@ QString TimeText(double minutes);
 /// Whole feet, "10000".
 QString FeetText(double feet, QChar decimalSeparator);
 
-/// What a late-descent rate means for the pilot.
-enum class LateVerdict {
-    WithinRate, // at or below the desired rate: no warning
-    AboveRate,  // steeper than desired, but flyable
-    NotFlyable, // steeper than 6 degrees or faster than 6,000 fpm
-};
+/// A vertical speed to 10 fpm, "2050": finer than a pilot sets or reads.
+QString RateText(double rateFpm, QChar decimalSeparator);
 
-inline constexpr double SteepestFlyableDeg = 6;
-inline constexpr double FastestFlyableFpm = 6000;
-inline constexpr const char* NotFlyableText =
-    "not flyable: start down now / ask for more track miles";
+/// The rate as RateText shows it.
+double ShownRate(double rateFpm);
 
-LateVerdict JudgeLateDescent(double neededFpm, double pathAngleDeg, double desiredFpm);
+/// Whole knots, "280".
+QString SpeedText(double knots, QChar decimalSeparator);
 
-/// The altitude now against the planned path: "1200 ft above the planned path", "300 ft below
-/// the planned path" or "On the planned path" within half a foot.
-QString PathOffsetText(double aboveFt, QChar decimalSeparator);
+/// Degrees to a tenth, "3.0".
+QString AngleText(double degrees, QChar decimalSeparator);
+
+/// A Mach number to a hundredth, "0.78".
+QString MachText(double mach, QChar decimalSeparator);
 
 } // namespace varelo

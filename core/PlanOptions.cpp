@@ -24,20 +24,86 @@ TypedNumber readFigure(const QString& text, const ValueRange& range)
     return read;
 }
 
-// Reads one figure into `value` when its text is there and parses; notes why not otherwise.
-template <typename Value>
-void readInto(const PlanOptionTexts& texts, PlanOption option, const ValueRange& range,
-              Value& value, QStringList& notes)
+// A setting that is one figure, and where the options hold it: an optional one (none has a
+// meaning of its own) or a plain one with a default.
+struct FigureSetting
 {
-    const std::optional<QString>& text = texts[size_t(option)];
-    if (!text || text->trimmed().isEmpty())
-        return;
-    const TypedNumber read = readFigure(*text, range);
-    if (read.Value)
-        value = *read.Value;
-    else
-        notes << OptionNote(option, read.Problem);
+    PlanOption Option;
+    const ValueRange* Range;
+    std::optional<double> PlanOptions::*Optional;
+    double PlanOptions::*Plain;
+};
+
+constexpr std::array<FigureSetting, 7> FigureSettings = {{
+    {PlanOption::Mach, &MachRange, &PlanOptions::Mach, nullptr},
+    {PlanOption::Speed, &SpeedRange, &PlanOptions::SpeedKt, nullptr},
+    {PlanOption::SpeedLimit, &SpeedLimitRange, nullptr, &PlanOptions::SpeedLimitKt},
+    {PlanOption::SpeedLimitAltitude, &SpeedLimitAltitudeRange, nullptr,
+     &PlanOptions::SpeedLimitAltitudeFt},
+    {PlanOption::IsaDeviation, &IsaDeviationRange, nullptr, &PlanOptions::IsaDeviationC},
+    {PlanOption::PathAngle, &PathAngleRange, nullptr, &PlanOptions::pathAngleDeg},
+    {PlanOption::RateBelowLimit, &RateBelowLimitRange, &PlanOptions::rateBelowLimitFpm, nullptr},
+}};
+
+const FigureSetting* figureSetting(PlanOption option)
+{
+    const auto found = std::find_if(FigureSettings.begin(), FigureSettings.end(),
+                                    [&](const FigureSetting& s) { return s.Option == option; });
+    return found == FigureSettings.end() ? nullptr : &*found;
 }
+
+bool sameWinds(const std::vector<WindLevel>& a, const std::vector<WindLevel>& b)
+{
+    return std::equal(
+        a.begin(), a.end(), b.begin(), b.end(), [](const WindLevel& x, const WindLevel& y) {
+            return x.AltitudeFt == y.AltitudeFt && x.FromDeg == y.FromDeg && x.SpeedKt == y.SpeedKt;
+        });
+}
+
+QString windsProblem(const std::vector<WindLevel>& winds, QChar decimalSeparator)
+{
+    if (winds.size() > size_t(MostWindLevels))
+        return QStringLiteral("more than %1 wind levels").arg(MostWindLevels);
+    for (size_t i = 0; i < winds.size(); ++i) {
+        for (const QString& problem :
+             {RangeProblem(WindAltitudeRange, winds[i].AltitudeFt, decimalSeparator),
+              RangeProblem(WindDirectionRange, winds[i].FromDeg, decimalSeparator),
+              RangeProblem(WindSpeedRange, winds[i].SpeedKt, decimalSeparator)}) {
+            if (!problem.isEmpty())
+                return problem;
+        }
+        if (i > 0 && winds[i - 1].AltitudeFt == winds[i].AltitudeFt)
+            return duplicateWindsProblem(winds[i].AltitudeFt, decimalSeparator);
+        if (i > 0 && !(winds[i - 1].AltitudeFt < winds[i].AltitudeFt))
+            return QStringLiteral("the wind levels are not at rising altitudes");
+    }
+    return {};
+}
+
+// The two words a setting of two choices is kept as, the first its default.
+struct Choice
+{
+    const char* First;
+    const char* Second;
+};
+
+QString readChoice(const QString& text, const Choice& words, bool& second)
+{
+    const QString word = text.trimmed();
+    if (word == QLatin1String(words.Second)) {
+        second = true;
+        return {};
+    }
+    if (word == QLatin1String(words.First)) {
+        second = false;
+        return {};
+    }
+    return QStringLiteral("'%1' is neither %2 nor %3")
+        .arg(text, QLatin1String(words.First), QLatin1String(words.Second));
+}
+
+constexpr Choice ModelWords{ScheduleText, ConstantText};
+constexpr Choice BasisWords{RateBasisText, AngleBasisText};
 
 } // namespace
 
@@ -48,15 +114,15 @@ QString OptionFigure(double value, QChar decimalSeparator)
     return text;
 }
 
+QString optionFileName(PlanOption option)
+{
+    return QString::fromLatin1(PlanOptionFiles[size_t(option)].FileName);
+}
+
 bool PlanOptions::operator==(const PlanOptions& o) const
 {
-    auto sameWinds = [](const WindLevel& a, const WindLevel& b) {
-        return a.AltitudeFt == b.AltitudeFt && a.FromDeg == b.FromDeg && a.SpeedKt == b.SpeedKt;
-    };
-    return Mach == o.Mach && SpeedKt == o.SpeedKt && SpeedLimitKt == o.SpeedLimitKt &&
-           SpeedLimitAltitudeFt == o.SpeedLimitAltitudeFt && IsaDeviationC == o.IsaDeviationC &&
-           Model == o.Model &&
-           std::equal(Winds.begin(), Winds.end(), o.Winds.begin(), o.Winds.end(), sameWinds);
+    return std::all_of(PlanOptionFiles.begin(), PlanOptionFiles.end(),
+                       [&](const PlanOptionFile& f) { return sameOption(f.Option, *this, o); });
 }
 
 QString RangeProblem(const ValueRange& range, double value, QChar decimalSeparator)
@@ -70,30 +136,133 @@ QString RangeProblem(const ValueRange& range, double value, QChar decimalSeparat
              OptionFigure(range.Highest, decimalSeparator));
 }
 
+QString duplicateWindsProblem(double altitudeFt, QChar decimalSeparator)
+{
+    return QStringLiteral("duplicate wind altitude: two winds at %1 ft")
+        .arg(OptionFigure(altitudeFt, decimalSeparator));
+}
+
+QString optionProblem(PlanOption option, const PlanOptions& options, QChar decimalSeparator)
+{
+    if (option == PlanOption::Winds)
+        return windsProblem(options.Winds, decimalSeparator);
+    const FigureSetting* figure = figureSetting(option);
+    const std::optional<double> value = optionFigure(option, options);
+    if (!figure || !value)
+        return {};
+    return RangeProblem(*figure->Range, *value, decimalSeparator);
+}
+
 QString OptionsProblem(const PlanOptions& o, QChar decimalSeparator)
 {
-    QStringList problems;
-    auto check = [&](const ValueRange& range, double value) {
-        problems << RangeProblem(range, value, decimalSeparator);
-    };
-    if (o.Mach)
-        check(MachRange, *o.Mach);
-    if (o.SpeedKt)
-        check(SpeedRange, *o.SpeedKt);
-    check(SpeedLimitRange, o.SpeedLimitKt);
-    check(SpeedLimitAltitudeRange, o.SpeedLimitAltitudeFt);
-    check(IsaDeviationRange, o.IsaDeviationC);
-    if (o.Winds.size() > size_t(MostWindLevels))
-        problems << QStringLiteral("more than %1 wind levels").arg(MostWindLevels);
-    for (size_t i = 0; i < o.Winds.size(); ++i) {
-        check(WindAltitudeRange, o.Winds[i].AltitudeFt);
-        check(WindDirectionRange, o.Winds[i].FromDeg);
-        check(WindSpeedRange, o.Winds[i].SpeedKt);
-        if (i > 0 && !(o.Winds[i - 1].AltitudeFt < o.Winds[i].AltitudeFt))
-            problems << QStringLiteral("the wind levels are not at rising altitudes");
+    for (const PlanOptionFile& f : PlanOptionFiles) {
+        QString problem = optionProblem(f.Option, o, decimalSeparator);
+        if (!problem.isEmpty())
+            return problem;
     }
-    problems.removeAll(QString());
-    return problems.value(0);
+    return {};
+}
+
+std::optional<double> optionFigure(PlanOption option, const PlanOptions& options)
+{
+    const FigureSetting* figure = figureSetting(option);
+    if (!figure)
+        return std::nullopt;
+    return figure->Optional ? options.*figure->Optional
+                            : std::optional<double>(options.*figure->Plain);
+}
+
+void setOptionFigure(PlanOption option, PlanOptions& options, std::optional<double> figure)
+{
+    const FigureSetting* setting = figureSetting(option);
+    if (!setting)
+        return;
+    if (setting->Optional)
+        options.*setting->Optional = figure;
+    else
+        options.*setting->Plain = figure.value_or(PlanOptions{}.*setting->Plain);
+}
+
+bool sameOption(PlanOption option, const PlanOptions& a, const PlanOptions& b)
+{
+    switch (option) {
+    case PlanOption::Winds:
+        return sameWinds(a.Winds, b.Winds);
+    case PlanOption::Model:
+        return a.Model == b.Model;
+    case PlanOption::Basis:
+        return a.basis == b.basis;
+    default:
+        return optionFigure(option, a) == optionFigure(option, b);
+    }
+}
+
+void copyOption(PlanOption option, const PlanOptions& from, PlanOptions& to)
+{
+    switch (option) {
+    case PlanOption::Winds:
+        to.Winds = from.Winds;
+        break;
+    case PlanOption::Model:
+        to.Model = from.Model;
+        break;
+    case PlanOption::Basis:
+        to.basis = from.basis;
+        break;
+    default:
+        setOptionFigure(option, to, optionFigure(option, from));
+        break;
+    }
+}
+
+QString optionText(PlanOption option, const PlanOptions& options)
+{
+    switch (option) {
+    case PlanOption::Winds:
+        return WindsText(options.Winds);
+    case PlanOption::Model:
+        return QLatin1String(options.Model == PlanModel::Constant ? ConstantText : ScheduleText);
+    case PlanOption::Basis:
+        return QLatin1String(options.basis == DescentBasis::Angle ? AngleBasisText : RateBasisText);
+    default: {
+        const std::optional<double> figure = optionFigure(option, options);
+        return figure ? OptionFigure(*figure, FileSeparator) : QString();
+    }
+    }
+}
+
+QString readOption(PlanOption option, const QString& text, PlanOptions& options)
+{
+    if (text.trimmed().isEmpty()) {
+        copyOption(option, PlanOptions{}, options);
+        return {};
+    }
+    switch (option) {
+    case PlanOption::Winds: {
+        WindsRead read = ReadWinds(text);
+        if (read.Problem.isEmpty())
+            options.Winds = std::move(read.Winds);
+        return read.Problem;
+    }
+    case PlanOption::Model: {
+        bool constant = options.Model == PlanModel::Constant;
+        QString problem = readChoice(text, ModelWords, constant);
+        options.Model = constant ? PlanModel::Constant : PlanModel::Schedule;
+        return problem;
+    }
+    case PlanOption::Basis: {
+        bool angle = options.basis == DescentBasis::Angle;
+        QString problem = readChoice(text, BasisWords, angle);
+        options.basis = angle ? DescentBasis::Angle : DescentBasis::Rate;
+        return problem;
+    }
+    default: {
+        const TypedNumber read = readFigure(text, *figureSetting(option)->Range);
+        if (read.Value)
+            setOptionFigure(option, options, read.Value);
+        return read.Problem;
+    }
+    }
 }
 
 WindsRead ReadWinds(const QString& text)
@@ -136,8 +305,7 @@ WindsRead ReadWinds(const QString& text)
         read.Winds.begin(), read.Winds.end(),
         [](const WindLevel& a, const WindLevel& b) { return a.AltitudeFt == b.AltitudeFt; });
     if (twice != read.Winds.end()) {
-        read.Problem = QStringLiteral("two winds at %1 ft")
-                           .arg(OptionFigure(twice->AltitudeFt, FileSeparator));
+        read.Problem = duplicateWindsProblem(twice->AltitudeFt, FileSeparator);
         read.Winds.clear();
     }
     return read;
@@ -156,55 +324,27 @@ QString WindsText(const std::vector<WindLevel>& winds)
 
 QString OptionNote(PlanOption option, const QString& problem)
 {
-    return QStringLiteral("%1: %2; the default is used")
-        .arg(QLatin1String(PlanOptionFiles[size_t(option)].FileName), problem);
+    return QStringLiteral("%1: %2; the default is used").arg(optionFileName(option), problem);
 }
 
 PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)
 {
     PlanOptionsRead read;
-    PlanOptions& o = read.Options;
-    readInto(texts, PlanOption::Mach, MachRange, o.Mach, read.Notes);
-    readInto(texts, PlanOption::Speed, SpeedRange, o.SpeedKt, read.Notes);
-    readInto(texts, PlanOption::SpeedLimit, SpeedLimitRange, o.SpeedLimitKt, read.Notes);
-    readInto(texts, PlanOption::SpeedLimitAltitude, SpeedLimitAltitudeRange, o.SpeedLimitAltitudeFt,
-             read.Notes);
-    readInto(texts, PlanOption::IsaDeviation, IsaDeviationRange, o.IsaDeviationC, read.Notes);
-    if (const std::optional<QString>& winds = texts[size_t(PlanOption::Winds)]) {
-        WindsRead windsRead = ReadWinds(*winds);
-        if (windsRead.Problem.isEmpty())
-            o.Winds = std::move(windsRead.Winds);
-        else
-            read.Notes << OptionNote(PlanOption::Winds, windsRead.Problem);
-    }
-    if (const std::optional<QString>& model = texts[size_t(PlanOption::Model)]) {
-        const QString word = model->trimmed();
-        if (word == QLatin1String(ConstantText))
-            o.Model = PlanModel::Constant;
-        else if (!word.isEmpty() && word != QLatin1String(ScheduleText))
-            read.Notes << OptionNote(
-                PlanOption::Model,
-                QStringLiteral("'%1' is neither %2 nor %3")
-                    .arg(*model, QLatin1String(ScheduleText), QLatin1String(ConstantText)));
+    for (const PlanOptionFile& f : PlanOptionFiles) {
+        if (const std::optional<QString>& text = texts[size_t(f.Option)]) {
+            const QString problem = readOption(f.Option, *text, read.Options);
+            if (!problem.isEmpty())
+                read.Notes << OptionNote(f.Option, problem);
+        }
     }
     return read;
 }
 
 PlanOptionTexts PlanOptionTextsOf(const PlanOptions& o)
 {
-    auto optional = [](const std::optional<double>& value) {
-        return value ? OptionFigure(*value, FileSeparator) : QString();
-    };
     PlanOptionTexts texts;
-    texts[size_t(PlanOption::Mach)] = optional(o.Mach);
-    texts[size_t(PlanOption::Speed)] = optional(o.SpeedKt);
-    texts[size_t(PlanOption::SpeedLimit)] = OptionFigure(o.SpeedLimitKt, FileSeparator);
-    texts[size_t(PlanOption::SpeedLimitAltitude)] =
-        OptionFigure(o.SpeedLimitAltitudeFt, FileSeparator);
-    texts[size_t(PlanOption::IsaDeviation)] = OptionFigure(o.IsaDeviationC, FileSeparator);
-    texts[size_t(PlanOption::Winds)] = WindsText(o.Winds);
-    texts[size_t(PlanOption::Model)] =
-        QLatin1String(o.Model == PlanModel::Constant ? ConstantText : ScheduleText);
+    for (const PlanOptionFile& f : PlanOptionFiles)
+        texts[size_t(f.Option)] = optionText(f.Option, o);
     return texts;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DescentRule.h"
 #include "FlownDescent.h"
 
 #include <QString>
@@ -26,12 +27,31 @@ struct PlanOptions
     double IsaDeviationC = 0;
     std::vector<WindLevel> Winds; // lowest first; none: the calculator's wind at every altitude
     PlanModel Model = PlanModel::Schedule;
+    /// What the descent as flown is planned by: the calculator's desired rate (the default), or
+    /// a path angle whose rate follows the ground speed. The calculator's model always takes the
+    /// desired rate, as the calculator does.
+    DescentBasis basis = DescentBasis::Rate;
+    double pathAngleDeg = 3.0;
+    /// With the rate: a second rate below the speed limit's altitude; none: the desired rate
+    /// all the way down.
+    std::optional<double> rateBelowLimitFpm;
 
     bool operator==(const PlanOptions&) const;
 };
 
 /// The settings kept between runs, one file each.
-enum class PlanOption { Mach, Speed, SpeedLimit, SpeedLimitAltitude, IsaDeviation, Winds, Model };
+enum class PlanOption {
+    Mach,
+    Speed,
+    SpeedLimit,
+    SpeedLimitAltitude,
+    IsaDeviation,
+    Winds,
+    Model,
+    Basis,
+    PathAngle,
+    RateBelowLimit,
+};
 
 struct PlanOptionFile
 {
@@ -39,7 +59,7 @@ struct PlanOptionFile
     const char* FileName;
 };
 
-inline constexpr std::array<PlanOptionFile, 7> PlanOptionFiles = {{
+inline constexpr std::array<PlanOptionFile, 10> PlanOptionFiles = {{
     {PlanOption::Mach, "PlanMach.txt"},
     {PlanOption::Speed, "PlanSpeed.txt"},
     {PlanOption::SpeedLimit, "PlanSpeedLimit.txt"},
@@ -47,7 +67,13 @@ inline constexpr std::array<PlanOptionFile, 7> PlanOptionFiles = {{
     {PlanOption::IsaDeviation, "PlanIsaDeviation.txt"},
     {PlanOption::Winds, "PlanWinds.txt"},
     {PlanOption::Model, "PlanModel.txt"},
+    {PlanOption::Basis, "PlanBasis.txt"},
+    {PlanOption::PathAngle, "PlanPathAngle.txt"},
+    {PlanOption::RateBelowLimit, "PlanRateBelowLimit.txt"},
 }};
+
+/// The file a setting is kept in.
+QString optionFileName(PlanOption option);
 
 /// The values a setting accepts, with the words that name it.
 struct ValueRange
@@ -67,11 +93,15 @@ inline constexpr ValueRange IsaDeviationRange       {"ISA deviation",         -5
 inline constexpr ValueRange WindAltitudeRange       {"Wind altitude",         -2000, 60000, " ft"};
 inline constexpr ValueRange WindDirectionRange      {"Wind direction",        0,     360,   "\u00B0"};
 inline constexpr ValueRange WindSpeedRange          {"Wind speed",            0,     300,   " kt"};
+inline constexpr ValueRange PathAngleRange          {"Path angle",            1,     10,    "\u00B0"};
+inline constexpr ValueRange RateBelowLimitRange     {"Rate below the limit",  100,   10000, " fpm"};
 // clang-format on
 inline constexpr int MostWindLevels = 5;
 
 inline constexpr const char* ScheduleText = "Schedule";
 inline constexpr const char* ConstantText = "Constant";
+inline constexpr const char* RateBasisText = "Rate";
+inline constexpr const char* AngleBasisText = "Angle";
 
 /// A setting's figure as its field and its file show it: no more decimals than it has, "0.78",
 /// "10000".
@@ -84,6 +114,36 @@ QString RangeProblem(const ValueRange& range, double value, QChar decimalSeparat
 /// Empty when every setting is within its range and the winds are at most five levels at
 /// rising altitudes; otherwise the first problem in words.
 QString OptionsProblem(const PlanOptions& options, QChar decimalSeparator);
+
+/// The same for one setting alone: empty when its value in the options may be kept.
+QString optionProblem(PlanOption option, const PlanOptions& options, QChar decimalSeparator);
+
+/// Whether the two options hold the same value of the setting.
+bool sameOption(PlanOption option, const PlanOptions& a, const PlanOptions& b);
+
+/// Puts the setting's value from `from` into `to`, leaving the others.
+void copyOption(PlanOption option, const PlanOptions& from, PlanOptions& to);
+
+/// The figure of a setting that is one number (Mach, the speeds, the limit's altitude, the ISA
+/// deviation, the path angle, the rate below the limit); none for the others, and for an optional
+/// one that is not set.
+std::optional<double> optionFigure(PlanOption option, const PlanOptions& options);
+
+/// Sets a one-number setting to the figure; no figure is the setting's default (no Mach, the
+/// calculator's speed, no second rate, or the default figure).
+void setOptionFigure(PlanOption option, PlanOptions& options, std::optional<double> figure);
+
+/// The text kept in the setting's file, figures with '.': an empty text for no Mach, no descent
+/// IAS, no second rate or no winds table.
+QString optionText(PlanOption option, const PlanOptions& options);
+
+/// Reads a setting's kept text into the options: a blank text is the default; a text that does
+/// not parse, or a value out of range, leaves the options as they were and gives the problem in
+/// words.
+QString readOption(PlanOption option, const QString& text, PlanOptions& options);
+
+/// Two wind levels at one altitude, in words: "duplicate wind altitude: two winds at 5000 ft".
+QString duplicateWindsProblem(double altitudeFt, QChar decimalSeparator);
 
 /// The kept files' texts by option (PlanOptionFiles' order); no text for a missing file.
 using PlanOptionTexts = std::array<std::optional<QString>, PlanOptionFiles.size()>;
@@ -102,8 +162,7 @@ QString OptionNote(PlanOption option, const QString& problem);
 /// not parse, or a value out of range, is the default and a note.
 PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts);
 
-/// The texts to keep for the options, figures with '.' whatever the user's separator: an empty
-/// text for no Mach, no descent IAS or no winds table.
+/// The texts to keep for the options, each as optionText gives it.
 PlanOptionTexts PlanOptionTextsOf(const PlanOptions& options);
 
 /// A winds-aloft table's text, one level a line: "altitude direction speed", single spaces.

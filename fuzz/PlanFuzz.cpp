@@ -1,7 +1,12 @@
-// The whole plan and the axis marks on arbitrary doubles, under the sanitizers: no undefined
-// behaviour, and a plan either Ready with figures a picture can hold or a one-line message.
+// The whole plan, the rule that rejoins it, its texts and the axis marks on arbitrary doubles,
+// under the sanitizers: no undefined behaviour, a plan either Ready with figures a picture can
+// hold or a one-line message, and no text with an exponent, an infinity or not a number.
 #include "AxisTicks.h"
+#include "DescentMonitor.h"
 #include "DescentPlan.h"
+#include "PlanTexts.h"
+
+#include <QRegularExpression>
 
 #include <cmath>
 #include <cstdint>
@@ -49,6 +54,13 @@ bool drawable(double value, double largest)
     return std::fabs(value) <= largest;
 }
 
+// Figures in fixed decimals: no infinity, no "not a number", no exponent.
+bool plainFigures(const QString& text)
+{
+    static const QRegularExpression unplain(QStringLiteral("inf|nan|INF|NAN|[0-9][eE][-+]?[0-9]"));
+    return !text.contains(unplain);
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
@@ -70,21 +82,31 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     for (int i = 0; i < levels; ++i)
         o.Winds.push_back({d.next(), d.next(), d.next()});
     o.Model = d.flag() ? PlanModel::Constant : PlanModel::Schedule;
+    o.basis = d.flag() ? DescentBasis::Angle : DescentBasis::Rate;
+    o.pathAngleDeg = d.next();
+    if (d.flag())
+        o.rateBelowLimitFpm = d.next();
 
     const DescentPlan plan = PlanDescent(in, o, QLatin1Char('.'));
     if (plan.State == PlanState::Ready) {
         require(drawable(plan.TopOfDescentNm, FarthestPlanNm));
-        require(!plan.Checkpoints.empty() && !plan.Headline.isEmpty());
-        for (const Checkpoint& c : plan.Checkpoints) {
-            require(drawable(c.DistanceMiles, FarthestPlanNm));
-            require(!c.DistanceText.contains(QLatin1Char('e')));
-        }
-        const LateDescent late = AnswerLateDescent(plan, d.next(), d.next());
-        require(!late.Text.contains(QLatin1String("INF")) &&
-                !late.Text.contains(QLatin1String("NAN")));
-        (void)PlanText(plan);
+        require(!plan.Checkpoints.empty() && !headlineText(plan).isEmpty());
+        for (const Checkpoint& c : plan.Checkpoints)
+            require(drawable(c.DistanceNm, FarthestPlanNm));
+        const QString text = PlanText(plan) + headlineText(plan) + WindsUsedText(plan);
+        require(plainFigures(text));
+        const double altitudeFt = d.next();
+        const double distanceNm = d.next();
+        require(
+            plainFigures(lateDescentText(plan, AnswerLateDescent(plan, distanceNm, altitudeFt))));
+        const AircraftPosition aircraft{altitudeFt, distanceNm, d.next(), 0};
+        const DescentProgress progress = FollowDescent(plan, aircraft);
+        require(plainFigures(progressText(plan, progress, aircraft)));
+        require(progress.rejoin.kind != RejoinKind::Descend ||
+                std::isfinite(progress.rejoin.rateFpm));
     } else {
-        require(!plan.Message.isEmpty() && !plan.Message.contains(QLatin1Char('\n')));
+        const QString message = planMessageText(plan);
+        require(!message.isEmpty() && !message.contains(QLatin1Char('\n')));
     }
 
     const double low = d.next();

@@ -3,6 +3,7 @@
 #include "Controls.h"
 #include "Desktop.h"
 #include "Look.h"
+#include "PlanTexts.h"
 #include "SimulatorLink.h"
 
 #include <QComboBox>
@@ -149,7 +150,8 @@ void LiveDescentStrip::refresh()
     const QColor colour = !fresh    ? ProfileColour::Stale
                           : pastTop ? ProfileColour::TopOfDescent
                                     : ProfileColour::Text;
-    present(progress.Text, colour, AircraftMark{*distance, aircraft.AltitudeFt, !fresh});
+    present(progressText(m_plan, progress, aircraft), colour,
+            AircraftMark{*distance, aircraft.AltitudeFt, !fresh});
 }
 
 void LiveDescentStrip::present(const QString& headline, const QColor& colour,

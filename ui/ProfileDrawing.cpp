@@ -2,6 +2,8 @@
 
 #include "Look.h"
 #include "NumberText.h"
+#include "PlanFigures.h"
+#include "PlanTexts.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -25,7 +27,7 @@ constexpr double CheckpointRadius = 3.2;
 constexpr double LegendSampleWidth = 26;
 
 const QString AltitudeTitle = QStringLiteral("Altitude (ft)");
-const QString DistanceTitle = QStringLiteral("Distance to the fix (miles)");
+const QString DistanceTitle = QStringLiteral("Distance to the fix (nm)");
 const QString FixText = QStringLiteral("Fix");
 
 std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
@@ -61,7 +63,7 @@ AxisTicks altitudeTicks(const DescentPlan& plan, double plotHeight, double lineH
 AxisTicks distanceTicks(const DescentPlan& plan, double plotWidth, const QFontMetricsF& fm)
 {
     const double farthest =
-        std::max({plan.Result.MilesFromTarget, plan.ThreeDegreeMiles, plan.TopOfDescentNm}) *
+        std::max({plan.Result.MilesFromTarget, plan.ThreeDegreeNm, plan.TopOfDescentNm}) *
         (1 + DistancePadShare);
     const double gap = fm.horizontalAdvance(QString(DistanceMarkGapDigits, QLatin1Char('0')));
     AxisTicks ticks;
@@ -290,16 +292,16 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.setPen(pen(ProfileColour::Target, 1.6, Qt::DashLine));
     p.drawLine(QPointF(l.Plot.left(), fix.y()), QPointF(l.Plot.right(), fix.y()));
     const QString targetText =
-        QStringLiteral("Target %1 ft").arg(plan.Checkpoints.back().AltitudeText);
+        QStringLiteral("Target %1 ft").arg(FeetText(plan.Checkpoints.back().AltitudeFt, sep));
     p.drawText(QRectF(l.Plot.left() + 6, fix.y() - fm.height() - 2,
                       fm.horizontalAdvance(targetText) + 2, fm.height()),
                Qt::AlignVCenter, targetText);
 
-    const QPointF threeDegreeTop = l.At(plan.ThreeDegreeMiles, startFt);
+    const QPointF threeDegreeTop = l.At(plan.ThreeDegreeNm, startFt);
     p.setPen(pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine));
     p.drawLine(threeDegreeTop, fix);
     const QString threeDegreeText =
-        QStringLiteral("3%1 %2").arg(QChar(0x00B0), DistanceText(plan.ThreeDegreeMiles, sep));
+        QStringLiteral("3%1 %2").arg(QChar(0x00B0), DistanceText(plan.ThreeDegreeNm, sep));
     p.drawText(leftOf(threeDegreeTop, threeDegreeText, fm, l.Plot, true), Qt::AlignVCenter,
                threeDegreeText);
 
@@ -325,7 +327,7 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.setBrush(ProfileColour::Paper);
     for (size_t i = 1; i + 1 < plan.Checkpoints.size(); ++i) {
         const Checkpoint& c = plan.Checkpoints[i];
-        p.drawEllipse(l.At(c.DistanceMiles, c.AltitudeFt), CheckpointRadius, CheckpointRadius);
+        p.drawEllipse(l.At(c.DistanceNm, c.AltitudeFt), CheckpointRadius, CheckpointRadius);
     }
 
     p.setPen(pen(ProfileColour::Text, 1));
@@ -338,8 +340,8 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.setPen(pen(ProfileColour::Paper, 1.5));
     p.setBrush(ProfileColour::TopOfDescent);
     p.drawEllipse(top, TopOfDescentRadius, TopOfDescentRadius);
-    const QString topText =
-        QStringLiteral("Top of descent %1").arg(plan.Checkpoints.front().DistanceText);
+    const QString topText = QStringLiteral("Top of descent %1")
+                                .arg(DistanceText(plan.Checkpoints.front().DistanceNm, sep));
     QFont bold = p.font();
     bold.setBold(true);
     p.setFont(bold);
@@ -458,8 +460,8 @@ void drawTable(QPainter& p, const QString& caption, const TextTable& table, cons
 void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
                   const QRectF& pageRect)
 {
-    QString text =
-        plan.Summary + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') + BasisText(plan);
+    QString text = summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') +
+                   BasisText(plan);
     if (!lateAnswer.isEmpty())
         text += QStringLiteral("\nLate descent: ") + lateAnswer;
     const QFont title = Tahoma(22, FontStyle::Bold);

@@ -59,4 +59,29 @@ TEST(Atmosphere, PressureAndTemperatureMeetAtTheTropopause)
                 CasToTasKt(280, 35000, -10) / SpeedOfSoundKt(35000, -10), 1e-12);
 }
 
+// M.78 and 280 kt meet at about FL325, the figure of the pilots' tables; M.55 at 10,000 ft is
+// about 305 kt, which is where a slow-down from that Mach starts.
+TEST(Atmosphere, MachAndCalibratedSpeedMeetAtTheCrossover)
+{
+    const double crossoverFt = crossoverAltitudeFt(280, 0.78);
+    EXPECT_NEAR(crossoverFt, 32464, 1);
+    for (double deviationC : {-20.0, 0.0, 25.0})
+        EXPECT_NEAR(CasToTasKt(280, crossoverFt, deviationC),
+                    MachToTasKt(0.78, crossoverFt, deviationC), 1e-6);
+    EXPECT_NEAR(machToCasKt(0.78, crossoverFt), 280, 1e-9);
+    EXPECT_NEAR(machToCasKt(0.55, 10000), 305.0, 0.1);
+    EXPECT_NEAR(machToCasKt(1, 0), SeaLevelSpeedOfSoundKt, 1e-9);
+    // Above the tropopause too: 250 kt is Mach 0.8 at about FL425.
+    const double highFt = crossoverAltitudeFt(250, 0.8);
+    EXPECT_GT(highFt, TropopauseFt);
+    EXPECT_NEAR(machToCasKt(0.8, highFt), 250, 1e-9);
+}
+
+TEST(Atmosphere, PressureAltitudeIsTheInverseOfThePressureRatio)
+{
+    // The two layers' formulas meet at the tropopause to a few thousandths of a foot.
+    for (double altitudeFt : {-2000.0, 0.0, 10000.0, 36089.24, 36100.0, 60000.0})
+        EXPECT_NEAR(pressureAltitudeFt(PressureRatio(altitudeFt)), altitudeFt, 0.01);
+}
+
 } // namespace

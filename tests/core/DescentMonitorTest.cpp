@@ -1,4 +1,5 @@
 #include "DescentMonitor.h"
+#include "PlanTexts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
@@ -11,7 +12,8 @@ using testing_support::WorkedExample;
 namespace {
 
 // The worked example: 20000 ft down to 10000 ft at 1000 fpm, the top of descent 25.42 nm out
-// at a ground speed of 152.5 kt, so the path falls 393.5 ft a mile.
+// at a ground speed of 152.5 kt, so the path falls 393.5 ft a mile and is at 15000 ft 12.708 nm
+// out.
 struct FollowCase
 {
     const char* What;
@@ -24,78 +26,68 @@ struct FollowCase
 const FollowCase FollowCases[] = {
     {"the done-when case",         {20000, 30, 152.5, 0},     DescentStage::BeforeTop, "Top of descent in 4.6 nm (1:48)"},
     {"no ground speed yet",        {20000, 30, 0, 0},         DescentStage::BeforeTop, "Top of descent in 4.6 nm"},
-    {"just past the top, level",   {20000, 25.3, 152.5, 0},   DescentStage::OnPath,    "On the path"},
-    {"95 ft high is still on it",  {15095, 12.708, 152.5, 0}, DescentStage::OnPath,    "On the path"},
-    {"high",                       {15420, 12.708, 152.5, 0}, DescentStage::Above,     "420 ft above the path: 1,084 fpm needed"},
-    {"110 ft high is off it",      {15110, 12.708, 152.5, 0}, DescentStage::Above,     "110 ft above the path: 1,022 fpm needed"},
-    {"high, thousands apart",      {12420, 2.5, 152.5, 0},    DescentStage::Above,     "1,436 ft above the path: 2,460 fpm needed"},
-    {"low",                        {14700, 12.708, 152.5, 0}, DescentStage::Below,     "300 ft below the path: 940 fpm needed"},
-    {"under the target",           {9000, 2, 152.5, 0},       DescentStage::Below,     "1,787 ft below the path: 0 fpm needed"},
-    {"low without ground speed",   {14700, 12.708, 0, 0},     DescentStage::Below,     "300 ft below the path"},
+    {"just past the top, level",   {20000, 25.3, 152.5, 0},   DescentStage::OnPath,    "On the path: 1000 fpm"},
+    {"95 ft high is still on it",  {15095, 12.708, 152.5, 0}, DescentStage::OnPath,    "On the path: 1000 fpm"},
+    {"high",                       {15420, 12.708, 152.5, 0}, DescentStage::Above,     "420 ft above the path: 1080 fpm, 10000 ft at the fix"},
+    {"110 ft high is off it",      {15110, 12.708, 152.5, 0}, DescentStage::Above,     "110 ft above the path: 1020 fpm, 10000 ft at the fix"},
+    {"high, steeper than flyable", {12420, 2.5, 152.5, 0},    DescentStage::Above,     "1436 ft above the path: 2460 fpm, 10000 ft at the fix, not flyable"},
+    {"low",                        {14700, 12.708, 152.5, 0}, DescentStage::Below,     "300 ft below the path. Level off: path in 0.8 nm"},
+    {"under the target",           {9000, 2, 152.5, 0},       DescentStage::Below,     "1787 ft below the path. Level off: at or below the target altitude"},
+    {"low without ground speed",   {14700, 12.708, 0, 0},     DescentStage::Below,     "300 ft below the path. Level off: path in 0.8 nm"},
     {"at the fix",                 {10000, 0, 152.5, 0},      DescentStage::AtFix,     "At the fix"},
     {"past the fix",               {9500, -1, 152.5, 0},      DescentStage::AtFix,     "At the fix"},
     {"silent simulator",           {20000, 30, 152.5, 3},     DescentStage::BeforeTop, "Top of descent in 4.6 nm (1:48): no data for 3 s"},
 };
 // clang-format on
 
-TEST(FollowDescent, TellsWhereTheAircraftIsAgainstThePath)
+TEST(FollowDescent, TellsWhereTheAircraftIsAgainstThePathAndWhatRejoinsIt)
 {
     const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     for (const FollowCase& c : FollowCases) {
         const DescentProgress progress = FollowDescent(plan, c.Aircraft);
         EXPECT_EQ(progress.Stage, c.Stage) << c.What;
-        EXPECT_EQ(progress.Text, QString::fromLatin1(c.Text)) << c.What;
+        EXPECT_EQ(progressText(plan, progress, c.Aircraft), QString::fromLatin1(c.Text)) << c.What;
     }
 }
 
-TEST(FollowDescent, NeedsTheRateThatReachesTheTargetAtTheFix)
+// Above the path the strip asks for what the late-descent answer asks for, from the same place.
+TEST(FollowDescent, NeedsWhatTheLateDescentAnswerNeeds)
 {
     const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
-    // 5000 ft to lose over 10 nm at 150 kt: 4 minutes.
-    const DescentProgress progress = FollowDescent(plan, {15000, 10, 150, 0});
-    EXPECT_DOUBLE_EQ(progress.NeededRateFpm, 1250);
-    EXPECT_NEAR(progress.PathAltitudeFt, 10000 + 10 / 25.416 * 10000, 1);
+    const DescentProgress progress =
+        FollowDescent(plan, {15000, 10, planGroundSpeedKt(plan, 15000), 0});
+    const Rejoin answer = AnswerLateDescent(plan, 10, 15000);
+    EXPECT_DOUBLE_EQ(progress.rejoin.rateFpm, answer.rateFpm);
+    EXPECT_NEAR(progress.rejoin.pathAltitudeFt, 10000 + 10 / 25.416 * 10000, 1);
     EXPECT_NEAR(progress.MilesToTop, 10 - 25.416, 1e-3);
 }
 
 TEST(FollowDescent, WritesTheUsersDecimalSeparator)
 {
     const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Comma);
-    EXPECT_EQ(FollowDescent(plan, {20000, 30, 152.5, 0}).Text,
+    const AircraftPosition before{20000, 30, 152.5, 0};
+    EXPECT_EQ(progressText(plan, FollowDescent(plan, before), before),
               QStringLiteral("Top of descent in 4,6 nm (1:48)"));
-    EXPECT_EQ(FollowDescent(plan, {15420, 12.708, 152.5, 0}).Text,
-              QStringLiteral("420 ft above the path: 1.084 fpm needed"));
+    const AircraftPosition low{14700, 12.708, 152.5, 0};
+    EXPECT_EQ(progressText(plan, FollowDescent(plan, low), low),
+              QStringLiteral("300 ft below the path. Level off: path in 0,8 nm"));
 }
 
-TEST(FollowDescent, TakesAbsurdFiguresWithoutGroupingAnExponent)
+TEST(FollowDescent, TakesAbsurdFiguresWithoutAnExponent)
 {
     const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
-    const DescentProgress progress = FollowDescent(plan, {1e12, 5, 152.5, 0});
+    const AircraftPosition aircraft{1e12, 5, 152.5, 0};
+    const DescentProgress progress = FollowDescent(plan, aircraft);
     EXPECT_EQ(progress.Stage, DescentStage::Above);
-    EXPECT_FALSE(progress.Text.contains(u','));
-}
-
-TEST(PathAltitudeAt, IsLevelBeforeTheTopAndStraightBetweenCheckpoints)
-{
-    DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
-    // A path that bends, as a plan flown at changing speeds does: the altitude follows its
-    // checkpoints, not one straight line from the top to the fix.
-    const auto at = [](double altitudeFt, double distanceNm) {
-        Checkpoint c;
-        c.AltitudeFt = altitudeFt;
-        c.DistanceMiles = distanceNm;
-        return c;
-    };
-    plan.Checkpoints = {at(20000, 30), at(15000, 10), at(10000, 0)};
-    const struct
-    {
-        double DistanceNm;
-        double AltitudeFt;
-    } cases[] = {{50, 20000}, {30, 20000}, {20, 17500}, {10, 15000},
-                 {5, 12500},  {0, 10000},  {-3, 10000}};
-    for (const auto& c : cases)
-        EXPECT_DOUBLE_EQ(PathAltitudeAt(plan, c.DistanceNm), c.AltitudeFt) << c.DistanceNm;
+    EXPECT_EQ(progressText(plan, progress, aircraft),
+              QStringLiteral("Beyond what can be drawn: altitudes up to 1000000 ft and distances "
+                             "up to 100000 nm."));
+    const AircraftPosition farOut{20000, 1e300, 152.5, 0};
+    EXPECT_EQ(FollowDescent(plan, farOut).Stage, DescentStage::BeforeTop);
+    const AircraftPosition high{500000, 5, 152.5, 0};
+    EXPECT_EQ(progressText(plan, FollowDescent(plan, high), high),
+              QStringLiteral("488033 ft above the path: no rate gets down by the fix"));
 }
 
 TEST(CountDownNm, TakesOffWhatTheGroundSpeedCoversAndNothingWhenStill)

@@ -1,8 +1,12 @@
 #include "DescentPlan.h"
-#include "Failure.h"
+#include "Atmosphere.h"
+#include "PlanFigures.h"
+#include "PlanTexts.h"
 #include "TestSupport.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 using namespace varelo;
 using testing_support::Comma;
@@ -12,18 +16,24 @@ using testing_support::inputs;
 namespace {
 
 using testing_support::WorkedExample;
-constexpr const char* BeyondDrawingMessage =
-    "Beyond what can be drawn: altitudes up to 1,000,000 ft and distances up to 100,000 miles.";
 
-QStringList column(const DescentPlan& plan, QString Checkpoint::*text)
+std::vector<double> column(const DescentPlan& plan, double Checkpoint::*figure)
 {
-    QStringList texts;
+    std::vector<double> figures;
     for (const Checkpoint& c : plan.Checkpoints)
-        texts << c.*text;
-    return texts;
+        figures.push_back(c.*figure);
+    return figures;
 }
 
-TEST(PlanDescent, WorkedExampleHasACheckpointEach1000FtAbout2Point54MilesApart)
+std::vector<double> shownDistances(const DescentPlan& plan)
+{
+    std::vector<double> figures;
+    for (const Checkpoint& c : plan.Checkpoints)
+        figures.push_back(ShownDistance(c.DistanceNm));
+    return figures;
+}
+
+TEST(PlanDescent, WorkedExampleHasACheckpointEach1000FtAbout2Point54NmApart)
 {
     const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
@@ -31,24 +41,26 @@ TEST(PlanDescent, WorkedExampleHasACheckpointEach1000FtAbout2Point54MilesApart)
     EXPECT_EQ(plan.Result.MilesFromTargetText, QStringLiteral("25.42"));
     EXPECT_DOUBLE_EQ(plan.Result.TimeOfDescent, 10);
     EXPECT_EQ(plan.CheckpointStepFt, 1000);
-    EXPECT_EQ(column(plan, &Checkpoint::AltitudeText),
-              QStringList({"20000", "19000", "18000", "17000", "16000", "15000", "14000", "13000",
-                           "12000", "11000", "10000"}));
-    EXPECT_EQ(column(plan, &Checkpoint::DistanceText),
-              QStringList({"25.42", "22.87", "20.33", "17.79", "15.25", "12.71", "10.17", "7.62",
-                           "5.08", "2.54", "0.00"}));
-    EXPECT_EQ(column(plan, &Checkpoint::TimeText),
-              QStringList({"10:00", "9:00", "8:00", "7:00", "6:00", "5:00", "4:00", "3:00", "2:00",
-                           "1:00", "0:00"}));
-    EXPECT_EQ(plan.Checkpoints.front().Name, QStringLiteral("Top of descent"));
-    EXPECT_EQ(plan.Checkpoints.back().Name, QStringLiteral("Fix"));
-    for (size_t i = 1; i < plan.Checkpoints.size(); ++i)
-        EXPECT_NEAR(plan.Checkpoints[i - 1].DistanceMiles - plan.Checkpoints[i].DistanceMiles,
-                    2.5416, 1e-4);
-    EXPECT_NEAR(plan.ThreeDegreeMiles, 31.407, 1e-3);
-    EXPECT_TRUE(plan.Headline.startsWith(
-        QStringLiteral("Top of descent 25.42 nm before the fix, 10:00 to go (as flown: ")))
-        << plan.Headline.toStdString();
+    EXPECT_EQ(column(plan, &Checkpoint::AltitudeFt),
+              std::vector<double>(
+                  {20000, 19000, 18000, 17000, 16000, 15000, 14000, 13000, 12000, 11000, 10000}));
+    EXPECT_EQ(shownDistances(plan),
+              std::vector<double>({25.4, 22.9, 20.3, 17.8, 15.2, 12.7, 10.2, 7.6, 5.1, 2.5, 0}));
+    EXPECT_EQ(column(plan, &Checkpoint::MinutesToGo),
+              std::vector<double>({10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0}));
+    EXPECT_EQ(plan.Checkpoints.front().kind, CheckpointKind::TopOfDescent);
+    EXPECT_EQ(plan.Checkpoints.back().kind, CheckpointKind::Fix);
+    for (size_t i = 1; i < plan.Checkpoints.size(); ++i) {
+        EXPECT_NEAR(plan.Checkpoints[i - 1].DistanceNm - plan.Checkpoints[i].DistanceNm, 2.5416,
+                    1e-4);
+        EXPECT_EQ(plan.Checkpoints[i].rateFpm, 1000);
+    }
+    EXPECT_NEAR(plan.ThreeDegreeNm, 31.407, 1e-3);
+    EXPECT_NEAR(plan.threeToOneNm, 30, 1e-9);
+    ASSERT_TRUE(plan.otherModelNm.has_value());
+    EXPECT_EQ(plan.rule.basis, DescentBasis::Rate);
+    EXPECT_EQ(plan.rule.rateFpm, 1000);
+    EXPECT_TRUE(plan.flyable);
 }
 
 struct AgreementCase
@@ -75,17 +87,10 @@ TEST_P(TopOfDescentRow, EqualsTheCalculatorsDistanceExactly)
     const DescentPlan plan = PlanDescent(c.in, CalculatorModel(), c.separator);
     ASSERT_EQ(plan.State, PlanState::Ready);
     const Checkpoint& top = plan.Checkpoints.front();
-    EXPECT_EQ(top.DistanceMiles, calculator.MilesFromTarget);
-    // From 100 up the calculator pads its four digits with a 0 it never worked out, and from
-    // 1,000 up it drops decimals or writes an exponent; the card shows what was worked out.
-    if (calculator.MilesFromTarget < 100) {
-        EXPECT_EQ(top.DistanceText, calculator.MilesFromTargetText);
-    } else if (calculator.MilesFromTarget < 1000) {
-        EXPECT_EQ(top.DistanceText + QLatin1Char('0'), calculator.MilesFromTargetText);
-    }
+    EXPECT_EQ(top.DistanceNm, calculator.MilesFromTarget);
     EXPECT_EQ(top.AltitudeFt, c.in.StartAltitude);
     EXPECT_EQ(top.MinutesToGo, calculator.TimeOfDescent);
-    EXPECT_EQ(plan.Checkpoints.back().DistanceMiles, 0);
+    EXPECT_EQ(plan.Checkpoints.back().DistanceNm, 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -156,9 +161,9 @@ TEST(PlanDescent, WindFromBehindOrAheadMovesTheTopOfDescent)
         PlanDescent(inputs(90, 90, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
     EXPECT_DOUBLE_EQ(tail.Result.GroundSpeed, 260);
     EXPECT_DOUBLE_EQ(head.Result.GroundSpeed, 220);
-    EXPECT_EQ(tail.Checkpoints.front().DistanceText, QStringLiteral("43.33"));
-    EXPECT_EQ(head.Checkpoints.front().DistanceText, QStringLiteral("36.67"));
-    EXPECT_EQ(tail.Checkpoints[5].DistanceText, QStringLiteral("21.67")); // 5,000 ft
+    EXPECT_NEAR(tail.Checkpoints.front().DistanceNm, 43.333, 1e-3);
+    EXPECT_NEAR(head.Checkpoints.front().DistanceNm, 36.667, 1e-3);
+    EXPECT_NEAR(tail.Checkpoints[5].DistanceNm, 21.667, 1e-3); // 5,000 ft
 }
 
 struct NoPlanCase
@@ -166,6 +171,7 @@ struct NoPlanCase
     const char* name;
     DescentInputs in;
     PlanState state;
+    PlanRefusal refusal;
     const char* message;
 };
 
@@ -178,42 +184,52 @@ class NoPlan : public testing::TestWithParam<NoPlanCase>
 {
 };
 
+constexpr const char* BeyondDrawingMessage =
+    "Beyond what can be drawn: altitudes up to 1000000 ft and distances up to 100000 nm.";
+
 TEST_P(NoPlan, SaysWhyInOneLine)
 {
     const NoPlanCase c = GetParam();
     const DescentPlan plan = PlanDescent(c.in, CalculatorModel(), Dot);
     EXPECT_EQ(plan.State, c.state);
-    EXPECT_EQ(plan.Message, QString::fromLatin1(c.message));
+    EXPECT_EQ(plan.problem.refusal, c.refusal);
+    EXPECT_EQ(planMessageText(plan), QString::fromLatin1(c.message));
     EXPECT_TRUE(plan.Checkpoints.empty());
     EXPECT_TRUE(plan.WhatIfs.empty());
-    EXPECT_EQ(PlanText(plan), plan.Message + QLatin1Char('\n'));
+    EXPECT_EQ(PlanText(plan), planMessageText(plan) + QLatin1Char('\n'));
+    EXPECT_EQ(headlineText(plan), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, NoPlan,
     testing::Values(
         NoPlanCase{"StartBelowTarget", inputs(240, 211, 15, 250, 5000, 10000, 1200),
-                   PlanState::NothingToDescend, "The start is below the target: this is a climb"},
+                   PlanState::NothingToDescend, PlanRefusal::Climb,
+                   "The start is below the target: this is a climb"},
         NoPlanCase{"EqualAltitudes", inputs(240, 211, 15, 250, 8000, 8000, 1200),
-                   PlanState::NothingToDescend, "Nothing to descend"},
+                   PlanState::NothingToDescend, PlanRefusal::NothingToDescend,
+                   "Nothing to descend"},
         NoPlanCase{"NegativeRate", inputs(240, 211, 15, 250, 10000, 5000, -1200), PlanState::NoPlan,
+                   PlanRefusal::NegativeRate,
                    "No descent: the desired descent rate is below zero."},
         NoPlanCase{"HeadWindAboveAirSpeed", inputs(90, 90, 300, 200, 10000, 0, 1000),
-                   PlanState::NoPlan, "No descent: the wind leaves no ground speed."},
+                   PlanState::NoPlan, PlanRefusal::NoGroundSpeed,
+                   "No descent: the wind leaves no ground speed."},
         NoPlanCase{"CrosswindBeyondAirSpeed", inputs(0, 90, 300, 250, 10000, 5000, 1200),
-                   PlanState::NoPlan, "No descent: the wind leaves no ground speed."},
+                   PlanState::NoPlan, PlanRefusal::NoGroundSpeed,
+                   "No descent: the wind leaves no ground speed."},
         NoPlanCase{"ZeroRate", inputs(240, 211, 15, 250, 10000, 5000, 0), PlanState::NoPlan,
-                   "Descent rate is 0"},
+                   PlanRefusal::ZeroRate, "Descent rate is 0"},
         NoPlanCase{"ZeroAirSpeed", inputs(240, 211, 15, 0, 10000, 5000, 1200), PlanState::NoPlan,
-                   "Air speed is 0"},
+                   PlanRefusal::ZeroAirSpeed, "Air speed is 0"},
         NoPlanCase{"AltitudeBeyondAMillionFeet", inputs(0, 0, 0, 250, 1000001, 0, 1200),
-                   PlanState::BeyondDrawing, BeyondDrawingMessage},
+                   PlanState::BeyondDrawing, PlanRefusal::BeyondDrawing, BeyondDrawingMessage},
         NoPlanCase{"OverflowToInfinity", inputs(0, 0, 0, 1e-300, 1e308, -7e307, 1e300),
-                   PlanState::BeyondDrawing, BeyondDrawingMessage},
+                   PlanState::BeyondDrawing, PlanRefusal::BeyondDrawing, BeyondDrawingMessage},
         NoPlanCase{"NotFinite", inputs(0, 0, NAN, 250, 10000, 0, 1200), PlanState::BeyondDrawing,
-                   BeyondDrawingMessage},
-        NoPlanCase{"DistanceBeyond100000Miles", inputs(0, 0, 0, 250, 900000, 0, 1),
-                   PlanState::BeyondDrawing, BeyondDrawingMessage}),
+                   PlanRefusal::BeyondDrawing, BeyondDrawingMessage},
+        NoPlanCase{"DistanceBeyond100000Nm", inputs(0, 0, 0, 250, 900000, 0, 1),
+                   PlanState::BeyondDrawing, PlanRefusal::BeyondDrawing, BeyondDrawingMessage}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EntriesCase
@@ -237,7 +253,7 @@ TEST_P(PlanEntriesTest, ConvertsAsCalculateDoesAndNamesTheFirstBadEntry)
 {
     const EntriesCase c = GetParam();
     const DescentPlan plan = PlanEntries(c.texts, CalculatorModel(), c.separator);
-    EXPECT_EQ(plan.Message, QString::fromLatin1(c.message));
+    EXPECT_EQ(planMessageText(plan), QString::fromLatin1(c.message));
     EXPECT_EQ(plan.State, *c.message ? PlanState::NoPlan : PlanState::Ready);
 }
 
@@ -273,21 +289,14 @@ INSTANTIATE_TEST_SUITE_P(
                     "Air speed is 0"}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(PlanEntries, ComesOutAsTheCalculatorsNumbers)
-{
-    const DescentPlan plan =
-        PlanEntries({"300", "25", "10", "110", "20000", "10000", "1000"}, CalculatorModel(), Comma);
-    EXPECT_EQ(plan.Checkpoints.front().DistanceText, QStringLiteral("25,42"));
-    EXPECT_EQ(plan.Checkpoints[1].DistanceText, QStringLiteral("22,87"));
-}
-
+// Every what-if is the whole plan again with one change, in the plan's own model.
 TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
 {
     const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
     auto changed = [](double DescentInputs::*entry, double value) {
         DescentInputs in = WorkedExample;
         in.*entry = value;
-        return ComputeDescent(in, Dot).MilesFromTargetText;
+        return ComputeDescent(in, Dot).MilesFromTarget;
     };
     auto alongCourse = [](double tailWindKt) {
         DescentInputs in = WorkedExample;
@@ -295,49 +304,52 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
             WithTailWind({0, in.WindDirection, in.WindSpeed}, in.Heading, tailWindKt);
         in.WindDirection = w.FromDeg;
         in.WindSpeed = w.SpeedKt;
-        return ComputeDescent(in, Dot).MilesFromTargetText;
+        return ComputeDescent(in, Dot).MilesFromTarget;
     };
-    ASSERT_EQ(plan.WhatIfs.size(), 7u);
-    const QStringList changes = {"Your entries",
-                                 "+10 kt head wind",
-                                 "+10 kt tail wind",
-                                 "Rate 800 fpm (200 lower)",
-                                 "Rate 1200 fpm (200 higher)",
-                                 "IAS 100 kt (10 lower)",
-                                 "IAS 120 kt (10 higher)"};
-    const QStringList distances = {"25.42",
-                                   alongCourse(-10),
-                                   alongCourse(10),
-                                   changed(&DescentInputs::DescentRate, 800),
-                                   changed(&DescentInputs::DescentRate, 1200),
-                                   changed(&DescentInputs::AirSpeed, 100),
-                                   changed(&DescentInputs::AirSpeed, 120)};
+    ASSERT_EQ(plan.WhatIfs.size(), 6u);
+    const std::vector<WhatIfChange> changes = {WhatIfChange::HeadWind,   WhatIfChange::TailWind,
+                                               WhatIfChange::LowerRate,  WhatIfChange::HigherRate,
+                                               WhatIfChange::LowerSpeed, WhatIfChange::HigherSpeed};
+    const std::vector<double> figures = {0, 0, 800, 1200, 100, 120};
+    const std::vector<double> distances = {alongCourse(-10),
+                                           alongCourse(10),
+                                           changed(&DescentInputs::DescentRate, 800),
+                                           changed(&DescentInputs::DescentRate, 1200),
+                                           changed(&DescentInputs::AirSpeed, 100),
+                                           changed(&DescentInputs::AirSpeed, 120)};
     for (size_t i = 0; i < plan.WhatIfs.size(); ++i) {
-        EXPECT_EQ(plan.WhatIfs[i].Change, changes[qsizetype(i)]);
-        EXPECT_EQ(plan.WhatIfs[i].DistanceText, distances[qsizetype(i)]);
-        EXPECT_TRUE(plan.WhatIfs[i].Planned);
+        EXPECT_EQ(plan.WhatIfs[i].change, changes[i]);
+        EXPECT_EQ(plan.WhatIfs[i].changedFigure, figures[i]);
+        EXPECT_EQ(plan.WhatIfs[i].DistanceNm, distances[i]);
     }
-    EXPECT_LT(plan.WhatIfs[1].DistanceMiles, plan.TopOfDescentNm);
-    EXPECT_GT(plan.WhatIfs[2].DistanceMiles, plan.TopOfDescentNm);
-    EXPECT_EQ(plan.WhatIfs[3].DistanceText, QStringLiteral("31.77")); // 12.5 minutes down
-    EXPECT_EQ(plan.WhatIfs[3].DifferenceText, QStringLiteral("+6.35"));
-    EXPECT_EQ(plan.WhatIfs[4].DifferenceText, QStringLiteral("-4.24"));
-    EXPECT_EQ(plan.WhatIfs[0].DifferenceText, QString());
+    EXPECT_LT(plan.WhatIfs[0].DistanceNm, plan.TopOfDescentNm);
+    EXPECT_GT(plan.WhatIfs[1].DistanceNm, plan.TopOfDescentNm);
+    EXPECT_NEAR(plan.WhatIfs[2].DistanceNm, 31.77, 0.005); // 12.5 minutes down
 }
 
-TEST(WhatIfs, ACalmWindGetsAHeadAndATailWindAndARateOfZeroIsNoDescent)
+// A what-if that gives no descent, or leaves the top of descent where it is shown, says nothing
+// and is left out: here the rate 200 fpm lower is none at all.
+TEST(WhatIfs, ThoseThatChangeNothingAreLeftOut)
 {
     const DescentPlan plan =
         PlanDescent(inputs(90, 0, 0, 200, 10000, 0, 200), CalculatorModel(), Dot);
-    EXPECT_EQ(plan.WhatIfs[1].Change, QStringLiteral("+10 kt head wind"));
-    EXPECT_EQ(plan.WhatIfs[2].Change, QStringLiteral("+10 kt tail wind"));
-    EXPECT_NEAR(plan.WhatIfs[1].DistanceMiles,
+    ASSERT_EQ(plan.WhatIfs.size(), 5u);
+    EXPECT_EQ(plan.WhatIfs[0].change, WhatIfChange::HeadWind);
+    EXPECT_NEAR(plan.WhatIfs[0].DistanceNm,
                 ComputeDescent(inputs(90, 90, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
-    EXPECT_NEAR(plan.WhatIfs[2].DistanceMiles,
+    EXPECT_NEAR(plan.WhatIfs[1].DistanceNm,
                 ComputeDescent(inputs(90, 270, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
-    EXPECT_FALSE(plan.WhatIfs[3].Planned);
-    EXPECT_EQ(plan.WhatIfs[3].DistanceText, QStringLiteral("no descent"));
-    EXPECT_EQ(plan.WhatIfs[3].DifferenceText, QString());
+    EXPECT_EQ(plan.WhatIfs[2].change, WhatIfChange::HigherRate);
+    // Below the limit altitude all the way, the descent speed above the limit is never flown:
+    // its what-ifs move nothing.
+    PlanOptions o;
+    o.SpeedKt = 280;
+    const DescentPlan low = PlanDescent(inputs(0, 0, 0, 280, 9000, 2000, 1500), o, Dot);
+    for (const WhatIf& w : low.WhatIfs) {
+        EXPECT_NE(w.change, WhatIfChange::LowerSpeed);
+        EXPECT_NE(w.change, WhatIfChange::HigherSpeed);
+        EXPECT_NE(ShownDistance(w.DistanceNm), ShownDistance(low.TopOfDescentNm));
+    }
 }
 
 TEST(WhatIfs, AsFlownChangeTheWindAtEveryLevelAndThePlannersOwnSpeed)
@@ -345,216 +357,165 @@ TEST(WhatIfs, AsFlownChangeTheWindAtEveryLevelAndThePlannersOwnSpeed)
     PlanOptions o;
     o.SpeedKt = 280;
     o.Winds = {{0, 0, 0}, {30000, 0, 0}};
-    const DescentPlan plan = PlanDescent(inputs(0, 0, 0, 110, 35000, 3000, 2000), o, Dot);
+    const DescentInputs in = inputs(0, 0, 0, 110, 35000, 3000, 2000);
+    const DescentPlan plan = PlanDescent(in, o, Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
-    EXPECT_EQ(plan.WhatIfs[0].DistanceText, QStringLiteral("100.7"));
-    EXPECT_EQ(plan.WhatIfs[5].Change, QStringLiteral("IAS 270 kt (10 lower)"));
+    EXPECT_NEAR(plan.TopOfDescentNm, 100.7, 0.05);
+    ASSERT_EQ(plan.WhatIfs[4].change, WhatIfChange::LowerSpeed);
+    EXPECT_EQ(plan.WhatIfs[4].changedFigure, 270);
     PlanOptions slower = o;
     slower.SpeedKt = 270;
-    EXPECT_EQ(
-        plan.WhatIfs[5].DistanceText,
-        PlanDescent(inputs(0, 0, 0, 110, 35000, 3000, 2000), slower, Dot).WhatIfs[0].DistanceText);
+    EXPECT_EQ(plan.WhatIfs[4].DistanceNm, PlanDescent(in, slower, Dot).TopOfDescentNm);
     PlanOptions headWind = o;
     headWind.Winds = {{0, 0, 10}, {30000, 0, 10}};
-    EXPECT_EQ(plan.WhatIfs[1].DistanceText,
-              PlanDescent(inputs(0, 0, 0, 110, 35000, 3000, 2000), headWind, Dot)
-                  .WhatIfs[0]
-                  .DistanceText);
-    // Each change is the difference of the figures as shown, so the column adds up.
-    for (size_t i = 1; i < plan.WhatIfs.size(); ++i)
-        EXPECT_EQ(plan.WhatIfs[i].DifferenceText,
-                  DistanceChangeText(plan.WhatIfs[i].DistanceMiles, plan.TopOfDescentNm, Dot));
+    EXPECT_EQ(plan.WhatIfs[0].DistanceNm, PlanDescent(in, headWind, Dot).TopOfDescentNm);
 }
 
-constexpr const char* Prompt = "Type the distance to the fix to see the rate needed from 20000 ft.";
-
-struct LateCase
+// On a path angle the what-ifs change the angle, and a wind changes nothing: the miles depend
+// on the height alone.
+TEST(WhatIfs, OnAPathAngleVaryTheAngle)
 {
-    double distanceMiles;
-    bool answered;
-    double neededFpm;
-    double angleDeg;
-    const char* text;
-};
-
-void PrintTo(const LateCase& c, std::ostream* os)
-{
-    *os << c.distanceMiles << " miles";
-}
-
-class LateDescentTest : public testing::TestWithParam<LateCase>
-{
-};
-
-TEST_P(LateDescentTest, GivesTheRateAndAngleFromTheStartAltitude)
-{
-    const LateCase c = GetParam();
-    const LateDescent answer =
-        AnswerLateDescent(PlanDescent(WorkedExample, CalculatorModel(), Dot), c.distanceMiles);
-    EXPECT_EQ(answer.Answered, c.answered);
-    EXPECT_NEAR(answer.NeededRateFpm, c.neededFpm, 0.1);
-    EXPECT_NEAR(answer.PathAngleDeg, c.angleDeg, 0.01);
-    EXPECT_EQ(answer.Text, QString::fromUtf8(c.text));
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Cases, LateDescentTest,
-    testing::Values(
-        LateCase{20, true, 1270.8, 4.70,
-                 "1271 fpm needed: 271 fpm more than your desired rate.\nFlight-path angle 4.7°."
-                 "\n2131 ft above the planned path."},
-        LateCase{12.708, true, 2000, 7.38,
-                 "2000 fpm needed: not flyable: start down now / ask for more track miles.\n"
-                 "Flight-path angle 7.4°.\n5000 ft above the planned path."},
-        LateCase{30, true, 847.2, 3.14,
-                 "847 fpm needed: within your desired rate; the top of descent is 4.58 miles "
-                 "ahead.\nFlight-path angle 3.1°.\nOn the planned path."},
-        LateCase{0, false, 0, 0, Prompt}, LateCase{-5, false, 0, 0, Prompt}));
-
-TEST(LateDescent, FlagsWhatCannotBeFlownAndNothingWithinTheRate)
-{
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
-    EXPECT_EQ(AnswerLateDescent(plan, 20).Verdict, LateVerdict::AboveRate);
-    EXPECT_EQ(AnswerLateDescent(plan, 12.708).Verdict, LateVerdict::NotFlyable); // 7.4 degrees
-    EXPECT_EQ(AnswerLateDescent(plan, 30).Verdict, LateVerdict::WithinRate);
-    const LateDescent tooClose = AnswerLateDescent(plan, 1e-9);
-    EXPECT_EQ(tooClose.Verdict, LateVerdict::NotFlyable);
-    EXPECT_TRUE(tooClose.Text.startsWith(QStringLiteral(
-        "No descent rate gets there: not flyable: start down now / ask for more track miles.")));
-}
-
-TEST(LateDescent, TheAltitudeNowGivesTheOffsetFromThePathAndTheRateBackToIt)
-{
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
-    // 10 miles out the path is at 13,934.54 ft.
-    const LateDescent onPath = AnswerLateDescent(plan, 10, 13934.5);
-    EXPECT_NEAR(onPath.AbovePathFt, 0, 1);
-    EXPECT_NEAR(onPath.NeededRateFpm, 1000, 1);
-    EXPECT_EQ(onPath.Verdict, LateVerdict::WithinRate);
-    const LateDescent high = AnswerLateDescent(plan, 10, 15000);
-    EXPECT_NEAR(high.AbovePathFt, 1065.46, 0.01);
-    EXPECT_TRUE(high.Text.endsWith(QStringLiteral("\n1065 ft above the planned path.")));
-    EXPECT_NEAR(high.NeededRateFpm, 5000 / (10 / (152.496 / 60)), 1);
-    const LateDescent low = AnswerLateDescent(plan, 10, 12000);
-    EXPECT_TRUE(low.Text.startsWith(QStringLiteral("508 fpm needed: within your desired rate")));
-    EXPECT_TRUE(low.Text.endsWith(QStringLiteral("1935 ft below the planned path.")));
-    EXPECT_EQ(AnswerLateDescent(plan, 10, 9000).Text,
-              QStringLiteral("At or below the target altitude: no descent needed.\n"
-                             "4935 ft below the planned path."));
-}
-
-TEST(LateDescent, AsFlownFollowsTheBentPathAndLeavesRoomForTheSlowDown)
-{
-    const DescentPlan plan =
-        PlanDescent(inputs(0, 0, 0, 280, 35000, 3000, 2000), PlanOptions{}, Dot);
+    PlanOptions o;
+    o.basis = DescentBasis::Angle;
+    const DescentPlan plan = PlanDescent(inputs(0, 0, 0, 280, 35000, 3000, 2000), o, Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
-    // At the top of descent from the start altitude: the desired rate, on the path.
-    const LateDescent atTop = AnswerLateDescent(plan, plan.TopOfDescentNm);
-    EXPECT_NEAR(atTop.NeededRateFpm, 2000, 0.5);
-    EXPECT_NEAR(atTop.AbovePathFt, 0, 0.5);
-    // Where the card says 20,000 ft, a pilot at 20,000 ft is on the path at the desired rate.
-    const Checkpoint& row = plan.Checkpoints[8];
-    ASSERT_EQ(row.AltitudeFt, 20000);
-    const LateDescent there = AnswerLateDescent(plan, row.DistanceMiles, 20000);
-    EXPECT_NEAR(there.AbovePathFt, 0, 1);
-    EXPECT_NEAR(there.NeededRateFpm, 2000, 0.5);
-    // Within the slow-down the path is level at the limit altitude.
-    EXPECT_NEAR(AnswerLateDescent(plan, 17.5, 10000).AbovePathFt, 0, 0.1);
+    std::vector<WhatIfChange> changes;
+    for (const WhatIf& w : plan.WhatIfs)
+        changes.push_back(w.change);
+    EXPECT_EQ(changes,
+              std::vector<WhatIfChange>({WhatIfChange::LowerAngle, WhatIfChange::HigherAngle,
+                                         WhatIfChange::LowerSpeed, WhatIfChange::HigherSpeed}));
+    EXPECT_EQ(plan.WhatIfs[0].changedFigure, 2.5);
+    PlanOptions shallower = o;
+    shallower.pathAngleDeg = 2.5;
+    EXPECT_EQ(plan.WhatIfs[0].DistanceNm,
+              PlanDescent(inputs(0, 0, 0, 280, 35000, 3000, 2000), shallower, Dot).TopOfDescentNm);
 }
-
-// A rate of 1e-318 fpm gives a plan of a few feet and a few nanomiles, but the miles from any
-// other altitude overflow.
-TEST(LateDescent, FiguresThatOverflowGiveTheOneLineMessage)
-{
-    const DescentPlan plan =
-        PlanDescent(inputs(0, 0, 0, 4e-311, 4e-309, 0, 1e-318), CalculatorModel(), Dot);
-    ASSERT_EQ(plan.State, PlanState::Ready);
-    const LateDescent answer = AnswerLateDescent(plan, 1e-5, 200);
-    EXPECT_FALSE(answer.Answered);
-    EXPECT_EQ(answer.Text, QString::fromLatin1(BeyondDrawingMessage));
-}
-
-TEST(LateDescent, NoAnswerWithoutAPlan)
-{
-    const DescentPlan none =
-        PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), CalculatorModel(), Dot);
-    EXPECT_FALSE(AnswerLateDescent(none, 10).Answered);
-    EXPECT_EQ(AnswerLateDescent(none, 10).Text, QString());
-}
-
-TEST(PlanText, CardAndWhatIfsInAlignedColumns)
-{
-    const QStringList lines =
-        PlanText(PlanDescent(WorkedExample, CalculatorModel(), Dot)).split(QLatin1Char('\n'));
-    ASSERT_GE(lines.size(), 22);
-    EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Descent from 20000 ft to 10000 ft at 1000 fpm "
-                                                   "and a ground speed of 152: top of descent "
-                                                   "25.42 miles before the fix")));
-    EXPECT_EQ(
-        lines[2],
-        QStringLiteral("Checkpoint      Altitude (ft)  Distance (miles)  Time to go  TAS (kt)  "
-                       "GS (kt)"));
-    EXPECT_EQ(
-        lines[3],
-        QStringLiteral("Top of descent          20000             25.42       10:00       154  "
-                       "    152"));
-    EXPECT_EQ(
-        lines[4],
-        QStringLiteral("                        19000             22.87        9:00       154  "
-                       "    152"));
-    EXPECT_EQ(
-        lines[13],
-        QStringLiteral("Fix                     10000              0.00        0:00       154  "
-                       "    152"));
-    EXPECT_EQ(lines[15], QStringLiteral("Entries                     TOD (miles)  Change"));
-    EXPECT_EQ(lines[16], QStringLiteral("Your entries                      25.42"));
-}
-
-} // namespace
-
-namespace {
 
 const DescentInputs Airliner = inputs(0, 0, 0, 280, 35000, 3000, 2000);
 
-TEST(PlanAsFlown, TheReferenceDescentStarts100Point7MilesOutBesideTheCalculators126Point9)
+// Every 2,000 ft as the calculator's card; at 10,000 ft the slow-down's start and end take the
+// round row's place, and the rows below it come closer together at the lower speed.
+TEST(PlanAsFlown, TheCardShowsTheSlowDownAndTheSpeedsAndRateOfEachRow)
 {
     const DescentPlan plan = PlanDescent(Airliner, PlanOptions{}, Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
-    EXPECT_EQ(plan.Headline, QStringLiteral("Top of descent 100.7 nm before the fix, 16:35 to go "
-                                            "(calculator: 126.9 nm)"));
-    const DescentPlan calculator = PlanDescent(Airliner, CalculatorModel(), Dot);
-    EXPECT_EQ(calculator.Headline, QStringLiteral("Top of descent 126.9 nm before the fix, 16:00 "
-                                                  "to go (as flown: 100.7 nm)"));
-    EXPECT_TRUE(plan.Summary.endsWith(QStringLiteral(
-        "Speeds as flown: 280 kt, 250 kt below 10000 ft after a 3.00-mile slow-down; ISA +0°C.")));
+    std::vector<CheckpointKind> kinds;
+    for (const Checkpoint& c : plan.Checkpoints)
+        kinds.push_back(c.kind);
+    std::vector<CheckpointKind> expected(19, CheckpointKind::Round);
+    expected.front() = CheckpointKind::TopOfDescent;
+    expected[13] = CheckpointKind::SlowDown;
+    expected[14] = CheckpointKind::DescendAtLimit;
+    expected.back() = CheckpointKind::Fix;
+    EXPECT_EQ(kinds, expected);
+    EXPECT_EQ(
+        column(plan, &Checkpoint::AltitudeFt),
+        std::vector<double>({35000, 34000, 32000, 30000, 28000, 26000, 24000, 22000, 20000, 18000,
+                             16000, 14000, 12000, 10000, 10000, 8000, 6000, 4000, 3000}));
+    EXPECT_EQ(shownDistances(plan),
+              std::vector<double>({100.7, 96.8, 89.2, 81.7, 74.6, 67.6, 60.9, 54.3, 48.0, 41.8,
+                                   35.9, 30.1, 24.5, 19.0, 16.0, 11.3, 6.7, 2.2, 0.0}));
+    EXPECT_NEAR(plan.Checkpoints.front().TasKt, 473.4, 0.05);
+    EXPECT_NEAR(plan.Checkpoints[14].TasKt, 288.7, 0.05);
+    EXPECT_EQ(plan.Checkpoints[13].rateFpm, 0); // level through the slow-down
+    EXPECT_EQ(plan.Checkpoints[14].rateFpm, 2000);
+    EXPECT_DOUBLE_EQ(plan.Checkpoints[13].DistanceNm - plan.Checkpoints[14].DistanceNm, 3);
+    EXPECT_EQ(plan.TopOfDescentNm, plan.Checkpoints.front().DistanceNm);
+    EXPECT_NEAR(*plan.otherModelNm, 126.9, 0.05);
+    EXPECT_FALSE(plan.crossoverFt.has_value());
+    EXPECT_EQ(plan.slowDownFromKt, 280);
 }
 
-// Every 2,000 ft as the calculator's card; at 10,000 ft the slow-down's start and end take the
-// round row's place, and the rows below it come closer together at the lower speed.
-TEST(PlanAsFlown, TheCardShowsTheSlowDownAndTheSpeedsOfEachRow)
+// The basis figures: the crossover of M.78 and 280 kt at about FL325, the mean angle and feet
+// per nm over the miles descending.
+TEST(PlanAsFlown, HoldsTheFiguresItRestsOn)
 {
-    const DescentPlan plan = PlanDescent(Airliner, PlanOptions{}, Dot);
-    EXPECT_EQ(column(plan, &Checkpoint::Name),
-              QStringList({"Top of descent", "", "", "", "", "", "", "", "", "", "", "", "",
-                           "Slow down to 250 kt", "Descend at 250 kt", "", "", "", "Fix"}));
-    EXPECT_EQ(column(plan, &Checkpoint::AltitudeText),
-              QStringList({"35000", "34000", "32000", "30000", "28000", "26000", "24000", "22000",
-                           "20000", "18000", "16000", "14000", "12000", "10000", "10000", "8000",
-                           "6000", "4000", "3000"}));
-    EXPECT_EQ(column(plan, &Checkpoint::DistanceText),
-              QStringList({"100.7", "96.80", "89.15", "81.75", "74.57", "67.61", "60.87", "54.34",
-                           "48.00", "41.85", "35.88", "30.09", "24.47", "19.01", "16.01", "11.27",
-                           "6.66", "2.19", "0.00"}));
-    EXPECT_EQ(column(plan, &Checkpoint::TimeText),
-              QStringList({"16:35", "16:05", "15:05", "14:05", "13:05", "12:05", "11:05", "10:05",
-                           "9:05", "8:05", "7:05", "6:05", "5:05", "4:05", "3:30", "2:30", "1:30",
-                           "0:30", "0:00"}));
-    EXPECT_EQ(plan.Checkpoints.front().TasText, QStringLiteral("473"));
-    EXPECT_EQ(plan.Checkpoints[13].TasText, QStringLiteral("323"));
-    EXPECT_EQ(plan.Checkpoints[14].TasText, QStringLiteral("289"));
-    EXPECT_EQ(plan.Checkpoints[14].GsText, QStringLiteral("289"));
-    EXPECT_DOUBLE_EQ(plan.Checkpoints[13].DistanceMiles - plan.Checkpoints[14].DistanceMiles, 3);
-    EXPECT_EQ(plan.TopOfDescentNm, plan.Checkpoints.front().DistanceMiles);
+    PlanOptions o;
+    o.Mach = 0.78;
+    const DescentPlan plan = PlanDescent(Airliner, o, Dot);
+    ASSERT_TRUE(plan.crossoverFt.has_value());
+    EXPECT_NEAR(*plan.crossoverFt, 32464, 1);
+    const double descendingNm = plan.TopOfDescentNm - plan.Flown.SlowDownNm();
+    EXPECT_NEAR(plan.meanFeetPerNm, 32000 / descendingNm, 1e-9);
+    EXPECT_NEAR(plan.meanAngleDeg, std::atan(32000 / descendingNm / 6076.12) * 180 / M_PI, 1e-9);
+    EXPECT_NEAR(plan.threeToOneNm, 96, 1e-9);
+    EXPECT_NEAR(plan.ThreeDegreeNm, 32000 / 318.4, 1e-9);
+}
+
+// The slow-down starts from the speed the Mach gives at the limit altitude when the Mach
+// governs down to it: at M.55 with 340 kt, about 305 kt and 5.5 nm, not 9 nm from 340 kt.
+TEST(PlanAsFlown, SlowsDownFromTheSpeedTheMachGives)
+{
+    PlanOptions o;
+    o.Mach = 0.55;
+    o.SpeedKt = 340;
+    const DescentPlan plan = PlanDescent(Airliner, o, Dot);
+    ASSERT_EQ(plan.State, PlanState::Ready);
+    EXPECT_NEAR(plan.slowDownFromKt, 305.0, 0.1);
+    EXPECT_NEAR(plan.Flown.SlowDownNm(), 5.5, 0.01);
+}
+
+// A 3-degree plan from FL350: the rate at each checkpoint follows the ground speed, about 5.3
+// times it, from about 2,510 fpm at the top to 1,380 fpm at the fix.
+TEST(PlanAsFlown, OnAPathAngleTheRateFollowsTheGroundSpeed)
+{
+    PlanOptions o;
+    o.basis = DescentBasis::Angle;
+    const DescentPlan plan = PlanDescent(Airliner, o, Dot);
+    ASSERT_EQ(plan.State, PlanState::Ready);
+    EXPECT_EQ(plan.rule.basis, DescentBasis::Angle);
+    for (const Checkpoint& c : plan.Checkpoints) {
+        if (c.kind == CheckpointKind::SlowDown)
+            EXPECT_EQ(c.rateFpm, 0);
+        else
+            EXPECT_NEAR(c.rateFpm, c.GsKt * 6076.12 / 60 * std::tan(3 * M_PI / 180), 1e-6);
+    }
+    EXPECT_NEAR(plan.Checkpoints.front().rateFpm, 2510, 10);
+    EXPECT_NEAR(plan.Checkpoints.back().rateFpm, 1380, 10);
+    EXPECT_NEAR(plan.TopOfDescentNm, 32000 / (6076.12 * std::tan(3 * M_PI / 180)) + 3, 1e-6);
+    EXPECT_NEAR(plan.meanAngleDeg, 3, 1e-9);
+    EXPECT_TRUE(plan.flyable);
+    // The calculator's model keeps the desired rate, as the calculator does.
+    o.Model = PlanModel::Constant;
+    EXPECT_EQ(PlanDescent(Airliner, o, Dot).rule.basis, DescentBasis::Rate);
+}
+
+// An idle-like descent: 2,100 fpm above the limit altitude, 1,500 below.
+TEST(PlanAsFlown, RatesByPhaseChangeAtTheLimitAltitude)
+{
+    PlanOptions o;
+    o.rateBelowLimitFpm = 1500;
+    const DescentPlan plan = PlanDescent(inputs(0, 0, 0, 280, 35000, 3000, 2100), o, Dot);
+    ASSERT_EQ(plan.State, PlanState::Ready);
+    for (const Checkpoint& c : plan.Checkpoints) {
+        if (c.kind == CheckpointKind::SlowDown)
+            continue;
+        EXPECT_EQ(c.rateFpm,
+                  c.AltitudeFt < 10000 || c.kind == CheckpointKind::DescendAtLimit ? 1500 : 2100)
+            << c.AltitudeFt;
+    }
+    // 7,000 ft below the limit at 1,500 fpm, 25,000 ft above it at 2,100 fpm, and the level
+    // slow-down at the mean of its ground speeds.
+    const double levelMinutes =
+        plan.Flown.SlowDownStart.MinutesToGo - plan.Flown.SlowDownEnd.MinutesToGo;
+    EXPECT_NEAR(plan.TopOfDescentMinutes - levelMinutes, 7000.0 / 1500 + 25000.0 / 2100, 1e-6);
+}
+
+// One rule: 6,000 fpm from FL350 comes down at 13 degrees through the air at the fix.
+TEST(PlanAsFlown, APlanSteeperThanAnAirlinerFliesIsNotFlyable)
+{
+    DescentInputs fast = Airliner;
+    fast.DescentRate = 6000;
+    const DescentPlan plan = PlanDescent(fast, PlanOptions{}, Dot);
+    ASSERT_EQ(plan.State, PlanState::Ready);
+    EXPECT_FALSE(plan.flyable);
+    EXPECT_EQ(plan.steepest.altitudeFt, 3000);
+    EXPECT_NEAR(plan.steepest.airAngleDeg, airPathAngleDeg(6000, CasToTasKt(250, 3000, 0)), 1e-9);
+    EXPECT_GT(plan.steepest.airAngleDeg, SteepestFlyableDeg);
+    EXPECT_TRUE(PlanDescent(Airliner, PlanOptions{}, Dot).flyable);
+    // The calculator's model judges its one speed the same way.
+    EXPECT_FALSE(PlanDescent(fast, CalculatorModel(), Dot).flyable);
 }
 
 TEST(PlanAsFlown, NoGroundSpeedAloftIsNamedInPlainWords)
@@ -564,11 +525,11 @@ TEST(PlanAsFlown, NoGroundSpeedAloftIsNamedInPlainWords)
     o.Winds = {{0, 0, 0}, {20000, 0, 300}};
     const DescentPlan plan = PlanDescent(Airliner, o, Dot);
     EXPECT_EQ(plan.State, PlanState::NoPlan);
-    EXPECT_EQ(plan.Message, QStringLiteral("No descent: no positive ground speed at 13333 ft."));
+    EXPECT_EQ(planMessageText(plan),
+              QStringLiteral("No descent: no positive ground speed at 13333 ft."));
     o.Model = PlanModel::Constant; // the calculator's wind is calm: its figure stands
-    EXPECT_TRUE(PlanDescent(Airliner, o, Dot)
-                    .Headline.endsWith(QStringLiteral("(as flown: no "
-                                                      "descent)")));
+    const DescentPlan calculator = PlanDescent(Airliner, o, Dot);
+    EXPECT_FALSE(calculator.otherModelNm.has_value());
 }
 
 TEST(PlanAsFlown, SettingsOutOfRangeGiveNoPlanButSaySo)
@@ -577,7 +538,32 @@ TEST(PlanAsFlown, SettingsOutOfRangeGiveNoPlanButSaySo)
     o.Mach = 1.4;
     const DescentPlan plan = PlanDescent(Airliner, o, Comma);
     EXPECT_EQ(plan.State, PlanState::NoPlan);
-    EXPECT_EQ(plan.Message, QStringLiteral("Descent Mach 1,4 is out of range (0,1 to 0,99)"));
+    EXPECT_EQ(plan.problem.setting, PlanOption::Mach);
+    EXPECT_EQ(planMessageText(plan),
+              QStringLiteral("Descent Mach 1,4 is out of range (0,1 to 0,99)"));
+}
+
+// The one altitude at a distance on the path, and its inverse: level at the start altitude
+// before the top, at the limit altitude through the slow-down, the target at the fix.
+TEST(PathAltitude, FollowsThePathAsFlownAndItsInverse)
+{
+    for (const PlanOptions& options : {PlanOptions{}, CalculatorModel()}) {
+        const DescentPlan plan = PlanDescent(Airliner, options, Dot);
+        for (const Checkpoint& c : plan.Checkpoints) {
+            if (c.kind == CheckpointKind::SlowDown || c.kind == CheckpointKind::DescendAtLimit)
+                continue;
+            EXPECT_NEAR(pathAltitudeFt(plan, c.DistanceNm), c.AltitudeFt, 0.05) << c.AltitudeFt;
+            EXPECT_NEAR(pathDistanceNm(plan, c.AltitudeFt), c.DistanceNm, 1e-9) << c.AltitudeFt;
+        }
+        EXPECT_EQ(pathAltitudeFt(plan, plan.TopOfDescentNm + 10), 35000);
+        EXPECT_EQ(pathAltitudeFt(plan, 0), 3000);
+        EXPECT_EQ(pathAltitudeFt(plan, -2), 3000);
+        EXPECT_EQ(pathDistanceNm(plan, 40000), plan.TopOfDescentNm);
+        EXPECT_EQ(pathDistanceNm(plan, 2000), 0);
+    }
+    const DescentPlan plan = PlanDescent(Airliner, PlanOptions{}, Dot);
+    EXPECT_NEAR(pathAltitudeFt(plan, 17.5), 10000, 0.01);
+    EXPECT_EQ(pathDistanceNm(plan, 10000), plan.Flown.SlowDownStart.DistanceNm);
 }
 
 } // namespace

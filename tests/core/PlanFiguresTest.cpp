@@ -28,7 +28,7 @@ class Distance : public testing::TestWithParam<DistanceCase>
 {
 };
 
-TEST_P(Distance, HasTwoDecimalsBelow100AndOneFromThere)
+TEST_P(Distance, HasOneDecimalAlways)
 {
     const DistanceCase c = GetParam();
     EXPECT_EQ(DistanceText(c.nm, Dot), QString::fromLatin1(c.text));
@@ -37,12 +37,12 @@ TEST_P(Distance, HasTwoDecimalsBelow100AndOneFromThere)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Distance,
-    testing::Values(DistanceCase{0, "0.00"}, DistanceCase{-0.001, "0.00"},
-                    DistanceCase{25.4166, "25.42"}, DistanceCase{99.994, "99.99"},
-                    DistanceCase{99.996, "100.0"}, DistanceCase{100, "100.0"},
+    testing::Values(DistanceCase{0, "0.0"}, DistanceCase{-0.01, "0.0"},
+                    DistanceCase{25.4166, "25.4"}, DistanceCase{99.94, "99.9"},
+                    DistanceCase{99.96, "100.0"}, DistanceCase{100, "100.0"},
                     DistanceCase{100.66, "100.7"}, DistanceCase{126.94, "126.9"},
                     DistanceCase{1234.56, "1234.6"}, DistanceCase{12345.6, "12345.6"},
-                    DistanceCase{99999.96, "100000.0"}, DistanceCase{-2.5, "-2.50"}));
+                    DistanceCase{99999.96, "100000.0"}, DistanceCase{-2.5, "-2.5"}));
 
 TEST(Distance, NeverAnExponentNorANumberItIsNot)
 {
@@ -63,7 +63,8 @@ class Change : public testing::TestWithParam<ChangeCase>
 {
 };
 
-// The column adds up: the change is what the two shown figures differ by.
+// The column adds up: the change is what the two shown figures differ by, one sign and one
+// decimal style all the way down.
 TEST_P(Change, IsTheDifferenceOfTheFiguresAsShown)
 {
     const ChangeCase c = GetParam();
@@ -72,9 +73,9 @@ TEST_P(Change, IsTheDifferenceOfTheFiguresAsShown)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Change,
-    testing::Values(ChangeCase{31.766, 25.416, "+6.35"}, ChangeCase{21.176, 25.416, "-4.24"},
-                    ChangeCase{103.44, 100.66, "+2.7"}, ChangeCase{98.04, 100.66, "-2.66"},
-                    ChangeCase{25.4149, 25.4151, "-0.01"}, ChangeCase{25.4249, 25.416, "0.00"}));
+    testing::Values(ChangeCase{31.766, 25.416, "+6.4"}, ChangeCase{21.176, 25.416, "-4.2"},
+                    ChangeCase{103.44, 100.66, "+2.7"}, ChangeCase{98.04, 100.66, "-2.7"},
+                    ChangeCase{25.449, 25.451, "-0.1"}, ChangeCase{25.42, 25.38, "0.0"}));
 
 struct TimeCase
 {
@@ -98,37 +99,21 @@ INSTANTIATE_TEST_SUITE_P(Cases, Time,
                                          TimeCase{1e6, "1000000:00"}, TimeCase{1e308, "no figure"},
                                          TimeCase{-1e308, "no figure"}));
 
-struct VerdictCase
+// No thousands separator anywhere: "2.050" would be two fpm where the comma is the decimal
+// separator.
+TEST(Figures, RatesToTenFpmAndNoThousandsSeparator)
 {
-    double neededFpm;
-    double angleDeg;
-    LateVerdict verdict;
-};
-
-class Verdict : public testing::TestWithParam<VerdictCase>
-{
-};
-
-TEST_P(Verdict, FlagsWhatCannotBeFlownAndNothingWithinTheRate)
-{
-    const VerdictCase c = GetParam();
-    EXPECT_EQ(JudgeLateDescent(c.neededFpm, c.angleDeg, 2000), c.verdict);
-}
-
-INSTANTIATE_TEST_SUITE_P(Cases, Verdict,
-                         testing::Values(VerdictCase{1500, 2.5, LateVerdict::WithinRate},
-                                         VerdictCase{2000, 3, LateVerdict::WithinRate},
-                                         VerdictCase{2001, 3, LateVerdict::AboveRate},
-                                         VerdictCase{6000, 6, LateVerdict::AboveRate},
-                                         VerdictCase{6001, 3, LateVerdict::NotFlyable},
-                                         VerdictCase{3000, 6.01, LateVerdict::NotFlyable},
-                                         VerdictCase{NAN, 3, LateVerdict::NotFlyable}));
-
-TEST(PathOffset, SaysAboveOrBelowInWholeFeet)
-{
-    EXPECT_EQ(PathOffsetText(1200.4, Dot), QStringLiteral("1200 ft above the planned path"));
-    EXPECT_EQ(PathOffsetText(-300, Dot), QStringLiteral("300 ft below the planned path"));
-    EXPECT_EQ(PathOffsetText(0.4, Dot), QStringLiteral("On the planned path"));
+    EXPECT_EQ(RateText(2046, Dot), QStringLiteral("2050"));
+    EXPECT_EQ(RateText(2044.9, Comma), QStringLiteral("2040"));
+    EXPECT_EQ(RateText(4, Dot), QStringLiteral("0"));
+    EXPECT_EQ(RateText(-2046, Dot), QStringLiteral("-2050"));
+    EXPECT_EQ(ShownRate(2046), 2050);
+    EXPECT_EQ(FeetText(35000, Comma), QStringLiteral("35000"));
+    EXPECT_EQ(FeetText(-0.4, Dot), QStringLiteral("0"));
+    EXPECT_EQ(SpeedText(279.6, Dot), QStringLiteral("280"));
+    EXPECT_EQ(AngleText(3, Comma), QStringLiteral("3,0"));
+    EXPECT_EQ(MachText(0.78, Comma), QStringLiteral("0,78"));
+    EXPECT_EQ(RateText(std::nan(""), Dot), QStringLiteral("no figure"));
 }
 
 struct TypedCase

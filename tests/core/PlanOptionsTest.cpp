@@ -29,6 +29,9 @@ TEST(PlanOptions, MissingFilesAreTheDefaults)
     EXPECT_EQ(read.Options.IsaDeviationC, 0);
     EXPECT_TRUE(read.Options.Winds.empty());
     EXPECT_EQ(read.Options.Model, PlanModel::Schedule);
+    EXPECT_EQ(read.Options.basis, DescentBasis::Rate);
+    EXPECT_EQ(read.Options.pathAngleDeg, 3.0);
+    EXPECT_FALSE(read.Options.rateBelowLimitFpm.has_value());
 }
 
 TEST(PlanOptions, KeptTextsComeBackAsTheyWereWritten)
@@ -41,7 +44,13 @@ TEST(PlanOptions, KeptTextsComeBackAsTheyWereWritten)
     o.IsaDeviationC = -12.5;
     o.Winds = {{2000, 180, 15}, {18000, 265, 55.5}};
     o.Model = PlanModel::Constant;
+    o.basis = DescentBasis::Angle;
+    o.pathAngleDeg = 3.5;
+    o.rateBelowLimitFpm = 1500;
     const PlanOptionTexts written = PlanOptionTextsOf(o);
+    EXPECT_EQ(written[size_t(PlanOption::Basis)], QStringLiteral("Angle"));
+    EXPECT_EQ(written[size_t(PlanOption::PathAngle)], QStringLiteral("3.5"));
+    EXPECT_EQ(written[size_t(PlanOption::RateBelowLimit)], QStringLiteral("1500"));
     EXPECT_EQ(written[size_t(PlanOption::Mach)], QStringLiteral("0.78"));
     EXPECT_EQ(written[size_t(PlanOption::IsaDeviation)], QStringLiteral("-12.5"));
     EXPECT_EQ(written[size_t(PlanOption::Winds)], QStringLiteral("2000 180 15\n18000 265 55.5"));
@@ -112,10 +121,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadCase{"WindsSixLevels", PlanOption::Winds, "1 0 0\n2 0 0\n3 0 0\n4 0 0\n5 0 0\n6 0 0",
                 "PlanWinds.txt: more than 5 wind levels; the default is used"},
         BadCase{"WindsSameAltitude", PlanOption::Winds, "5000 0 10\r\n5000 90 10",
-                "PlanWinds.txt: two winds at 5000 ft; the default is used"},
+                "PlanWinds.txt: duplicate wind altitude: two winds at 5000 ft; the default is "
+                "used"},
+        BadCase{"WindsLetterO", PlanOption::Winds, "3000 220 2O",
+                "PlanWinds.txt: '2O' is not a number; the default is used"},
         BadCase{"ModelWord", PlanOption::Model, "schedule",
                 "PlanModel.txt: 'schedule' is neither Schedule nor Constant; the default is "
-                "used"}),
+                "used"},
+        BadCase{"BasisWord", PlanOption::Basis, "3 degrees",
+                "PlanBasis.txt: '3 degrees' is neither Rate nor Angle; the default is used"},
+        BadCase{"AngleTooSteep", PlanOption::PathAngle, "12",
+                "PlanPathAngle.txt: Path angle 12° is out of range (1 to 10°); the default is "
+                "used"},
+        BadCase{"RateBelowTooSlow", PlanOption::RateBelowLimit, "50",
+                "PlanRateBelowLimit.txt: Rate below the limit 50 fpm is out of range (100 to "
+                "10000 fpm); the default is used"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PlanOptions, WindsReadInAnyOrderCrLfOrLfAndComeBackLowestFirst)
@@ -152,9 +172,45 @@ TEST(PlanOptions, OutOfRangeSettingsAreRefusedInWords)
     o.Winds = {{5000, 0, 10}, {1000, 0, 10}};
     EXPECT_EQ(OptionsProblem(o, Dot),
               QStringLiteral("the wind levels are not at rising altitudes"));
+    o.Winds = {{5000, 0, 10}, {5000, 0, 20}};
+    EXPECT_EQ(OptionsProblem(o, Comma),
+              QStringLiteral("duplicate wind altitude: two winds at 5000 ft"));
     o.Winds.clear();
     o.IsaDeviationC = std::nan("");
     EXPECT_FALSE(OptionsProblem(o, Dot).isEmpty());
+}
+
+// Each setting alone: its problem, whether two options hold the same value of it, copying it, its
+// figure and its text.
+TEST(PlanOptions, EachSettingOnItsOwn)
+{
+    PlanOptions a;
+    PlanOptions b;
+    b.SpeedKt = 999;
+    b.rateBelowLimitFpm = 1500;
+    EXPECT_EQ(optionProblem(PlanOption::Speed, b, Dot),
+              QStringLiteral("Descent IAS 999 kt is out of range (40 to 450 kt)"));
+    EXPECT_EQ(optionProblem(PlanOption::Mach, b, Dot), QString());
+    EXPECT_FALSE(sameOption(PlanOption::Speed, a, b));
+    EXPECT_TRUE(sameOption(PlanOption::Winds, a, b));
+    copyOption(PlanOption::RateBelowLimit, b, a);
+    EXPECT_EQ(a.rateBelowLimitFpm, 1500);
+    EXPECT_FALSE(a.SpeedKt.has_value());
+    EXPECT_EQ(optionFigure(PlanOption::SpeedLimit, a), 250);
+    EXPECT_FALSE(optionFigure(PlanOption::Mach, a).has_value());
+    EXPECT_FALSE(optionFigure(PlanOption::Winds, a).has_value());
+    setOptionFigure(PlanOption::SpeedLimit, a, 230);
+    EXPECT_EQ(a.SpeedLimitKt, 230);
+    setOptionFigure(PlanOption::SpeedLimit, a, std::nullopt);
+    EXPECT_EQ(a.SpeedLimitKt, 250);
+    EXPECT_EQ(optionText(PlanOption::Speed, a), QString());
+    // A text that does not read leaves the setting as it was.
+    PlanOptions c;
+    c.SpeedKt = 300;
+    EXPECT_FALSE(readOption(PlanOption::Speed, QStringLiteral("3OO"), c).isEmpty());
+    EXPECT_EQ(c.SpeedKt, 300);
+    EXPECT_EQ(readOption(PlanOption::Speed, QStringLiteral(" "), c), QString());
+    EXPECT_FALSE(c.SpeedKt.has_value());
 }
 
 TEST(PlanOptions, FileNamesAreInTheOptionsOrder)

@@ -29,14 +29,14 @@ xprop -id "$profile" WM_TRANSIENT_FOR | grep -q "$(printf '0x%x' "$calculator")"
 ui press "Descent Profile" text "Distance to the fix now"
 xdotool type --delay 30 20
 answer() { ui text "Descent Profile" label "Late-descent answer"; }
-wait_for 'answer | grep -q "^1271 fpm needed: 271 fpm more than your desired rate\.$"' ||
+wait_for 'answer | grep -q "^1270 fpm needed: 270 fpm more than your desired rate\.$"' ||
   fail "the late-descent answer reads '$(answer)'"
 
 ui press "Descent Profile" "push button" "Copy"
 card() { xclip -selection clipboard -o 2>/dev/null; }
-wait_for 'card | grep -q "^Top of descent  *20000  *25\.42  *10:00  *154  *152$"' ||
+wait_for 'card | grep -q "^Top of descent  *20000  *25\.4  *10:00  *154  *152  *1000$"' ||
   fail "the clipboard holds no card for the entries: $(card | head -5)"
-card | grep -q "^Fix  *10000  *0\.00  *0:00  *154  *152$" || fail "the card does not end at the fix"
+card | grep -q "^Fix  *10000  *0\.0  *0:00  *154  *152  *1000$" || fail "the card does not end at the fix"
 
 ui press "Descent Profile" "push button" "Close"
 wait_for '[ -z "$(xdotool search --onlyvisible --name "^Descent Profile\$")" ]' ||

@@ -1,5 +1,9 @@
 #include "DescentPlannerWindow.h"
+#include "Desktop.h"
 #include "Dialogs.h"
+#include "NumberText.h"
+#include "PlanFigures.h"
+#include "PlanTexts.h"
 #include "PrintModule.h"
 #include "ProfileDrawing.h"
 #include "WindowTest.h"
@@ -71,6 +75,14 @@ private:
     QLabel* describedLabel(const char* description)
     {
         return reach::described<QLabel>(page(), QLatin1String(description));
+    }
+    // The calculator's distance to the tenth of a mile the planner shows.
+    QString calculatorsDistance()
+    {
+        const QString shown =
+            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text();
+        return DistanceText(ParseNumber(shown, varelo::ui::DecimalSeparator()),
+                            varelo::ui::DecimalSeparator());
     }
     QPushButton* button(const char* caption)
     {
@@ -182,18 +194,19 @@ private slots:
         const QTableWidget* card = table("Descent card");
         QCOMPARE(card->rowCount(), 11);
         QCOMPARE(rowTexts(card, 0),
-                 QStringList({"Top of descent", "20000", "25.42", "10:00", "154", "152"}));
-        QCOMPARE(rowTexts(card, 1), QStringList({"", "19000", "22.87", "9:00", "154", "152"}));
-        QCOMPARE(rowTexts(card, 10), QStringList({"Fix", "10000", "0.00", "0:00", "154", "152"}));
-        QCOMPARE(
-            card->item(0, 2)->text(),
-            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text());
+                 QStringList({"Top of descent", "20000", "25.4", "10:00", "154", "152", "1000"}));
+        QCOMPARE(rowTexts(card, 1),
+                 QStringList({"", "19000", "22.9", "9:00", "154", "152", "1000"}));
+        QCOMPARE(rowTexts(card, 10),
+                 QStringList({"Fix", "10000", "0.0", "0:00", "154", "152", "1000"}));
+        // The calculator's "25.42" to the tenth of a mile the planner shows.
+        QCOMPARE(card->item(0, 2)->text(), calculatorsDistance());
         QCOMPARE(describedLabel("Top of descent")->text(),
-                 QStringLiteral("Top of descent 25.42 nm before the fix, 10:00 to go (as flown: "
-                                "22.88 nm)"));
+                 QStringLiteral("Top of descent 25.4 nm before the fix, 10:00 to go (as flown: "
+                                "22.9 nm)"));
         QCOMPARE(table("What if")->rowCount(), 7);
         QCOMPARE(rowTexts(table("What if"), 3),
-                 QStringList({"Rate 800 fpm (200 lower)", "31.77", "+6.35"}));
+                 QStringList({"Rate 800 fpm (200 lower)", "31.8", "+6.4"}));
     }
 
     void thePictureDrawsThePathAndTheTopOfDescentWhereThePlanPutsThem()
@@ -212,14 +225,14 @@ private slots:
             const Checkpoint& c3 = plan.Checkpoints[3];
             const Checkpoint& c4 = plan.Checkpoints[4];
             const QColor top = colourAt(plan.Result.MilesFromTarget, 20000);
-            const QColor path = colourAt((c3.DistanceMiles + c4.DistanceMiles) / 2,
-                                         (c3.AltitudeFt + c4.AltitudeFt) / 2);
-            const QColor sky = colourAt(plan.Checkpoints[5].DistanceMiles, 19000);
+            const QColor path =
+                colourAt((c3.DistanceNm + c4.DistanceNm) / 2, (c3.AltitudeFt + c4.AltitudeFt) / 2);
+            const QColor sky = colourAt(plan.Checkpoints[5].DistanceNm, 19000);
             QVERIFY2(near(top, ProfileColour::TopOfDescent), qPrintable(describe(top)));
             QVERIFY2(near(path, ProfileColour::Path), qPrintable(describe(path)));
             QVERIFY2(near(sky, ProfileColour::Paper), qPrintable(describe(sky)));
         }
-        QCOMPARE(picture()->accessibleDescription(), plan.Summary);
+        QCOMPARE(picture()->accessibleDescription(), summaryText(plan));
     }
 
     void theAxisMarksNeverTouchForAnyRangeOrSize_data()
@@ -280,16 +293,16 @@ private slots:
         QVERIFY(describedLabel("Late-descent answer")
                     ->text()
                     .startsWith(
-                        QStringLiteral("1271 fpm needed: 271 fpm more than your desired rate.")));
+                        QStringLiteral("1270 fpm needed: 270 fpm more than your desired rate.")));
         Session::type(QStringLiteral(".5"));
         QVERIFY(describedLabel("Late-descent answer")
                     ->text()
                     .startsWith(QStringLiteral("1240 fpm needed: 240 fpm")));
         reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))->clear();
         Session::type(QStringLiteral("30"));
-        QVERIFY(describedLabel("Late-descent answer")
-                    ->text()
-                    .startsWith(QStringLiteral("847 fpm needed: within your desired rate")));
+        QCOMPARE(describedLabel("Late-descent answer")->text(),
+                 QStringLiteral("On the planned path: the top of descent is 4.6 nm ahead, then "
+                                "1000 fpm."));
     }
 
     void theWindowFollowsEachCalculate()
@@ -297,9 +310,8 @@ private slots:
         openAfterTheWorkedExample();
         setEntry(3, QStringLiteral("40"));
         calculate();
-        const QString stronger =
-            reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target"))->text();
-        QVERIFY(stronger != QStringLiteral("25.42"));
+        const QString stronger = calculatorsDistance();
+        QVERIFY(stronger != QStringLiteral("25.4"));
         QCOMPARE(table("Descent card")->item(0, 2)->text(), stronger);
         QVERIFY(page()->isVisible());
 
@@ -308,7 +320,7 @@ private slots:
         calculate();
         QCOMPARE(table("Descent card")->item(0, 2)->text(), stronger); // closed: not planned
         pressF9InTheCalculator();
-        QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25.42"));
+        QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25.4"));
     }
 
     void entriesWithoutAPlanGiveOneLineOfText_data()
@@ -387,8 +399,11 @@ private slots:
         QCOMPARE(card->horizontalHeaderItem(5)->text(), QStringLiteral("GS (kt)"));
 
         const QString basis = describedLabel("Basis of the plan")->text();
-        QVERIFY2(basis.contains(QStringLiteral("3-to-1: 96.00 nm")), qPrintable(basis));
-        QVERIFY2(basis.startsWith(QStringLiteral("At the top: GS 473 kt, TAS 473 kt.")),
+        QVERIFY2(basis.contains(QStringLiteral("3-to-1: 96.0 nm")), qPrintable(basis));
+        QVERIFY2(basis.startsWith(QStringLiteral("Rate 2000 fpm. Speeds as flown: 280 kt, 250 kt "
+                                                 "below 10000 ft after a 3.0 nm slow-down")),
+                 qPrintable(basis));
+        QVERIFY2(basis.contains(QStringLiteral("At the top: GS 473 kt, TAS 473 kt.")),
                  qPrintable(basis));
 
         chooseModel("as the calculator (constant)");
@@ -459,6 +474,34 @@ private slots:
         QCOMPARE(page()->plan().Options.IsaDeviationC, 0.0);
     }
 
+    // A file start-up could not read survives a change of another setting byte for byte, and its
+    // note stays; a file another copy changed since start is read again, not written over.
+    void aSettingChangeWritesItsOwnFileAlone()
+    {
+        const QByteArray winds =
+            "2000 180 15\r\n10000 250 40\r\n18000 265 55\r\n24000 270 90\r\n3000 220 2O";
+        s->write(QStringLiteral("PlanWinds.txt"), winds);
+        s->restart();
+        openForTheJet();
+        typeInto("Descent IAS", QStringLiteral("300"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanSpeed.txt")), QByteArray("300"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")), winds);
+        QCOMPARE(s->bytes(QStringLiteral("PlanModel.txt")), testing_support::MissingFile);
+        QVERIFY(describedLabel("Settings note")
+                    ->text()
+                    .contains(QStringLiteral("PlanWinds.txt: '2O' is not a number")));
+
+        s->write(QStringLiteral("PlanSpeed.txt"), "310"); // another copy's
+        typeInto("Descent IAS", QStringLiteral("290"));
+        QCOMPARE(s->bytes(QStringLiteral("PlanSpeed.txt")), QByteArray("310"));
+        QCOMPARE(field("Descent IAS")->text(), QStringLiteral("310"));
+        QCOMPARE(page()->plan().Options.SpeedKt, std::optional<double>(310));
+        QVERIFY(describedLabel("Settings note")
+                    ->text()
+                    .startsWith(QStringLiteral("PlanSpeed.txt was changed by another copy of "
+                                               "Varelo: its value is used")));
+    }
+
     void aChangedSettingIsWrittenToItsFileAndPlannedWith()
     {
         openForTheJet();
@@ -468,7 +511,8 @@ private slots:
         QVERIFY(!page()->plan().Flown.SlowsDown); // already at the limit speed
         typeInto("Wind 1 altitude", QStringLiteral("20000"));
         typeInto("Wind 1 direction", QStringLiteral("0"));
-        QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")), QByteArray()); // no table yet
+        // Only the setting changed is written: no table yet, no file.
+        QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")), testing_support::MissingFile);
         typeInto("Wind 1 speed", QStringLiteral("50"));
         QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")), QByteArray("20000 0 50"));
         typeInto("Wind 2 altitude", QStringLiteral("3000"));
@@ -476,8 +520,9 @@ private slots:
         typeInto("Wind 2 speed", QStringLiteral("10.5"));
         QCOMPARE(s->bytes(QStringLiteral("PlanWinds.txt")),
                  QByteArray("3000 180 10.5\r\n20000 0 50"));
-        QCOMPARE(s->bytes(QStringLiteral("PlanModel.txt")), QByteArray("Schedule"));
-        QCOMPARE(s->bytes(QStringLiteral("PlanMach.txt")), QByteArray());
+        // The settings not changed keep no file.
+        QCOMPARE(s->bytes(QStringLiteral("PlanModel.txt")), testing_support::MissingFile);
+        QCOMPARE(s->bytes(QStringLiteral("PlanMach.txt")), testing_support::MissingFile);
 
         s->restart(); // kept between runs
         openForTheJet();
@@ -540,12 +585,12 @@ private slots:
         const QLabel* answer = describedLabel("Late-descent answer");
         const QColor normal = QApplication::palette().color(QPalette::WindowText);
         typeInto("Distance to the fix now", QStringLiteral("120"));
-        QVERIFY2(answer->text().contains(QStringLiteral("within your desired rate")),
+        QVERIFY2(answer->text().contains(QStringLiteral("the top of descent is 19.3 nm ahead")),
                  qPrintable(answer->text()));
         QCOMPARE(answer->palette().color(QPalette::WindowText), normal);
         typeInto("Distance to the fix now", QStringLiteral("40"));
         QVERIFY2(answer->text().contains(
-                     QStringLiteral("not flyable: start down now / ask for more track miles")),
+                     QStringLiteral("not flyable: start down now / ask for a longer track")),
                  qPrintable(answer->text()));
         QVERIFY(answer->palette().color(QPalette::WindowText) != normal);
 
@@ -625,7 +670,7 @@ private slots:
         QVERIFY(press(button("Copy")));
         const QString text = QApplication::clipboard()->text();
         QCOMPARE(text, PlanText(page()->plan()));
-        QVERIFY(text.contains(QStringLiteral("Top of descent          20000             25.42")));
+        QVERIFY(text.contains(QStringLiteral("Top of descent          20000           25.4")));
         QVERIFY(text.contains(QStringLiteral("Rate 1200 fpm (200 higher)")));
         QCOMPARE(describedLabel("Copy, save and print")->text(),
                  QStringLiteral("The card and the what-ifs are on the clipboard."));
@@ -709,7 +754,7 @@ private slots:
         }
         QVERIFY(text.contains(QStringLiteral("Descent Profile")));
         QVERIFY(text.contains(QStringLiteral("Rate 800 fpm (200 lower)")));
-        QVERIFY(text.contains(QStringLiteral("Late descent: 1271 fpm needed")));
+        QVERIFY(text.contains(QStringLiteral("Late descent: 1270 fpm needed")));
         QVERIFY(text.contains(QStringLiteral("at every altitude")));
         QVERIFY(text.contains(QStringLiteral("3-to-1")));
         // Without a printer set up, the dialog offers a file in the working folder.
@@ -767,12 +812,12 @@ private slots:
             QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), field->metaObject()->className());
         }
         QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(picture());
-        QCOMPARE(drawing->text(QAccessible::Description), page()->plan().Summary);
+        QCOMPARE(drawing->text(QAccessible::Description), summaryText(page()->plan()));
         QAccessibleTableInterface* card =
             QAccessible::queryAccessibleInterface(table("Descent card"))->tableInterface();
         QVERIFY(card);
         QCOMPARE(card->rowCount(), 11);
-        QCOMPARE(card->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("22.87"));
+        QCOMPARE(card->cellAt(1, 2)->text(QAccessible::Name), QStringLiteral("22.9"));
         QAccessibleTableInterface* whatIf =
             QAccessible::queryAccessibleInterface(table("What if"))->tableInterface();
         QCOMPARE(whatIf->cellAt(2, 0)->text(QAccessible::Name), QStringLiteral("+10 kt tail wind"));
@@ -788,7 +833,7 @@ private slots:
         s->calculate(testing_support::WorkedExampleEntries);
         pressF9InTheCalculator();
         chooseModel("as the calculator (constant)");
-        QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25,42"));
+        QCOMPARE(table("Descent card")->item(0, 2)->text(), QStringLiteral("25,4"));
         Session::type(QStringLiteral("20,5"));
         QCOMPARE(reach::named<QLineEdit>(page(), QStringLiteral("Distance to the fix now"))->text(),
                  QStringLiteral("20,5"));

@@ -308,12 +308,13 @@ private slots:
         Figures figures;
         figures.GpsNm = 25;
         tell(m_fake, figures);
-        QTRY_COMPARE(headline(), QStringLiteral("164 ft above the path: 1,017 fpm needed"));
+        QTRY_COMPARE(headline(),
+                     QStringLiteral("164 ft above the path: 1020 fpm, 10000 ft at the fix"));
         QVERIFY(near(headlineColour(), ProfileColour::TopOfDescent));
         figures.GpsNm = 24;
         figures.AltitudeFt = 19440;
         tell(m_fake, figures);
-        QTRY_COMPARE(headline(), QStringLiteral("On the path"));
+        QTRY_COMPARE(headline(), QStringLiteral("On the path: 1000 fpm"));
         QCOMPARE(m_bells, 1);
     }
 

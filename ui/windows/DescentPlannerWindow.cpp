@@ -5,10 +5,11 @@
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "Failure.h"
-#include "FolderLock.h"
 #include "KeptTexts.h"
 #include "LiveDescentStrip.h"
 #include "NumberText.h"
+#include "PlanFigures.h"
+#include "PlanTexts.h"
 #include "PrintModule.h"
 #include "ProfileDrawing.h"
 #include "WindowSet.h"
@@ -222,6 +223,9 @@ std::optional<double> settingOf(const PlanOptions& o, PlanOption option)
         return o.IsaDeviationC;
     case PlanOption::Winds:
     case PlanOption::Model:
+    case PlanOption::Basis:
+    case PlanOption::PathAngle:
+    case PlanOption::RateBelowLimit:
         break;
     }
     return std::nullopt;
@@ -249,6 +253,9 @@ void setSetting(PlanOptions& o, PlanOption option, std::optional<double> value)
         break;
     case PlanOption::Winds:
     case PlanOption::Model:
+    case PlanOption::Basis:
+    case PlanOption::PathAngle:
+    case PlanOption::RateBelowLimit:
         break;
     }
 }
@@ -295,9 +302,7 @@ DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* ow
     setObjectName(QStringLiteral("DescentPlannerWindow"));
     setWindowTitle(QStringLiteral("Descent Profile"));
     CloseOnEscape(this);
-    PlanOptionsRead kept = LoadPlanOptions();
-    m_options = kept.Options;
-    m_settingsNotes = std::move(kept.Notes);
+    m_options = m_store.options();
 }
 
 void DescentPlannerWindow::build()
@@ -307,8 +312,8 @@ void DescentPlannerWindow::build()
     connectHandlers();
     followSimulator();
     showSettings();
-    m_settingsNote->setText(m_settingsNotes.join(QLatin1Char('\n')));
-    m_settingsNote->setVisible(!m_settingsNotes.isEmpty());
+    m_settingsNote->setText(m_store.notes().join(QLatin1Char('\n')));
+    m_settingsNote->setVisible(!m_store.notes().isEmpty());
     resize(StartSize);
 }
 
@@ -359,7 +364,7 @@ void DescentPlannerWindow::buildControls()
     auto* nowGrid = new QGridLayout;
     nowGrid->addWidget(distanceCaption, 0, 0);
     nowGrid->addWidget(m_distanceNow, 0, 1);
-    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("miles"), Tahoma(TextPx)), 0, 2);
+    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("nm"), Tahoma(TextPx)), 0, 2);
     nowGrid->addWidget(altitudeCaption, 1, 0);
     nowGrid->addWidget(m_altitudeNow, 1, 1);
     nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("ft"), Tahoma(TextPx)), 1, 2);
@@ -579,7 +584,7 @@ std::optional<std::vector<WindLevel>> DescentPlannerWindow::typedWinds()
 std::optional<PlanOptions> DescentPlannerWindow::typedSettings()
 {
     const QChar separator = DecimalSeparator();
-    PlanOptions options;
+    PlanOptions options = m_options; // the settings without a field here stay as they are
     bool allGood = true;
     for (size_t i = 0; i < SettingRows.size(); ++i) {
         const TypedNumber read = readSetting(m_settings[i].Field, *SettingRows[i].Range, separator);
@@ -601,25 +606,33 @@ void DescentPlannerWindow::onSettingEdited()
     const std::optional<PlanOptions> typed = typedSettings();
     if (!typed || *typed == m_options)
         return;
-    m_options = *typed;
-    keepSettings();
+    keepSettings(*typed);
     replan();
 }
 
-void DescentPlannerWindow::keepSettings()
+void DescentPlannerWindow::keepSettings(const PlanOptions& typed)
 {
-    // Another copy saving into the same folder at the same time would leave a mix of both.
-    FolderLock lock;
-    QString failure;
-    if (!lock.Take(FolderLock::SaveWait))
-        failure = lock.ErrorString();
-    else if (const std::optional<SaveFailure> f = SavePlanOptions(m_options))
-        failure = QStringLiteral("%1 could not be written (%2)")
-                      .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(f->FileName)),
-                           f->Reason);
-    m_settingsNote->setText(failure.isEmpty() ? QString()
-                                              : QStringLiteral("Settings not kept: ") + failure);
-    m_settingsNote->setVisible(!failure.isEmpty());
+    // Only the settings changed are written, each to its own file; one another copy changed
+    // meanwhile is taken from its file instead.
+    QStringList said;
+    bool reread = false;
+    for (const PlanOptionFile& f : PlanOptionFiles) {
+        if (sameOption(f.Option, typed, m_options))
+            continue;
+        const SettingSave saved = m_store.save(f.Option, typed, DecimalSeparator());
+        reread = reread || saved.outcome == SettingSaveOutcome::ChangedElsewhere;
+        copyOption(f.Option,
+                   saved.outcome == SettingSaveOutcome::ChangedElsewhere ? m_store.options()
+                                                                         : typed,
+                   m_options);
+        said << settingSaveText(saved);
+    }
+    said.removeAll(QString());
+    said << m_store.notes();
+    m_settingsNote->setText(said.join(QLatin1Char('\n')));
+    m_settingsNote->setVisible(!said.isEmpty());
+    if (reread)
+        showSettings();
 }
 
 void DescentPlannerWindow::showPlanFor(const QStringList& entryTexts)
@@ -676,17 +689,17 @@ void DescentPlannerWindow::replan()
 void DescentPlannerWindow::showPlan()
 {
     const bool ready = m_plan.State == PlanState::Ready;
-    m_message->setText(m_plan.Message);
+    m_message->setText(planMessageText(m_plan));
     m_message->setVisible(!ready);
     m_planArea->setVisible(ready);
     for (QPushButton* b : {m_copyButton, m_saveButton, m_printButton})
         b->setEnabled(ready);
     m_keepStatus->setText({});
 
-    m_headline->setText(m_plan.Headline);
+    m_headline->setText(headlineText(m_plan));
     m_basis->setText(BasisText(m_plan) + QLatin1Char('\n') + WindsUsedText(m_plan));
     m_picture->SetPlan(m_plan);
-    m_picture->setAccessibleDescription(m_plan.Summary);
+    m_picture->setAccessibleDescription(summaryText(m_plan));
     fillTable(static_cast<RowsTable*>(m_card), CardTable(m_plan));
     fillTable(static_cast<RowsTable*>(m_whatIf), WhatIfTable(m_plan));
     m_card->updateGeometry();
@@ -711,9 +724,9 @@ void DescentPlannerWindow::showLateAnswer()
         return;
     }
     // An empty distance asks for one; an empty altitude is the start altitude.
-    const LateDescent answer = AnswerLateDescent(m_plan, miles.Value.value_or(0), altitude.Value);
-    m_lateAnswer->setText(answer.Text);
-    const bool beyondRate = answer.Answered && answer.Verdict != LateVerdict::WithinRate;
+    const Rejoin answer = AnswerLateDescent(m_plan, miles.Value.value_or(0), altitude.Value);
+    m_lateAnswer->setText(lateDescentText(m_plan, answer));
+    const bool beyondRate = answer.answered() && answer.verdict != LateVerdict::WithinRate;
     setTextColour(m_lateAnswer, beyondRate ? Warning : QColor());
 }
 

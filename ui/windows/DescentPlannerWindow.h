@@ -2,6 +2,7 @@
 
 #include "BuiltWhenShown.h"
 #include "DescentPlan.h"
+#include "PlanSettings.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -60,7 +61,7 @@ private:
     void showSettings();
     std::optional<PlanOptions> typedSettings();
     std::optional<std::vector<WindLevel>> typedWinds();
-    void keepSettings();
+    void keepSettings(const PlanOptions& typed);
     void replan();
     void showPlan();
     void followSimulator();
@@ -73,7 +74,7 @@ private:
     void onPrint();
 
     const WindowSet& m_windows;
-    QStringList m_settingsNotes; // the files that did not parse when the window was made
+    PlanSettingsStore m_store; // the settings' files, read when the window is made
 
     QScrollArea* m_scroll = nullptr;
     QLabel* m_message = nullptr; // shown instead of the plan when there is none
