@@ -105,12 +105,8 @@ double interimRejoinRateFpm(const RoutePlan& plan, double toRunwayNm, double alt
 
 bool interimFlyable(double rateFpm, double groundSpeedKt)
 {
-    const double angleDeg =
-        groundSpeedKt > 0
-            ? std::atan(rateFpm / (groundSpeedKt * FeetPerNauticalMile / MinutesPerHour)) * 180 /
-                  std::numbers::pi
-            : 90;
-    return JudgeLateDescent(rateFpm, angleDeg, rateFpm) != LateVerdict::NotFlyable;
+    // The ground speed stands in for the air speed until the follower knows the plan's.
+    return isFlyable(rateFpm, groundSpeedKt);
 }
 
 RouteStage stageOf(const RoutePlan& plan, double toRunwayNm, double abovePathFt)
@@ -121,7 +117,7 @@ RouteStage stageOf(const RoutePlan& plan, double toRunwayNm, double abovePathFt)
         return RouteStage::BeforeTop;
     if (toRunwayNm <= plan.final.fixNm)
         return RouteStage::OnFinal;
-    if (std::fabs(abovePathFt) <= PathToleranceFt)
+    if (std::fabs(abovePathFt) <= PathBandFt)
         return RouteStage::OnPath;
     return abovePathFt > 0 ? RouteStage::Above : RouteStage::Below;
 }
@@ -187,19 +183,19 @@ RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft
         const double atNm = d - next.toWaypointNm;
         const AltitudeRestriction& r = plan.route.waypoints[next.waypoint].altitude;
         next.belowFloor = next.waypoint + 1 < plan.route.waypoints.size() && r.hasFloor() &&
-                          h < r.lowerFt - PathToleranceFt;
+                          h < r.lowerFt - PathBandFt;
         const std::optional<double> ceiling = ceilingOf(plan, next);
         if (ceiling && h > *ceiling) {
             const double minutes = minutesBetween(plan, d, atNm);
             next.neededRateFpm =
                 minutes > 0 ? (h - *ceiling) / minutes : std::numeric_limits<double>::infinity();
         }
-        const bool onPlan = progress.abovePathFt <= PathToleranceFt;
+        const bool onPlan = progress.abovePathFt <= PathBandFt;
         next.willBeMet =
             !next.belowFloor && (onPlan || next.neededRateFpm <= rateFpmAt(plan.rule, gs));
         progress.energyWarning = next.neededRateFpm > 0 && !rules.flyable(next.neededRateFpm, gs);
     }
-    if (progress.abovePathFt > PathToleranceFt && progress.stage != RouteStage::BeforeTop)
+    if (progress.abovePathFt > PathBandFt && progress.stage != RouteStage::BeforeTop)
         progress.rejoinRateFpm = rules.rejoinRateFpm(plan, d, h, gs);
     return progress;
 }

@@ -20,7 +20,7 @@ struct AircraftOnRoute
 /// Where the aircraft stands against the route's plan.
 enum class RouteStage {
     BeforeTop, // still before the top of descent
-    OnPath,    // within PathToleranceFt of the path
+    OnPath,    // within PathBandFt of the path
     Above,
     Below,
     OnFinal,  // between the final approach fix and the threshold

@@ -39,7 +39,7 @@ double radians(double degrees)
 
 double pathFeetPerNm(double angleDeg)
 {
-    return std::tan(radians(angleDeg)) * FeetPerNauticalMile;
+    return std::tan(radians(angleDeg)) * FeetPerNm;
 }
 
 // The calibrated air speed at which the Mach is flown at the altitude: the inverse of
@@ -853,7 +853,7 @@ private:
                 r.hasFloor() && f.fixAltitudeFt < r.lowerFt ? r.lowerFt : r.upperFt;
             if (f.fixNm > 0)
                 miss.finalPathAngleDeg = std::atan((wantedFt - f.thresholdAltitudeFt) /
-                                                   (f.fixNm * FeetPerNauticalMile)) *
+                                                   (f.fixNm * FeetPerNm)) *
                                          180 / std::numbers::pi;
         }
         m_plan.misses.push_back(miss);

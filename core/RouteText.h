@@ -1,6 +1,7 @@
 #pragma once
 
 #include "DescentPlan.h"
+#include "PlanTexts.h"
 #include "RouteFollow.h"
 #include "RoutePlan.h"
 

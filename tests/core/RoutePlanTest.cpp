@@ -371,7 +371,7 @@ DescentRule rate(double fpm)
 
 DescentRule angle(double deg)
 {
-    return {DescentBasis::Angle, 0, deg};
+    return {.basis = DescentBasis::Angle, .pathAngleDeg = deg};
 }
 
 struct RouteCase

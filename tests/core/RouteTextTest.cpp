@@ -71,8 +71,8 @@ TEST(RouteText, WhatMissesARestrictionAndWhatMeetsIt)
                                    named("DENUT", AltitudeRestriction::atOrAbove(9000)),
                                    named("HIGH", AltitudeRestriction::atOrAbove(36000)),
                                    named("CF26", AltitudeRestriction::at(3000)), named("26")});
-    const DescentRule rate{DescentBasis::Rate, 2591, 3};
-    const DescentRule angle{DescentBasis::Angle, 0, 3.51};
+    const DescentRule rate{.basis = DescentBasis::Rate, .rateFpm = 2591};
+    const DescentRule angle{.basis = DescentBasis::Angle, .pathAngleDeg = 3.51};
     EXPECT_EQ(missText(plan, {MissKind::TooHigh, 0, 1796, 5.2, rate, {}, {}}, Dot),
               QStringLiteral("at or below FL240 at ROBOS missed by 1,800 ft: start 6 nm earlier or "
                              "descend at 2,600 fpm"));
