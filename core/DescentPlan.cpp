@@ -176,7 +176,7 @@ std::optional<double> topOfDescentNm(PlanModel model, const DescentInputs& in, c
     if (model == PlanModel::Schedule)
         return flownTopNm(fly(in, o));
     try {
-        const DescentResult r = ComputeDescent(in, QLatin1Char('.'));
+        const DescentResult r = ComputeDescent(in);
         return descends(r, in) ? drawableNm(r.MilesFromTarget) : std::nullopt;
     } catch (const Failure&) {
         return std::nullopt;
@@ -321,7 +321,7 @@ QString summary(const DescentPlan& plan)
                           "descent %5 miles before the fix, %6 minutes to go. Checkpoints every "
                           "%7 ft. A 3%8 path would start down %9 miles before the fix. ")
                .arg(FeetText(in.StartAltitude, sep), FeetText(in.TargetAltitude, sep),
-                    plan.Result.VerticalSpeedText, speedText(plan.Checkpoints.front().GsKt, sep),
+                    ResultText(Result::VerticalSpeed, plan.Result, sep), speedText(plan.Checkpoints.front().GsKt, sep),
                     DistanceText(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
                     FeetText(plan.CheckpointStepFt, sep), QString(QChar(0x00B0)),
                     DistanceText(plan.ThreeDegreeMiles, sep)) +
@@ -342,8 +342,8 @@ const QString BeyondDrawing = QStringLiteral(
 // Why the entries give no plan in plain words, or nothing when they may give one.
 std::optional<DescentPlan> refusal(const DescentInputs& in, const PlanOptions& o, QChar sep)
 {
-    for (const InputField& field : InputFields) {
-        if (!std::isfinite(in.*field.Value))
+    for (const EntryRow& row : EntryRows) {
+        if (!std::isfinite(in.*row.input))
             return notPlanned(PlanState::BeyondDrawing, BeyondDrawing);
     }
     if (!drawable(in.StartAltitude, HighestPlanAltitudeFt) ||
@@ -372,21 +372,14 @@ std::optional<DescentPlan> refusal(const DescentInputs& in, const PlanOptions& o
 
 } // namespace
 
-PlanOptions CalculatorModel()
-{
-    PlanOptions options;
-    options.Model = PlanModel::Constant;
-    return options;
-}
-
 DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
-                        QChar decimalSeparator)
+                        QChar decimalSeparator, const std::optional<DescentResult>& calculated)
 {
     if (std::optional<DescentPlan> refused = refusal(inputs, options, decimalSeparator))
         return *refused;
     DescentPlan plan;
     try {
-        plan.Result = ComputeDescent(inputs, decimalSeparator);
+        plan.Result = calculated ? *calculated : ComputeDescent(inputs);
     } catch (const Failure&) {
         return notPlanned(PlanState::BeyondDrawing,
                           BeyondDrawing); // overflow: nothing else is left
@@ -424,21 +417,19 @@ DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
     return plan;
 }
 
-DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& options,
-                        QChar decimalSeparator)
+DescentPlan PlanEntries(const EntryValues& entries, const PlanOptions& options,
+                        QChar decimalSeparator, const std::optional<DescentResult>& calculated)
 {
-    DescentInputs inputs;
-    try {
-        inputs = ConvertEntries(entryTexts, decimalSeparator);
-    } catch (const EntryFailure& f) {
-        const bool tooLarge = f.kind() == FailureKind::Overflow;
+    if (const EntryRow* unread = FirstUnreadEntry(entries)) {
+        const EntryValue& entry = entries[unread->entry];
+        const bool tooLarge = entry.number.fault().kind == FailureKind::Overflow;
         return notPlanned(PlanState::NoPlan, QStringLiteral("%1 is %2: '%3'")
-                                                 .arg(QLatin1String(InputFields[f.field()].Name),
+                                                 .arg(QLatin1String(unread->words),
                                                       tooLarge ? QStringLiteral("too large")
                                                                : QStringLiteral("not a number"),
-                                                      f.text()));
+                                                      entry.text));
     }
-    return PlanDescent(inputs, options, decimalSeparator);
+    return PlanDescent(InputsOf(entries), options, decimalSeparator, calculated);
 }
 
 namespace {

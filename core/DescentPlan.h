@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Descent.h"
+#include "Entries.h"
 #include "FlownDescent.h"
 #include "PlanFigures.h"
 #include "PlanOptions.h"
@@ -99,18 +100,18 @@ struct DescentPlan
 };
 
 /// Plans the descent; never fails: entries that give no descent, or a plan that cannot be
-/// drawn, come back not Ready with the reason in plain words.
+/// drawn, come back not Ready with the reason in plain words. `calculated` is the calculator's
+/// result for these very inputs when it has one, which the plan then takes rather than working
+/// it out again.
 DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
-                        QChar decimalSeparator);
+                        QChar decimalSeparator,
+                        const std::optional<DescentResult>& calculated = std::nullopt);
 
-/// The calculator's figures for the entries: the model that holds the start altitude's ground
-/// speed, with the other settings at their defaults.
-PlanOptions CalculatorModel();
-
-/// Converts the calculator's seven entry texts as Calculate does and plans; an entry that does
-/// not convert gives a plan with a one-line Message.
-DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& options,
-                        QChar decimalSeparator);
+/// Plans for the calculator's entries as read; the first entry that is no number gives a plan
+/// with a one-line Message naming it.
+DescentPlan PlanEntries(const EntryValues& entries, const PlanOptions& options,
+                        QChar decimalSeparator,
+                        const std::optional<DescentResult>& calculated = std::nullopt);
 
 /// The rate and angle needed from `altitudeNowFt` (the start altitude when not given) to the
 /// target at the fix, `distanceMiles` away, in the plan's model, and where that altitude lies

@@ -1,5 +1,6 @@
 #include "KeptTexts.h"
 
+#include "OwnFiles.h"
 #include "ValueFile.h"
 
 namespace varelo {
@@ -9,93 +10,75 @@ namespace {
 // More than any setting's file holds, five levels of winds included.
 constexpr qsizetype PlanOptionMaxChars = 1000;
 
-// Replaces the file's content; the system's reason when that failed, else nothing.
-std::optional<QString> writeValue(const QString& fileName, const QString& text)
-{
-    const WriteOutcome outcome = ValueFile(fileName).Write(text);
-    if (outcome.Saved)
-        return std::nullopt;
-    return outcome.Reason;
-}
-
 // Keeps the first of several failures.
-void note(std::optional<SaveFailure>& first, const char* fileName, const char* failureText,
-          const std::optional<QString>& reason)
+void note(Outcome<>& first, const Outcome<>& written)
 {
-    if (reason && !first)
-        first =
-            SaveFailure{QString::fromLatin1(fileName), QString::fromLatin1(failureText), *reason};
+    if (first && !written)
+        first = written;
 }
 
-const QString StayOnTopFile = QStringLiteral("StayOnTop.txt");
+Outcome<> writeValue(const char* fileName, const QString& text)
+{
+    return ValueFile(QString::fromLatin1(fileName)).Write(text);
+}
 
 } // namespace
 
 Captions LoadCaptions(CaptionReader reader)
 {
     Captions captions;
-    for (int number : LabelLoadOrder) {
-        const LabelEntry& entry = Label(number);
+    for (const Caption caption : LabelLoadOrder) {
+        const LabelEntry& entry = Label(caption);
         const int limit = reader == CaptionReader::Calculator ? entry.MainLimit : entry.SetupLimit;
         if (limit > 0)
-            captions[LabelIndex(number)] =
-                ValueFile(QString::fromLatin1(entry.FileName)).Read(limit);
+            captions[caption] = ValueFile(QString::fromLatin1(entry.FileName)).Read(limit);
     }
     return captions;
 }
 
-std::optional<SaveFailure> WriteCaptions(const Captions& captions)
+Outcome<> WriteCaptions(const Captions& captions)
 {
-    std::optional<SaveFailure> first;
-    for (const LabelEntry& entry : LabelSet) {
-        note(first, entry.FileName, entry.FailureText,
-             writeValue(QString::fromLatin1(entry.FileName), captions[LabelIndex(entry.Number)]));
-    }
+    Outcome<> first;
+    for (const LabelEntry& entry : LabelSet)
+        note(first, writeValue(entry.FileName, captions[entry.caption]));
     return first;
 }
 
 LoadedEntries LoadEntries(qsizetype maxChars)
 {
     LoadedEntries loaded;
-    for (std::size_t i = 0; i < SavedEntryCount; ++i) {
-        const QString fileName = QString::fromLatin1(SavedValues[i].FileName);
-        const LineRead line = ValueFile(fileName).ReadLine(maxChars);
-        const bool whole =
-            line.Result == LineRead::Outcome::Read || line.Result == LineRead::Outcome::Missing;
-        loaded.Texts << (whole ? line.Text : QString());
-        if (!whole && loaded.NotLoaded.isEmpty())
-            loaded.NotLoaded = QStringLiteral("Entries not saved: %1 could not be loaded (%2)")
-                                   .arg(fileName, line.Reason);
+    for (const EntryRow& row : EntryRows) {
+        const Outcome<QString> line = ValueFile(QString::fromLatin1(row.fileName)).ReadLine(maxChars);
+        if (line)
+            loaded.texts[row.entry] = *line;
+        else if (line.fault().kind != FailureKind::Missing)
+            note(loaded.whole, line.fault());
     }
     return loaded;
 }
 
-std::optional<SaveFailure> SaveEntriesAndResults(const QStringList& entryTexts,
-                                                 const std::array<QString, 4>& resultTexts,
-                                                 bool saveEntries)
+Outcome<> SaveEntriesAndResults(const EntryTexts& entries, const ResultTexts& results,
+                                bool saveEntries)
 {
-    std::optional<SaveFailure> first;
-    for (std::size_t i = 0; i < SavedValues.size(); ++i) {
-        const SavedValue& value = SavedValues[i];
-        if (value.ReadBack && !saveEntries)
-            continue;
-        const QString text =
-            i < SavedEntryCount ? entryTexts.value(qsizetype(i)) : resultTexts[i - SavedEntryCount];
-        note(first, value.FileName, value.FailureText,
-             writeValue(QString::fromLatin1(value.FileName), text));
+    Outcome<> first;
+    for (const EntryRow& row : EntryRows) {
+        if (saveEntries)
+            note(first, writeValue(row.fileName, entries[row.entry]));
     }
+    for (const ResultRow& row : ResultRows)
+        note(first, writeValue(row.fileName, results[row.result]));
     return first;
 }
 
 bool LoadStayOnTop()
 {
     // Room for one character more than "0", so that "0 and more" does not read as "0".
-    return ValueFile(StayOnTopFile).Read(3) != QLatin1String("0");
+    return ValueFile(QString::fromLatin1(StayOnTopFileName)).Read(3) != QLatin1String("0");
 }
 
-std::optional<QString> SaveStayOnTop(bool stayOnTop)
+Outcome<> SaveStayOnTop(bool stayOnTop)
 {
-    return writeValue(StayOnTopFile, stayOnTop ? QStringLiteral("1") : QStringLiteral("0"));
+    return writeValue(StayOnTopFileName, stayOnTop ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 PlanOptionsRead LoadPlanOptions()
@@ -105,28 +88,25 @@ PlanOptionsRead LoadPlanOptions()
     for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i) {
         // A figure is the file's first line, as every value file holds it; the winds are a table.
         const ValueFile file(QString::fromLatin1(PlanOptionFiles[i].FileName));
-        const LineRead read = PlanOptionFiles[i].Option == PlanOption::Winds
-                                  ? file.ReadLines(PlanOptionMaxChars)
-                                  : file.ReadLine(PlanOptionMaxChars);
-        if (read.Result == LineRead::Outcome::Read)
-            texts[i] = read.Text;
-        else if (read.Result != LineRead::Outcome::Missing)
-            unread << OptionNote(PlanOptionFiles[i].Option, read.Reason);
+        const Outcome<QString> read = PlanOptionFiles[i].Option == PlanOption::Winds
+                                          ? file.ReadLines(PlanOptionMaxChars)
+                                          : file.ReadLine(PlanOptionMaxChars);
+        if (read)
+            texts[i] = *read;
+        else if (read.fault().kind != FailureKind::Missing)
+            unread << OptionNote(PlanOptionFiles[i].Option, read.fault().reason);
     }
     PlanOptionsRead options = ReadPlanOptions(texts);
     options.Notes = unread + options.Notes;
     return options;
 }
 
-std::optional<SaveFailure> SavePlanOptions(const PlanOptions& options)
+Outcome<> SavePlanOptions(const PlanOptions& options)
 {
     const PlanOptionTexts texts = PlanOptionTextsOf(options);
-    std::optional<SaveFailure> first;
-    for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i) {
-        note(first, PlanOptionFiles[i].FileName, "Planner settings not saved",
-             writeValue(QString::fromLatin1(PlanOptionFiles[i].FileName),
-                        texts[i].value_or(QString())));
-    }
+    Outcome<> first;
+    for (std::size_t i = 0; i < PlanOptionFiles.size(); ++i)
+        note(first, writeValue(PlanOptionFiles[i].FileName, texts[i].value_or(QString())));
     return first;
 }
 

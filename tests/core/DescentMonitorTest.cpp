@@ -5,6 +5,7 @@
 
 using namespace varelo;
 using testing_support::Comma;
+using testing_support::calculatorModel;
 using testing_support::Dot;
 using testing_support::WorkedExample;
 
@@ -40,7 +41,7 @@ const FollowCase FollowCases[] = {
 
 TEST(FollowDescent, TellsWhereTheAircraftIsAgainstThePath)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     for (const FollowCase& c : FollowCases) {
         const DescentProgress progress = FollowDescent(plan, c.Aircraft);
@@ -51,7 +52,7 @@ TEST(FollowDescent, TellsWhereTheAircraftIsAgainstThePath)
 
 TEST(FollowDescent, NeedsTheRateThatReachesTheTargetAtTheFix)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     // 5000 ft to lose over 10 nm at 150 kt: 4 minutes.
     const DescentProgress progress = FollowDescent(plan, {15000, 10, 150, 0});
     EXPECT_DOUBLE_EQ(progress.NeededRateFpm, 1250);
@@ -61,7 +62,7 @@ TEST(FollowDescent, NeedsTheRateThatReachesTheTargetAtTheFix)
 
 TEST(FollowDescent, WritesTheUsersDecimalSeparator)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Comma);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Comma);
     EXPECT_EQ(FollowDescent(plan, {20000, 30, 152.5, 0}).Text,
               QStringLiteral("Top of descent in 4,6 nm (1:48)"));
     EXPECT_EQ(FollowDescent(plan, {15420, 12.708, 152.5, 0}).Text,
@@ -70,7 +71,7 @@ TEST(FollowDescent, WritesTheUsersDecimalSeparator)
 
 TEST(FollowDescent, TakesAbsurdFiguresWithoutGroupingAnExponent)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     const DescentProgress progress = FollowDescent(plan, {1e12, 5, 152.5, 0});
     EXPECT_EQ(progress.Stage, DescentStage::Above);
     EXPECT_FALSE(progress.Text.contains(u','));
@@ -78,7 +79,7 @@ TEST(FollowDescent, TakesAbsurdFiguresWithoutGroupingAnExponent)
 
 TEST(PathAltitudeAt, IsLevelBeforeTheTopAndStraightBetweenCheckpoints)
 {
-    DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     // A path that bends, as a plan flown at changing speeds does: the altitude follows its
     // checkpoints, not one straight line from the top to the fix.
     const auto at = [](double altitudeFt, double distanceNm) {

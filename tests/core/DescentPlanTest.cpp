@@ -6,6 +6,7 @@
 
 using namespace varelo;
 using testing_support::Comma;
+using testing_support::calculatorModel;
 using testing_support::Dot;
 using testing_support::inputs;
 
@@ -25,10 +26,10 @@ QStringList column(const DescentPlan& plan, QString Checkpoint::*text)
 
 TEST(PlanDescent, WorkedExampleHasACheckpointEach1000FtAbout2Point54MilesApart)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     EXPECT_NEAR(plan.Result.GroundSpeed, 152.496, 1e-3);
-    EXPECT_EQ(plan.Result.MilesFromTargetText, QStringLiteral("25.42"));
+    EXPECT_EQ(ResultText(Result::MilesFromTarget, plan.Result, Dot), QStringLiteral("25.42"));
     EXPECT_DOUBLE_EQ(plan.Result.TimeOfDescent, 10);
     EXPECT_EQ(plan.CheckpointStepFt, 1000);
     EXPECT_EQ(column(plan, &Checkpoint::AltitudeText),
@@ -71,17 +72,18 @@ class TopOfDescentRow : public testing::TestWithParam<AgreementCase>
 TEST_P(TopOfDescentRow, EqualsTheCalculatorsDistanceExactly)
 {
     const AgreementCase c = GetParam();
-    const DescentResult calculator = ComputeDescent(c.in, c.separator);
-    const DescentPlan plan = PlanDescent(c.in, CalculatorModel(), c.separator);
+    const DescentResult calculator = ComputeDescent(c.in);
+    const QString calculatorText = ResultText(Result::MilesFromTarget, calculator, c.separator);
+    const DescentPlan plan = PlanDescent(c.in, calculatorModel(), c.separator);
     ASSERT_EQ(plan.State, PlanState::Ready);
     const Checkpoint& top = plan.Checkpoints.front();
     EXPECT_EQ(top.DistanceMiles, calculator.MilesFromTarget);
     // From 100 up the calculator pads its four digits with a 0 it never worked out, and from
     // 1,000 up it drops decimals or writes an exponent; the card shows what was worked out.
     if (calculator.MilesFromTarget < 100) {
-        EXPECT_EQ(top.DistanceText, calculator.MilesFromTargetText);
+        EXPECT_EQ(top.DistanceText, calculatorText);
     } else if (calculator.MilesFromTarget < 1000) {
-        EXPECT_EQ(top.DistanceText + QLatin1Char('0'), calculator.MilesFromTargetText);
+        EXPECT_EQ(top.DistanceText + QLatin1Char('0'), calculatorText);
     }
     EXPECT_EQ(top.AltitudeFt, c.in.StartAltitude);
     EXPECT_EQ(top.MinutesToGo, calculator.TimeOfDescent);
@@ -126,7 +128,7 @@ TEST_P(CheckpointStep, IsTheFinestRoundStepThatKeepsTheCardTo25Rows)
 {
     const StepCase c = GetParam();
     const DescentPlan plan =
-        PlanDescent(inputs(0, 0, 0, 250, c.startFt, c.targetFt, 1500), CalculatorModel(), Dot);
+        PlanDescent(inputs(0, 0, 0, 250, c.startFt, c.targetFt, 1500), calculatorModel(), Dot);
     EXPECT_EQ(plan.CheckpointStepFt, c.stepFt);
     ASSERT_EQ(plan.Checkpoints.size(), c.rows);
     EXPECT_EQ(plan.Checkpoints.front().AltitudeFt, c.startFt);
@@ -151,9 +153,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanDescent, WindFromBehindOrAheadMovesTheTopOfDescent)
 {
     const DescentPlan tail =
-        PlanDescent(inputs(90, 270, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
+        PlanDescent(inputs(90, 270, 20, 200, 10000, 0, 1000), calculatorModel(), Dot);
     const DescentPlan head =
-        PlanDescent(inputs(90, 90, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
+        PlanDescent(inputs(90, 90, 20, 200, 10000, 0, 1000), calculatorModel(), Dot);
     EXPECT_DOUBLE_EQ(tail.Result.GroundSpeed, 260);
     EXPECT_DOUBLE_EQ(head.Result.GroundSpeed, 220);
     EXPECT_EQ(tail.Checkpoints.front().DistanceText, QStringLiteral("43.33"));
@@ -181,7 +183,7 @@ class NoPlan : public testing::TestWithParam<NoPlanCase>
 TEST_P(NoPlan, SaysWhyInOneLine)
 {
     const NoPlanCase c = GetParam();
-    const DescentPlan plan = PlanDescent(c.in, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(c.in, calculatorModel(), Dot);
     EXPECT_EQ(plan.State, c.state);
     EXPECT_EQ(plan.Message, QString::fromLatin1(c.message));
     EXPECT_TRUE(plan.Checkpoints.empty());
@@ -236,7 +238,8 @@ class PlanEntriesTest : public testing::TestWithParam<EntriesCase>
 TEST_P(PlanEntriesTest, ConvertsAsCalculateDoesAndNamesTheFirstBadEntry)
 {
     const EntriesCase c = GetParam();
-    const DescentPlan plan = PlanEntries(c.texts, CalculatorModel(), c.separator);
+    const DescentPlan plan =
+        PlanEntries(testing_support::entriesOf(c.texts, c.separator), calculatorModel(), c.separator);
     EXPECT_EQ(plan.Message, QString::fromLatin1(c.message));
     EXPECT_EQ(plan.State, *c.message ? PlanState::NoPlan : PlanState::Ready);
 }
@@ -276,18 +279,20 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanEntries, ComesOutAsTheCalculatorsNumbers)
 {
     const DescentPlan plan =
-        PlanEntries({"300", "25", "10", "110", "20000", "10000", "1000"}, CalculatorModel(), Comma);
+        PlanEntries(testing_support::entriesOf({"300", "25", "10", "110", "20000", "10000", "1000"},
+                                               Comma),
+                    calculatorModel(), Comma);
     EXPECT_EQ(plan.Checkpoints.front().DistanceText, QStringLiteral("25,42"));
     EXPECT_EQ(plan.Checkpoints[1].DistanceText, QStringLiteral("22,87"));
 }
 
 TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     auto changed = [](double DescentInputs::*entry, double value) {
         DescentInputs in = WorkedExample;
         in.*entry = value;
-        return ComputeDescent(in, Dot).MilesFromTargetText;
+        return ResultText(Result::MilesFromTarget, ComputeDescent(in), Dot);
     };
     auto alongCourse = [](double tailWindKt) {
         DescentInputs in = WorkedExample;
@@ -295,7 +300,7 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
             WithTailWind({0, in.WindDirection, in.WindSpeed}, in.Heading, tailWindKt);
         in.WindDirection = w.FromDeg;
         in.WindSpeed = w.SpeedKt;
-        return ComputeDescent(in, Dot).MilesFromTargetText;
+        return ResultText(Result::MilesFromTarget, ComputeDescent(in), Dot);
     };
     ASSERT_EQ(plan.WhatIfs.size(), 7u);
     const QStringList changes = {"Your entries",
@@ -328,13 +333,13 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
 TEST(WhatIfs, ACalmWindGetsAHeadAndATailWindAndARateOfZeroIsNoDescent)
 {
     const DescentPlan plan =
-        PlanDescent(inputs(90, 0, 0, 200, 10000, 0, 200), CalculatorModel(), Dot);
+        PlanDescent(inputs(90, 0, 0, 200, 10000, 0, 200), calculatorModel(), Dot);
     EXPECT_EQ(plan.WhatIfs[1].Change, QStringLiteral("+10 kt head wind"));
     EXPECT_EQ(plan.WhatIfs[2].Change, QStringLiteral("+10 kt tail wind"));
     EXPECT_NEAR(plan.WhatIfs[1].DistanceMiles,
-                ComputeDescent(inputs(90, 90, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
+                ComputeDescent(inputs(90, 90, 10, 200, 10000, 0, 200)).MilesFromTarget, 1e-9);
     EXPECT_NEAR(plan.WhatIfs[2].DistanceMiles,
-                ComputeDescent(inputs(90, 270, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
+                ComputeDescent(inputs(90, 270, 10, 200, 10000, 0, 200)).MilesFromTarget, 1e-9);
     EXPECT_FALSE(plan.WhatIfs[3].Planned);
     EXPECT_EQ(plan.WhatIfs[3].DistanceText, QStringLiteral("no descent"));
     EXPECT_EQ(plan.WhatIfs[3].DifferenceText, QString());
@@ -390,7 +395,7 @@ TEST_P(LateDescentTest, GivesTheRateAndAngleFromTheStartAltitude)
 {
     const LateCase c = GetParam();
     const LateDescent answer =
-        AnswerLateDescent(PlanDescent(WorkedExample, CalculatorModel(), Dot), c.distanceMiles);
+        AnswerLateDescent(PlanDescent(WorkedExample, calculatorModel(), Dot), c.distanceMiles);
     EXPECT_EQ(answer.Answered, c.answered);
     EXPECT_NEAR(answer.NeededRateFpm, c.neededFpm, 0.1);
     EXPECT_NEAR(answer.PathAngleDeg, c.angleDeg, 0.01);
@@ -413,7 +418,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(LateDescent, FlagsWhatCannotBeFlownAndNothingWithinTheRate)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     EXPECT_EQ(AnswerLateDescent(plan, 20).Verdict, LateVerdict::AboveRate);
     EXPECT_EQ(AnswerLateDescent(plan, 12.708).Verdict, LateVerdict::NotFlyable); // 7.4 degrees
     EXPECT_EQ(AnswerLateDescent(plan, 30).Verdict, LateVerdict::WithinRate);
@@ -425,7 +430,7 @@ TEST(LateDescent, FlagsWhatCannotBeFlownAndNothingWithinTheRate)
 
 TEST(LateDescent, TheAltitudeNowGivesTheOffsetFromThePathAndTheRateBackToIt)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     // 10 miles out the path is at 13,934.54 ft.
     const LateDescent onPath = AnswerLateDescent(plan, 10, 13934.5);
     EXPECT_NEAR(onPath.AbovePathFt, 0, 1);
@@ -467,7 +472,7 @@ TEST(LateDescent, AsFlownFollowsTheBentPathAndLeavesRoomForTheSlowDown)
 TEST(LateDescent, FiguresThatOverflowGiveTheOneLineMessage)
 {
     const DescentPlan plan =
-        PlanDescent(inputs(0, 0, 0, 4e-311, 4e-309, 0, 1e-318), CalculatorModel(), Dot);
+        PlanDescent(inputs(0, 0, 0, 4e-311, 4e-309, 0, 1e-318), calculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     const LateDescent answer = AnswerLateDescent(plan, 1e-5, 200);
     EXPECT_FALSE(answer.Answered);
@@ -477,7 +482,7 @@ TEST(LateDescent, FiguresThatOverflowGiveTheOneLineMessage)
 TEST(LateDescent, NoAnswerWithoutAPlan)
 {
     const DescentPlan none =
-        PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), CalculatorModel(), Dot);
+        PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), calculatorModel(), Dot);
     EXPECT_FALSE(AnswerLateDescent(none, 10).Answered);
     EXPECT_EQ(AnswerLateDescent(none, 10).Text, QString());
 }
@@ -485,7 +490,7 @@ TEST(LateDescent, NoAnswerWithoutAPlan)
 TEST(PlanText, CardAndWhatIfsInAlignedColumns)
 {
     const QStringList lines =
-        PlanText(PlanDescent(WorkedExample, CalculatorModel(), Dot)).split(QLatin1Char('\n'));
+        PlanText(PlanDescent(WorkedExample, calculatorModel(), Dot)).split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 22);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral("Descent from 20000 ft to 10000 ft at 1000 fpm "
                                                    "and a ground speed of 152: top of descent "
@@ -522,7 +527,7 @@ TEST(PlanAsFlown, TheReferenceDescentStarts100Point7MilesOutBesideTheCalculators
     ASSERT_EQ(plan.State, PlanState::Ready);
     EXPECT_EQ(plan.Headline, QStringLiteral("Top of descent 100.7 nm before the fix, 16:35 to go "
                                             "(calculator: 126.9 nm)"));
-    const DescentPlan calculator = PlanDescent(Airliner, CalculatorModel(), Dot);
+    const DescentPlan calculator = PlanDescent(Airliner, calculatorModel(), Dot);
     EXPECT_EQ(calculator.Headline, QStringLiteral("Top of descent 126.9 nm before the fix, 16:00 "
                                                   "to go (as flown: 100.7 nm)"));
     EXPECT_TRUE(plan.Summary.endsWith(QStringLiteral(
