@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-#include "MenuWindow.h"
 
 #include <QAbstractButton>
 #include <QAccessibleWidget>
@@ -114,11 +113,6 @@ void EnterField(QLineEdit* edit)
 {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
-}
-
-QAction* AddBarAction(MenuWindow* window, const QString& caption)
-{
-    return window->menuBar()->addAction(caption);
 }
 
 namespace {

@@ -180,7 +180,7 @@ private slots:
         auto* first = reach::described<QLineEdit>(w.captionSetup, QStringLiteral("Title.txt"));
         QVERIFY(Session::activate(w.captionSetup));
         first->setFocus();
-        for (int i = 0; i <= LabelCount; ++i)
+        for (std::size_t i = 0; i <= LabelCount; ++i)
             Session::pressTab();
         QCOMPARE(QApplication::focusWidget(), write);
         const auto* viewport =

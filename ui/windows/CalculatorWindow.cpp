@@ -293,14 +293,14 @@ void CalculatorWindow::buildMenu()
     m_stayOnTopAction = file->addAction(QStringLiteral("S&tay on Top"));
     m_stayOnTopAction->setCheckable(true);
     m_stayOnTopAction->setChecked(m_keptStayOnTop);
-    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
     QMenu* about = bar->addMenu(QStringLiteral("&About"));
     m_aboutAction = about->addAction(QStringLiteral("&About"));
-    m_profileAction = AddBarAction(this, QStringLiteral("&Profile"));
+    m_profileAction = addBarAction(QStringLiteral("&Profile"));
     m_profileAction->setShortcut(Qt::Key_F9);
-    m_clearAllBarAction = AddBarAction(this, QStringLiteral("&Clear All"));
-    m_exitDontSaveBarAction = AddBarAction(this, QStringLiteral("&Exit Don't Save"));
+    m_clearAllBarAction = addBarAction(QStringLiteral("&Clear All"));
+    m_exitDontSaveBarAction = addBarAction(QStringLiteral("&Exit Don't Save"));
     buildSimulatorMenu();
 }
 

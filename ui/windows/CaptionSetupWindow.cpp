@@ -163,8 +163,8 @@ void CaptionSetupWindow::buildControls()
     // Its caption comes from a file and is empty on a first run.
     m_errorField->setAccessibleName(QStringLiteral("Errors"));
 
-    m_exitAction = AddBarAction(this, QStringLiteral("&Exit"));
-    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_exitAction = addBarAction(QStringLiteral("&Exit"));
+    m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
 }
 

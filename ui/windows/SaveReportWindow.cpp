@@ -169,7 +169,7 @@ void SaveReportWindow::buildControls()
 
     m_exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
     m_exitAction = m_exitMenu->addAction(QStringLiteral("E&xit"));
-    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
 }
 

@@ -212,7 +212,7 @@ void TextWindow::build()
         }
         setCentralWidget(client);
     }
-    QAction* barCommand = AddBarAction(this, QLatin1String(p.BarCommand));
+    QAction* barCommand = addBarAction(QLatin1String(p.BarCommand));
     connect(barCommand, &QAction::triggered, this, &TextWindow::close);
     SetClientSize(this, p.ClientSize.width(), p.ClientSize.height());
     if (!p.CentreOverOwner)
