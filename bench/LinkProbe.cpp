@@ -166,13 +166,12 @@ int main(int argc, char** argv)
     double simulatorCpuAtStart = 0;
     QTimer opener;
     QObject::connect(&opener, &QTimer::timeout, &app, [&] {
-        auto* planner =
-            windows->calculator().findChild<varelo::ui::DescentPlannerWindow*>(
-                QString(), Qt::FindDirectChildrenOnly);
+        auto* planner = windows->calculator().findChild<varelo::ui::DescentPlannerWindow*>(
+            QString(), Qt::FindDirectChildrenOnly);
         if (!planner || watch)
             return;
-        const std::array<const char*, varelo::EntryCount> entries = {
-            "300", "25", "10", "110", "20000", "10000", "1000"};
+        const std::array<const char*, varelo::EntryCount> entries = {"300",   "25",    "10",  "110",
+                                                                     "20000", "10000", "1000"};
         for (const varelo::EntryRow& row : varelo::EntryRows)
             windows->state().setEntry(
                 row.entry, QLatin1String(entries.at(static_cast<std::size_t>(row.entry))));

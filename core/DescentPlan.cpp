@@ -321,7 +321,8 @@ QString summary(const DescentPlan& plan)
                           "descent %5 miles before the fix, %6 minutes to go. Checkpoints every "
                           "%7 ft. A 3%8 path would start down %9 miles before the fix. ")
                .arg(FeetText(in.StartAltitude, sep), FeetText(in.TargetAltitude, sep),
-                    ResultText(Result::VerticalSpeed, plan.Result, sep), speedText(plan.Checkpoints.front().GsKt, sep),
+                    ResultText(Result::VerticalSpeed, plan.Result, sep),
+                    speedText(plan.Checkpoints.front().GsKt, sep),
                     DistanceText(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
                     FeetText(plan.CheckpointStepFt, sep), QString(QChar(0x00B0)),
                     DistanceText(plan.ThreeDegreeMiles, sep)) +

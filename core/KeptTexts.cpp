@@ -48,7 +48,8 @@ LoadedEntries LoadEntries(qsizetype maxChars)
 {
     LoadedEntries loaded;
     for (const EntryRow& row : EntryRows) {
-        const Outcome<QString> line = ValueFile(QString::fromLatin1(row.fileName)).ReadLine(maxChars);
+        const Outcome<QString> line =
+            ValueFile(QString::fromLatin1(row.fileName)).ReadLine(maxChars);
         if (line)
             loaded.texts[row.entry] = *line;
         else if (line.fault().kind != FailureKind::Missing)

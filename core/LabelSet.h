@@ -60,28 +60,16 @@ inline const LabelEntry& Label(Caption caption)
 
 /// The order in which both windows read the caption files: the start-altitude file before the
 /// air-speed file.
+// clang-format off
 inline constexpr std::array<Caption, LabelCount> LabelLoadOrder = {
-    Caption::Title,
-    Caption::Heading,
-    Caption::WindSpeed,
-    Caption::WindDirection,
-    Caption::StartAltitude,
-    Caption::AirSpeed,
-    Caption::TargetAltitude,
-    Caption::DescentRate,
-    Caption::MilesFromTarget,
-    Caption::VerticalSpeed,
-    Caption::AltitudeToLose,
-    Caption::MilesUnit,
-    Caption::FeetPerMinuteUnit,
-    Caption::FeetUnit,
-    Caption::CalculateButton,
-    Caption::MinutesUnit,
-    Caption::TimeOfDescent,
-    Caption::CalculatePrompt,
-    Caption::Errors,
-    Caption::WriteButton,
-    Caption::RestoreButton};
+    Caption::Title,           Caption::Heading,         Caption::WindSpeed,
+    Caption::WindDirection,   Caption::StartAltitude,   Caption::AirSpeed,
+    Caption::TargetAltitude,  Caption::DescentRate,     Caption::MilesFromTarget,
+    Caption::VerticalSpeed,   Caption::AltitudeToLose,  Caption::MilesUnit,
+    Caption::FeetPerMinuteUnit, Caption::FeetUnit,      Caption::CalculateButton,
+    Caption::MinutesUnit,     Caption::TimeOfDescent,   Caption::CalculatePrompt,
+    Caption::Errors,          Caption::WriteButton,     Caption::RestoreButton};
+// clang-format on
 
 /// The calculator's title line when no title caption is stored.
 inline constexpr const char* NoLabelsTitle = "No Labels go to File->Setup";

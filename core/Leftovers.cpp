@@ -54,8 +54,8 @@ void RemoveSaveLeftovers()
         return;
     for (const QString& name : leftovers) {
         if (folder.remove(name))
-            qCInfo(lcFiles).noquote() << "Removed" << folder.absoluteFilePath(name)
-                                      << "- left by a save cut short";
+            qCInfo(lcFiles).noquote()
+                << "Removed" << folder.absoluteFilePath(name) << "- left by a save cut short";
     }
 }
 

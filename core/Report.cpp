@@ -23,8 +23,8 @@ QString FormatReportBlock(const ReportBlock& block)
         text += line(row.reportLabel, block.entries[row.entry], row.unit) + QLatin1Char('\n');
     text += QStringLiteral("\nCalculations:\n");
     for (const ResultRow& row : ResultRows)
-        text += line(row.reportLabel, block.results[row.result], row.reportUnit) +
-                QLatin1Char('\n');
+        text +=
+            line(row.reportLabel, block.results[row.result], row.reportUnit) + QLatin1Char('\n');
     return text + QString(RuleLength, QLatin1Char('-')) + QStringLiteral("\n\n");
 }
 

@@ -381,9 +381,8 @@ Attempt Save::appendInPlace(const QByteArray& added)
     const int error = errno;
     // Said, not hidden: the file then holds part of the text.
     if (::ftruncate(file.Fd(), status.st_size) != 0)
-        return failed(kindOf(error),
-                      QStringLiteral("%1 (the file could not be cut back: %2)")
-                          .arg(SystemReason(error), SystemReason(errno)));
+        return failed(kindOf(error), QStringLiteral("%1 (the file could not be cut back: %2)")
+                                         .arg(SystemReason(error), SystemReason(errno)));
     return failed(error);
 }
 

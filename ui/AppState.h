@@ -117,9 +117,9 @@ private:
     EntryValues m_entries;
     Outcome<> m_entriesLoaded;
     std::optional<DescentResult> m_result;
-    DescentInputs m_resultInputs;           // what m_result was calculated from
-    QChar m_resultSeparator;                // and shown with
-    EntryValues m_plannedEntries;           // what the plan was made for
+    DescentInputs m_resultInputs; // what m_result was calculated from
+    QChar m_resultSeparator;      // and shown with
+    EntryValues m_plannedEntries; // what the plan was made for
     std::shared_ptr<const DescentPlan> m_plan;
     std::optional<PlanOptionsRead> m_planSettings;
     std::unique_ptr<SimulatorLink> m_link;

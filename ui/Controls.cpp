@@ -1,6 +1,5 @@
 #include "Controls.h"
 
-
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>

@@ -91,11 +91,11 @@ void SimulatorLink::keep(const QString& line)
 {
     const Outcome<> written = ValueFile(KeptFileName).Write(line);
     if (!written) {
-        throw Failure(written.fault().kind,
-                      QStringLiteral("The simulator link could not be kept: %1 could not be "
-                                     "written (%2)")
-                          .arg(QDir::current().absoluteFilePath(KeptFileName),
-                               written.fault().reason));
+        throw Failure(
+            written.fault().kind,
+            QStringLiteral("The simulator link could not be kept: %1 could not be "
+                           "written (%2)")
+                .arg(QDir::current().absoluteFilePath(KeptFileName), written.fault().reason));
     }
 }
 

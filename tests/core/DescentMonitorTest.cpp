@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 using namespace varelo;
-using testing_support::Comma;
 using testing_support::calculatorModel;
+using testing_support::Comma;
 using testing_support::Dot;
 using testing_support::WorkedExample;
 

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 using namespace varelo;
-using testing_support::Comma;
 using testing_support::calculatorModel;
+using testing_support::Comma;
 using testing_support::Dot;
 using testing_support::inputs;
 
@@ -238,8 +238,8 @@ class PlanEntriesTest : public testing::TestWithParam<EntriesCase>
 TEST_P(PlanEntriesTest, ConvertsAsCalculateDoesAndNamesTheFirstBadEntry)
 {
     const EntriesCase c = GetParam();
-    const DescentPlan plan =
-        PlanEntries(testing_support::entriesOf(c.texts, c.separator), calculatorModel(), c.separator);
+    const DescentPlan plan = PlanEntries(testing_support::entriesOf(c.texts, c.separator),
+                                         calculatorModel(), c.separator);
     EXPECT_EQ(plan.Message, QString::fromLatin1(c.message));
     EXPECT_EQ(plan.State, *c.message ? PlanState::NoPlan : PlanState::Ready);
 }
@@ -278,10 +278,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(PlanEntries, ComesOutAsTheCalculatorsNumbers)
 {
-    const DescentPlan plan =
-        PlanEntries(testing_support::entriesOf({"300", "25", "10", "110", "20000", "10000", "1000"},
-                                               Comma),
-                    calculatorModel(), Comma);
+    const DescentPlan plan = PlanEntries(
+        testing_support::entriesOf({"300", "25", "10", "110", "20000", "10000", "1000"}, Comma),
+        calculatorModel(), Comma);
     EXPECT_EQ(plan.Checkpoints.front().DistanceText, QStringLiteral("25,42"));
     EXPECT_EQ(plan.Checkpoints[1].DistanceText, QStringLiteral("22,87"));
 }

@@ -60,8 +60,8 @@ TEST(EntryCatalogue, FilesAreNumberedInTheirOrder)
     std::set<std::string> files;
     for (const EntryRow& row : EntryRows) {
         const QString name = QLatin1String(row.fileName);
-        EXPECT_TRUE(name.endsWith(
-            QStringLiteral("Edit%1.txt").arg(static_cast<int>(row.entry) + 1)))
+        EXPECT_TRUE(
+            name.endsWith(QStringLiteral("Edit%1.txt").arg(static_cast<int>(row.entry) + 1)))
             << row.fileName;
         EXPECT_TRUE(files.insert(row.fileName).second);
     }

@@ -78,8 +78,7 @@ TEST_P(NotAFile, AValueWriteFailsAndLeavesIt)
 {
     if (!place("HeadingEdit1.txt"))
         GTEST_SKIP() << "cannot make a " << GetParam().kindName << " here";
-    EXPECT_TRUE(
-        runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240").ok(); }));
+    EXPECT_TRUE(runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240").ok(); }));
     expectUnchanged("HeadingEdit1.txt");
 }
 

@@ -151,12 +151,15 @@ TEST(FolderLock, AFolderThatRefusesNewFilesStillTakesAnAdd)
 TEST(SaveLeftovers, OnlyTemporaryFilesOfTheProgramsOwnFilesGo)
 {
     WorkingDirectory dir;
-    const QStringList leftovers = {
-        "Title.txt.varelo-save-Ab3xYz", "HeadingEdit1.txt.varelo-save-QwErTy",
-        "TOD_Report.txt.varelo-save-abcdef", "RestoreAllLabels.txt.varelo-save-ZZZZZZ",
-        "TimeOfDescentLabel32.txt.varelo-save-a1b2c3", "PlanWinds.txt.varelo-save-Pw1234",
-        "PlanSpeed.txt.varelo-save-Ps5678", "SimulatorLink.txt.varelo-save-Sl9abc",
-        "StayOnTop.txt.varelo-save-St0def"};
+    const QStringList leftovers = {"Title.txt.varelo-save-Ab3xYz",
+                                   "HeadingEdit1.txt.varelo-save-QwErTy",
+                                   "TOD_Report.txt.varelo-save-abcdef",
+                                   "RestoreAllLabels.txt.varelo-save-ZZZZZZ",
+                                   "TimeOfDescentLabel32.txt.varelo-save-a1b2c3",
+                                   "PlanWinds.txt.varelo-save-Pw1234",
+                                   "PlanSpeed.txt.varelo-save-Ps5678",
+                                   "SimulatorLink.txt.varelo-save-Sl9abc",
+                                   "StayOnTop.txt.varelo-save-St0def"};
     const QStringList kept = {"Title.txt",
                               "Title.txt.varelo-save-Ab3xY",
                               "Title.txt.varelo-save-Ab3xYzz",

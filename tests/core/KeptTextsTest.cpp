@@ -77,8 +77,8 @@ TEST_F(KeptTexts, EntriesComeBackWholeOrNotAtAll)
 // Each entry is kept in a file of its own, under the names users' folders have always held.
 TEST_F(KeptTexts, EachEntryComesFromItsOwnFile)
 {
-    const char* files[] = {"HeadingEdit1.txt", "WindDirectionEdit2.txt", "WindSpeedEdit3.txt",
-                           "IASEdit4.txt",     "VareloEdit5.txt",        "TargetEdit6.txt",
+    const char* files[] = {"HeadingEdit1.txt",    "WindDirectionEdit2.txt", "WindSpeedEdit3.txt",
+                           "IASEdit4.txt",        "VareloEdit5.txt",        "TargetEdit6.txt",
                            "DescentRateEdit7.txt"};
     for (std::size_t i = 0; i < std::size(files); ++i)
         writeBytes(QLatin1String(files[i]), WorkedExampleEntries[qsizetype(i)].toLatin1());

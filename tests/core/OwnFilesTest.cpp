@@ -1,6 +1,6 @@
+#include "OwnFiles.h"
 #include "KeptTexts.h"
 #include "Leftovers.h"
-#include "OwnFiles.h"
 #include "Report.h"
 #include "TestSupport.h"
 

@@ -129,8 +129,7 @@ TEST_P(ReportEncoding, OneFileNeverMixesTwoEncodings)
     if (GetParam().before != Missing)
         writeBytes("TOD_Report.txt", GetParam().before);
     ASSERT_TRUE(
-        WriteReportBlock(GetParam().mode, workedExample(QString::fromUtf8(GetParam().title)))
-            .ok());
+        WriteReportBlock(GetParam().mode, workedExample(QString::fromUtf8(GetParam().title))).ok());
     EXPECT_EQ(readBytes("TOD_Report.txt"), GetParam().after);
 }
 
@@ -199,8 +198,7 @@ TEST(Report, AnAddOnAFullDiskLeavesTheReportAsItWas)
         EXPECT_TRUE(runWithFileSizeLimit(limit, [] {
             const Outcome<> outcome =
                 WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix Two"));
-            return !outcome.ok() &&
-                   outcome.fault().reason == QStringLiteral("File too large");
+            return !outcome.ok() && outcome.fault().reason == QStringLiteral("File too large");
         })) << limit;
         EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock) << limit;
         EXPECT_FALSE(QFile::exists("Varelo.lock"));

@@ -115,35 +115,35 @@ constexpr bool TooLong = false;
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ValueFileReadLine,
-    testing::Values(
-        LineCase{"Whole", QByteArray("100000.25\r\nnext"), 32767, Whole, "100000.25"},
-        LineCase{"ExactlyTheBound", QByteArray("12345\r\n"), 5, Whole, "12345"},
-        LineCase{"OneOverTheBound", QByteArray("123456"), 5, TooLong, "12345"},
-        LineCase{"CrDoesNotCount", QByteArray("1\r2\r3\r4\r5\r\n"), 5, Whole, "12345"},
-        LineCase{"OnlyTheFirstLineCounts", QByteArray("123\r\n") + QByteArray(100000, 'x'), 5,
-                 Whole, "123"},
-        LineCase{"ZeroByteEndsIt",
-                 QByteArray("12\0"
-                            "34567890",
-                            10),
-                 5, Whole, "12"},
-        LineCase{"Empty", QByteArray(), 5, Whole, ""},
-        LineCase{"Utf8CountsCharacters",
-                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"), 5,
-                 Whole, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
-        LineCase{"Utf8OneOver",
-                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6"), 5,
-                 TooLong, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
-        // A character beyond the 16-bit range counts two, as a text field counts it.
-        LineCase{"PairAtTheBoundIsNotCut",
-                 QByteArray("\xef\xbb\xbf"
-                            "abcd\xf0\x9f\x98\x80"),
-                 5, TooLong, "abcd"},
-        LineCase{"PairWithinTheBound",
-                 QByteArray("\xef\xbb\xbf"
-                            "abc\xf0\x9f\x98\x80"),
-                 5, Whole, "abc\xf0\x9f\x98\x80"},
-        LineCase{"MarkAlone", QByteArray("\xef\xbb\xbf"), 5, Whole, ""}),
+    testing::Values(LineCase{"Whole", QByteArray("100000.25\r\nnext"), 32767, Whole, "100000.25"},
+                    LineCase{"ExactlyTheBound", QByteArray("12345\r\n"), 5, Whole, "12345"},
+                    LineCase{"OneOverTheBound", QByteArray("123456"), 5, TooLong, "12345"},
+                    LineCase{"CrDoesNotCount", QByteArray("1\r2\r3\r4\r5\r\n"), 5, Whole, "12345"},
+                    LineCase{"OnlyTheFirstLineCounts",
+                             QByteArray("123\r\n") + QByteArray(100000, 'x'), 5, Whole, "123"},
+                    LineCase{"ZeroByteEndsIt",
+                             QByteArray("12\0"
+                                        "34567890",
+                                        10),
+                             5, Whole, "12"},
+                    LineCase{"Empty", QByteArray(), 5, Whole, ""},
+                    LineCase{"Utf8CountsCharacters",
+                             QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"), 5,
+                             Whole, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+                    LineCase{
+                        "Utf8OneOver",
+                        QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6"),
+                        5, TooLong, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+                    // A character beyond the 16-bit range counts two, as a text field counts it.
+                    LineCase{"PairAtTheBoundIsNotCut",
+                             QByteArray("\xef\xbb\xbf"
+                                        "abcd\xf0\x9f\x98\x80"),
+                             5, TooLong, "abcd"},
+                    LineCase{"PairWithinTheBound",
+                             QByteArray("\xef\xbb\xbf"
+                                        "abc\xf0\x9f\x98\x80"),
+                             5, Whole, "abc\xf0\x9f\x98\x80"},
+                    LineCase{"MarkAlone", QByteArray("\xef\xbb\xbf"), 5, Whole, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueFileReadLine, MissingAndUnreadableAreTold)
@@ -156,8 +156,7 @@ TEST(ValueFileReadLine, MissingAndUnreadableAreTold)
     QFile::setPermissions("Closed.txt", QFile::Permissions());
     const auto unreadable = runUnprivileged([] {
         const Outcome<QString> line = ValueFile("Closed.txt").ReadLine(10);
-        return !line && line.fault().kind == FailureKind::System &&
-               !line.fault().reason.isEmpty();
+        return !line && line.fault().kind == FailureKind::System && !line.fault().reason.isEmpty();
     });
     if (!unreadable)
         GTEST_SKIP() << "no unprivileged user to be refused the file";

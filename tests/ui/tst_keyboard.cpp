@@ -194,11 +194,13 @@ private slots:
                         Qt::AltModifier);
         QTRY_COMPARE(
             first->text(),
-            QLatin1String(Label(Caption::Title).DefaultText)); // a button's Alt letter clicks it shortly after
+            QLatin1String(Label(Caption::Title)
+                              .DefaultText)); // a button's Alt letter clicks it shortly after
         QFile::remove(s->path(QStringLiteral("Title.txt")));
         QTest::keyClick(focused(), AltLetterOf(write->text()).toLower().toLatin1(),
                         Qt::AltModifier);
-        QTRY_COMPARE(s->bytes(QStringLiteral("Title.txt")), QByteArray(Label(Caption::Title).DefaultText));
+        QTRY_COMPARE(s->bytes(QStringLiteral("Title.txt")),
+                     QByteArray(Label(Caption::Title).DefaultText));
     }
 
     // Tab from the title goes down the window as it is shown: Create before Add, on every visit.

@@ -331,7 +331,8 @@ private slots:
             QString());
         QVERIFY(!QFile::exists(s->path("Heading.txt")));
 
-        QTest::mouseDClick(caption(Caption::WindDirection), Qt::LeftButton); // other captions do nothing
+        QTest::mouseDClick(caption(Caption::WindDirection),
+                           Qt::LeftButton); // other captions do nothing
         QTest::mouseDClick(caption(Caption::Heading), Qt::LeftButton);
         QCOMPARE(reach::described<QLabel>(dialog, QStringLiteral("Caption to change"))->text(),
                  QStringLiteral("Kurs:"));

@@ -441,8 +441,8 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
     for (const EntryRow& row : EntryRows)
         m_entryFields[row.entry]->setAccessibleName(
             nameFrom(captions[row.caption], row.accessibleName));
-    m_calculateButton->setAccessibleName(nameFrom(captions[Caption::CalculateButton],
-                                                  Label(Caption::CalculateButton).DefaultText));
+    m_calculateButton->setAccessibleName(
+        nameFrom(captions[Caption::CalculateButton], Label(Caption::CalculateButton).DefaultText));
     const Qt::LayoutDirection direction = rightToLeft(captions) ? Qt::RightToLeft : Qt::LeftToRight;
     if (m_client->layoutDirection() != direction) {
         m_client->setLayoutDirection(direction);

@@ -22,14 +22,16 @@ constexpr int FirstRowTop = 124;
 constexpr int GapBeforeLastRows = 10;
 
 // Rows from top to bottom; after the first 17, a small gap.
+// clang-format off
 constexpr std::array<Caption, LabelCount> RowOrder = {
-    Caption::Title,           Caption::Heading,         Caption::WindDirection,
-    Caption::WindSpeed,       Caption::AirSpeed,        Caption::StartAltitude,
-    Caption::TargetAltitude,  Caption::DescentRate,     Caption::CalculatePrompt,
-    Caption::MilesFromTarget, Caption::VerticalSpeed,   Caption::MilesUnit,
+    Caption::Title,             Caption::Heading,        Caption::WindDirection,
+    Caption::WindSpeed,         Caption::AirSpeed,       Caption::StartAltitude,
+    Caption::TargetAltitude,    Caption::DescentRate,    Caption::CalculatePrompt,
+    Caption::MilesFromTarget,   Caption::VerticalSpeed,  Caption::MilesUnit,
     Caption::FeetPerMinuteUnit, Caption::AltitudeToLose, Caption::FeetUnit,
-    Caption::MinutesUnit,     Caption::TimeOfDescent,   Caption::Errors,
-    Caption::CalculateButton, Caption::WriteButton,     Caption::RestoreButton};
+    Caption::MinutesUnit,       Caption::TimeOfDescent,  Caption::Errors,
+    Caption::CalculateButton,   Caption::WriteButton,    Caption::RestoreButton};
+// clang-format on
 constexpr int RowsBeforeGap = 17;
 
 QColor captionColour(Caption caption)

@@ -9,8 +9,7 @@
 
 namespace varelo::ui {
 
-HeadingCaptionDialog::HeadingCaptionDialog(QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow)
+HeadingCaptionDialog::HeadingCaptionDialog(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("HeadingCaptionDialog"));
     setWindowTitle(QStringLiteral("Lable Change "));

@@ -178,8 +178,7 @@ QPlainTextEdit* makeText(QWidget* parent, const QString& text, const TextLook& l
 } // namespace
 
 TextWindow::TextWindow(Page page, QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow), m_page(page),
-      m_decimalSeparator(DecimalSeparator())
+    : BuiltWhenShown(owner, SecondaryWindow), m_page(page), m_decimalSeparator(DecimalSeparator())
 {
     const PageDesign& p = designOf(page);
     setObjectName(QLatin1String(p.ObjectName));
