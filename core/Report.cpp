@@ -55,7 +55,7 @@ Outcome<> WriteReportBlock(ReportMode mode, const ReportBlock& block)
 {
     // Another copy's save finishes first: a replace must not land after its added block.
     FolderLock lock;
-    if (const Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken)
+    if (Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken)
         return taken;
     return WriteTextFile(QString::fromLatin1(ReportFileName), FormatReportBlock(block),
                          mode == ReportMode::CreateOverwrite ? WriteMode::Replace

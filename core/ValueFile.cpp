@@ -20,7 +20,7 @@ namespace {
 
 // What a bounded read found, before it is told as an Outcome: the text, cut to the bound when
 // the file holds more, or why there is none.
-struct LineRead
+struct BoundedRead
 {
     enum class State { Read, Missing, TooLong, Unreadable };
     State Result = State::Missing;
@@ -38,7 +38,7 @@ constexpr qsizetype BlockBytes = qsizetype{16} * 1024;
 // Opens a regular file for reading; a closed handle otherwise, with `line` saying why. Nothing
 // here waits or acts on a device: the name is looked up once and only what it showed to be a
 // regular file is opened.
-FileHandle openForReading(const QByteArray& path, LineRead& line)
+FileHandle openForReading(const QByteArray& path, BoundedRead& line)
 {
     const ResolvedName name = ResolveName(path, Links::Follow);
     int error = name.Error;
@@ -50,7 +50,7 @@ FileHandle openForReading(const QByteArray& path, LineRead& line)
     }
     // A missing name, something that is not a file, a link to nothing: nothing to read.
     if (error != 0 && error != ENOENT && error != ENOTDIR) {
-        line.Result = LineRead::State::Unreadable;
+        line.Result = BoundedRead::State::Unreadable;
         line.Reason = SystemReason(error);
     }
     return FileHandle();
@@ -74,15 +74,15 @@ qsizetype readBlock(int fd, char* buffer, qsizetype size)
 }
 
 // The line's first maxChars characters, a surrogate pair kept whole or left out.
-LineRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
+BoundedRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
 {
     if (text.size() <= maxChars)
-        return {LineRead::State::Read, text, {}};
+        return {BoundedRead::State::Read, text, {}};
     qsizetype keep = maxChars;
     if (keep > 0 && text.at(keep - 1).isHighSurrogate())
         --keep;
     text.truncate(keep);
-    return {LineRead::State::TooLong, text,
+    return {BoundedRead::State::TooLong, text,
             (lines == LinesRead::First
                  ? QStringLiteral("its first line holds more than %1 characters")
                  : QStringLiteral("it holds more than %1 characters"))
@@ -93,7 +93,7 @@ LineRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
 // wherever they stand, up to an LF, a Ctrl-Z or the end of the file, and up to a zero byte (the
 // old readers' buffers ended there). UTF-8 behind a byte-order mark, else Windows-1252. Reads in
 // blocks and stops as soon as the text is known to hold more than maxChars characters.
-LineRead readLines(int fd, qsizetype maxChars, LinesRead lines)
+BoundedRead readLines(int fd, qsizetype maxChars, LinesRead lines)
 {
     // A byte a character in Windows-1252, up to four in UTF-8; one character more shows that
     // the line goes on.
@@ -104,7 +104,7 @@ LineRead readLines(int fd, qsizetype maxChars, LinesRead lines)
     for (bool first = true;; first = false) {
         const qsizetype filled = readBlock(fd, block.data(), block.size());
         if (filled < 0)
-            return {LineRead::State::Unreadable, {}, SystemReason(errno)};
+            return {BoundedRead::State::Unreadable, {}, SystemReason(errno)};
         QByteArrayView data(block.constData(), filled);
         if (first && data.startsWith(Utf8Mark)) {
             utf8 = true;
@@ -411,25 +411,25 @@ Outcome<> WriteTextFile(const QString& fileName, const QString& text, WriteMode 
 
 namespace {
 
-LineRead readFile(const QString& fileName, qsizetype maxChars, LinesRead lines)
+BoundedRead readFile(const QString& fileName, qsizetype maxChars, LinesRead lines)
 {
-    LineRead line;
+    BoundedRead line;
     const FileHandle file = openForReading(QFile::encodeName(fileName), line);
     if (!file.IsOpen())
         return line;
     return readLines(file.Fd(), std::max<qsizetype>(maxChars, 0), lines);
 }
 
-Outcome<QString> told(const QString& fileName, const LineRead& line)
+Outcome<QString> told(const QString& fileName, const BoundedRead& line)
 {
     switch (line.Result) {
-    case LineRead::State::Read:
+    case BoundedRead::State::Read:
         return line.Text;
-    case LineRead::State::Missing:
+    case BoundedRead::State::Missing:
         return Fault{FailureKind::Missing, fileName, QStringLiteral("there is no such file")};
-    case LineRead::State::TooLong:
+    case BoundedRead::State::TooLong:
         return Fault{FailureKind::TooLong, fileName, line.Reason};
-    case LineRead::State::Unreadable:
+    case BoundedRead::State::Unreadable:
         break;
     }
     qCInfo(lcFiles).noquote() << "Could not read" << QDir::current().absoluteFilePath(fileName)

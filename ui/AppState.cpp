@@ -120,7 +120,7 @@ Outcome<> AppState::setPlanSettings(const PlanOptions& settings)
 {
     planSettings();
     m_planSettings->Options = settings;
-    const Outcome<> kept = keepPlanSettings();
+    Outcome<> kept = keepPlanSettings();
     makePlan();
     return kept;
 }

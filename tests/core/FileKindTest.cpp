@@ -188,8 +188,9 @@ TEST(NameFlippedUnderASave, NeverReplacesTheDeviceALinkLeadsTo)
         }
     }
     for (int round = 0; round < 400; ++round) {
-        ValueFile("HeadingEdit1.txt").Write("300");
-        WriteTextFile("HeadingEdit1.txt", "310\n", WriteMode::Append);
+        // Whether a save succeeds depends on the flips; only what it never does is checked.
+        static_cast<void>(ValueFile("HeadingEdit1.txt").Write("300"));
+        static_cast<void>(WriteTextFile("HeadingEdit1.txt", "310\n", WriteMode::Append));
         ASSERT_EQ(nodeKindOf("devices/node"), "device") << "round " << round;
     }
     kill(flipper, SIGKILL);

@@ -258,7 +258,7 @@ TEST(Report, ABigAddKilledAtAnyMomentLeavesWholeBlocksOnly)
         const pid_t child = fork();
         if (child == 0) {
             for (;;) {
-                WriteReportBlock(ReportMode::AddToExisting, big);
+                static_cast<void>(WriteReportBlock(ReportMode::AddToExisting, big));
                 if (write(done[1], "d", 1) != 1)
                     _exit(1);
             }
