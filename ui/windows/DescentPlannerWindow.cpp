@@ -276,12 +276,9 @@ Outcome<> writePng(const QImage& image, const QString& path)
     return {};
 }
 
-// The planner's note when its settings could not be kept, the empty text when they were.
-QString keptSettingsNote(const Outcome<>& kept)
+// Why the planner's settings were not kept, in the note's words.
+QString notKeptNote(const Fault& fault)
 {
-    if (kept)
-        return {};
-    const Fault& fault = kept.fault();
     const QString failure =
         IsLockRefusal(fault)
             ? fault.reason
@@ -638,9 +635,9 @@ void DescentPlannerWindow::onSettingEdited()
     const std::optional<PlanOptions> typed = typedSettings();
     if (!typed || *typed == m_state.planSettings())
         return;
-    const QString note = keptSettingsNote(m_state.setPlanSettings(*typed));
-    m_settingsNote->setText(note);
-    m_settingsNote->setVisible(!note.isEmpty());
+    const Outcome<> kept = m_state.setPlanSettings(*typed);
+    m_settingsNote->setText(kept ? QString() : notKeptNote(kept.fault()));
+    m_settingsNote->setVisible(!kept);
 }
 
 void DescentPlannerWindow::open()
