@@ -1,4 +1,5 @@
 #include "Descent.h"
+#include "Entries.h"
 
 #include <benchmark/benchmark.h>
 
@@ -7,8 +8,9 @@ static void OneCalculation(benchmark::State& state)
 {
     const varelo::DescentInputs in{240, 211, 15, 250, 10000, 5000, 1200};
     for (auto _ : state) {
-        varelo::DescentResult r = varelo::ComputeDescent(in, QLatin1Char('.'));
-        benchmark::DoNotOptimize(r);
+        const varelo::DescentResult r = varelo::ComputeDescent(in);
+        varelo::ResultTexts texts = varelo::ResultTextsOf(r, QLatin1Char('.'));
+        benchmark::DoNotOptimize(texts);
     }
     state.SetItemsProcessed(state.iterations());
 }

@@ -4,11 +4,12 @@
 // its datagram to the first paint of the planner's headline showing it (median, p95, worst).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/link_probe [seconds, 20 by default]
+#include "AppState.h"
+#include "CalculatorWindow.h"
 #include "DescentPlannerWindow.h"
 #include "FakeXPlane.h"
 #include "SimulatorLink.h"
 #include "SocketLinkFactory.h"
-#include "Startup.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -165,16 +166,20 @@ int main(int argc, char** argv)
     double simulatorCpuAtStart = 0;
     QTimer opener;
     QObject::connect(&opener, &QTimer::timeout, &app, [&] {
-        if (!windows->AllCreated() || watch)
+        auto* planner = windows->calculator().findChild<varelo::ui::DescentPlannerWindow*>(
+            QString(), Qt::FindDirectChildrenOnly);
+        if (!planner || watch)
             return;
-        varelo::ui::DescentPlannerWindow* planner = windows->descentPlanner;
-        planner->showPlanFor({QStringLiteral("300"), QStringLiteral("25"), QStringLiteral("10"),
-                              QStringLiteral("110"), QStringLiteral("20000"),
-                              QStringLiteral("10000"), QStringLiteral("1000")});
+        const std::array<const char*, varelo::EntryCount> entries = {"300",   "25",    "10",  "110",
+                                                                     "20000", "10000", "1000"};
+        for (const varelo::EntryRow& row : varelo::EntryRows)
+            windows->state().setEntry(
+                row.entry, QLatin1String(entries.at(static_cast<std::size_t>(row.entry))));
+        planner->open();
         for (QLabel* label : planner->findChildren<QLabel*>()) {
             if (label->accessibleDescription() == QStringLiteral("Live descent"))
                 watch = std::make_unique<PaintWatch>(
-                    label, planner->plan().Checkpoints.front().DistanceNm);
+                    label, windows->state().plan()->Checkpoints.front().DistanceNm);
         }
         if (!watch) {
             QApplication::exit(1);

@@ -1,7 +1,7 @@
 // Fills a working folder as a user's looks after the first run: every caption file with its
 // default, and the seven entries of a calculation. The names come from the program's catalogues.
+#include "Entries.h"
 #include "LabelSet.h"
-#include "SavedValues.h"
 #include "ValueFile.h"
 
 #include <QDir>
@@ -18,14 +18,12 @@ int main(int argc, char** argv)
     for (const varelo::LabelEntry& entry : varelo::LabelSet)
         written &= varelo::ValueFile(QString::fromLatin1(entry.FileName))
                        .Write(QString::fromLatin1(entry.DefaultText))
-                       .Saved;
-    const std::array<const char*, 7> entries = {"240", "211", "15", "250", "10000", "5000", "1200"};
-    std::size_t next = 0;
-    for (const varelo::SavedValue& value : varelo::SavedValues) {
-        if (value.ReadBack)
-            written &= varelo::ValueFile(QString::fromLatin1(value.FileName))
-                           .Write(QString::fromLatin1(entries.at(next++)))
-                           .Saved;
-    }
+                       .ok();
+    const std::array<const char*, varelo::EntryCount> entries = {"240",   "211",  "15",  "250",
+                                                                 "10000", "5000", "1200"};
+    for (const varelo::EntryRow& row : varelo::EntryRows)
+        written &= varelo::ValueFile(QString::fromLatin1(row.fileName))
+                       .Write(QString::fromLatin1(entries.at(static_cast<std::size_t>(row.entry))))
+                       .ok();
     return written ? 0 : 1;
 }

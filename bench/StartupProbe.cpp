@@ -6,7 +6,6 @@
 #include "CalculatorWindow.h"
 #include "Look.h"
 #include "ProcMemory.h"
-#include "Startup.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -35,7 +34,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() != QEvent::Paint || watched != m_windows.calculator)
+        if (event->type() != QEvent::Paint || watched != &m_windows.calculator())
             return false;
         qApp->removeEventFilter(this);
         QMetaObject::invokeMethod(
@@ -56,7 +55,10 @@ private:
         if (m_untilPaint)
             std::_Exit(0);
         QTimer::singleShot(1000, this, [this] {
-            std::printf("%ld\n", m_windows.AllCreated()
+            // The planner is the last window made.
+            const bool allMade = m_windows.calculator().findChild<QWidget*>(
+                QStringLiteral("DescentPlannerWindow"), Qt::FindDirectChildrenOnly);
+            std::printf("%ld\n", allMade
                                      ? ProcMemoryKib(QStringLiteral("/proc/self/status"), "VmHWM:")
                                      : -1L);
             std::fflush(stdout);

@@ -5,18 +5,10 @@
 // windows share is counted with the first).
 //
 //   QT_QPA_PLATFORM=offscreen build/bench/window_costs   (in a working folder)
-#include "AboutWindow.h"
 #include "CalculatorWindow.h"
-#include "CaptionSetupWindow.h"
-#include "DescentPlannerWindow.h"
 #include "Desktop.h"
-#include "EntryWarningWindow.h"
-#include "HeadingCaptionDialog.h"
 #include "Look.h"
 #include "ProcMemory.h"
-#include "SaveReportWindow.h"
-#include "Startup.h"
-#include "TextWindow.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -42,16 +34,15 @@ int main(int argc, char** argv)
     const auto windows = varelo::ui::StartWindows();
     if (!windows)
         return 1;
+    // The others are made after the calculator's first frame.
     settle();
-    windows->CreateTheOthers(); // made after the first frame already, unless that is still to come
     long last = ProcMemoryKib(QStringLiteral("/proc/self/smaps_rollup"), "Rss:");
     std::printf("%-40s %6ld KiB\n", "resident with the calculator drawn", last);
-    const QList<QWidget*> shown = {windows->about,          windows->entryWarning,
-                                   windows->calculatorHelp, windows->captionSetup,
-                                   windows->headingCaption, windows->saveReport,
-                                   windows->saveHelp,       windows->sampleReport,
-                                   windows->setupHelp,      windows->descentPlanner};
+    const QList<QWidget*> shown =
+        windows->calculator().findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* window : shown) {
+        if (!window->isWindow())
+            continue;
         varelo::ui::ShowWindow(window);
         settle();
         window->hide();

@@ -2,8 +2,6 @@
 
 #include "Failure.h"
 
-#include "NumberText.h"
-
 #include <cmath>
 
 namespace varelo {
@@ -53,7 +51,7 @@ double MilesInMinutes(double groundSpeed, double minutes)
     return multiply(multiply(groundSpeed, 1.0 / 60.0), minutes);
 }
 
-DescentResult ComputeDescent(const DescentInputs& in, QChar decimalSeparator,
+DescentResult ComputeDescent(const DescentInputs& in,
                              const BelowTargetNotification& startBelowTarget)
 {
     const double relativeWindDeg = subtract(in.Heading, add(in.WindDirection, 180));
@@ -77,11 +75,6 @@ DescentResult ComputeDescent(const DescentInputs& in, QChar decimalSeparator,
     r.VerticalSpeed = in.DescentRate;
     r.TrueAirSpeed = trueAirSpeed;
     r.GroundSpeed = groundSpeed;
-
-    r.MilesFromTargetText = FormatFixed(r.MilesFromTarget, 4, 2, decimalSeparator);
-    r.VerticalSpeedText = FormatFixed(r.VerticalSpeed, 4, 0, decimalSeparator);
-    r.AltitudeToLoseText = FormatFixed(r.AltitudeToLose, 6, 0, decimalSeparator);
-    r.TimeOfDescentText = FormatFixed(r.TimeOfDescent, 4, 2, decimalSeparator);
     return r;
 }
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QChar>
-#include <QString>
 #include <functional>
 
 namespace varelo {
@@ -19,27 +17,11 @@ struct DescentInputs
     double StartAltitude = 0;  // feet
     double TargetAltitude = 0; // feet
     double DescentRate = 0;    // feet per minute
+
+    bool operator==(const DescentInputs&) const = default;
 };
 
-/// The entries in the order of the calculator's fields, converted one after the other in this
-/// order, with the words that name them to the user.
-struct InputField
-{
-    double DescentInputs::*Value;
-    const char* Name;
-};
-
-inline constexpr InputField InputFields[] = {
-    {&DescentInputs::Heading, "Descent heading"},
-    {&DescentInputs::WindDirection, "Wind direction"},
-    {&DescentInputs::WindSpeed, "Wind speed"},
-    {&DescentInputs::AirSpeed, "Indicated air speed"},
-    {&DescentInputs::StartAltitude, "Start altitude"},
-    {&DescentInputs::TargetAltitude, "Target altitude"},
-    {&DescentInputs::DescentRate, "Desired descent rate"},
-};
-
-/// The four results of a calculation and the texts the calculator shows for them.
+/// The four results of a calculation (Entries.h says how each is shown) and what they rest on.
 struct DescentResult
 {
     double MilesFromTarget = 0;
@@ -48,10 +30,6 @@ struct DescentResult
     double TimeOfDescent = 0;
     double TrueAirSpeed = 0; // the rule of thumb's, at the start altitude
     double GroundSpeed = 0;  // from the true air speed at the start altitude, held all the way down
-    QString MilesFromTargetText;
-    QString VerticalSpeedText;
-    QString AltitudeToLoseText;
-    QString TimeOfDescentText;
 };
 
 /// Called when the start altitude lies below the target altitude; the computation goes on after it.
@@ -59,7 +37,7 @@ using BelowTargetNotification = std::function<void()>;
 
 /// Works out the top of descent. Division by zero, invalid operations and overflow throw Failure;
 /// an arcsine out of its domain yields NAN, which the remaining steps carry on.
-DescentResult ComputeDescent(const DescentInputs& inputs, QChar decimalSeparator,
+DescentResult ComputeDescent(const DescentInputs& inputs,
                              const BelowTargetNotification& startBelowTarget = {});
 
 /// The miles flown in `minutes` at `groundSpeed`, as the top of descent is worked out; every

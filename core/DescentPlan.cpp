@@ -185,7 +185,7 @@ std::optional<double> topOfDescentNm(PlanModel model, const DescentInputs& in, c
     if (model == PlanModel::Schedule)
         return flownTopNm(fly(in, o));
     try {
-        const DescentResult r = ComputeDescent(in, QLatin1Char('.'));
+        const DescentResult r = ComputeDescent(in);
         return descends(r, in) ? drawableNm(r.MilesFromTarget) : std::nullopt;
     } catch (const Failure&) {
         return std::nullopt;
@@ -360,8 +360,8 @@ DescentPlan beyondDrawing()
 // Why the entries give no plan, or nothing when they may give one.
 std::optional<DescentPlan> refusal(const DescentInputs& in, const PlanOptions& o)
 {
-    for (const InputField& field : InputFields) {
-        if (!std::isfinite(in.*field.Value))
+    for (const EntryRow& row : EntryRows) {
+        if (!std::isfinite(in.*row.input))
             return beyondDrawing();
     }
     if (!drawable(in.StartAltitude, HighestPlanAltitudeFt) ||
@@ -392,15 +392,8 @@ std::optional<DescentPlan> refusal(const DescentInputs& in, const PlanOptions& o
 
 } // namespace
 
-PlanOptions CalculatorModel()
-{
-    PlanOptions options;
-    options.Model = PlanModel::Constant;
-    return options;
-}
-
 DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
-                        QChar decimalSeparator)
+                        QChar decimalSeparator, const std::optional<DescentResult>& calculated)
 {
     if (std::optional<DescentPlan> refused = refusal(inputs, options)) {
         refused->DecimalSeparator = decimalSeparator;
@@ -408,7 +401,7 @@ DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
     }
     DescentPlan plan;
     try {
-        plan.Result = ComputeDescent(inputs, decimalSeparator);
+        plan.Result = calculated ? *calculated : ComputeDescent(inputs);
     } catch (const Failure&) {
         return beyondDrawing(); // overflow: nothing else is left
     }
@@ -447,22 +440,21 @@ DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
     return plan;
 }
 
-DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& options,
-                        QChar decimalSeparator)
+DescentPlan PlanEntries(const EntryValues& entries, const PlanOptions& options,
+                        QChar decimalSeparator, const std::optional<DescentResult>& calculated)
 {
-    DescentInputs inputs;
-    try {
-        inputs = ConvertEntries(entryTexts, decimalSeparator);
-    } catch (const EntryFailure& f) {
-        DescentPlan refused = notPlanned(PlanState::NoPlan, f.kind() == FailureKind::Overflow
-                                                                ? PlanRefusal::EntryTooLarge
-                                                                : PlanRefusal::EntryNotANumber);
-        refused.problem.entry = f.field();
-        refused.problem.typed = f.text();
+    if (const EntryRow* unread = FirstUnreadEntry(entries)) {
+        const EntryValue& entry = entries[unread->entry];
+        DescentPlan refused =
+            notPlanned(PlanState::NoPlan, entry.number.fault().kind == FailureKind::Overflow
+                                              ? PlanRefusal::EntryTooLarge
+                                              : PlanRefusal::EntryNotANumber);
+        refused.problem.entry = unread->entry;
+        refused.problem.typed = entry.text;
         refused.DecimalSeparator = decimalSeparator;
         return refused;
     }
-    return PlanDescent(inputs, options, decimalSeparator);
+    return PlanDescent(InputsOf(entries), options, decimalSeparator, calculated);
 }
 
 double pathAltitudeFt(const DescentPlan& plan, double distanceNm)

@@ -2,6 +2,7 @@
 
 #include "Descent.h"
 #include "DescentRule.h"
+#include "Entries.h"
 #include "FlownDescent.h"
 #include "PlanOptions.h"
 
@@ -56,7 +57,7 @@ enum class PlanRefusal {
 struct PlanProblem
 {
     PlanRefusal refusal = PlanRefusal::None;
-    std::size_t entry = 0; // with an entry: its place among InputFields
+    Entry entry = Entry::Heading; // with an entry: which
     QString typed;         // with an entry: the text as typed
     PlanOption setting = PlanOption::Mach;
 };
@@ -149,18 +150,18 @@ struct DescentPlan
 };
 
 /// Plans the descent; never fails: entries that give no descent, or a plan that cannot be
-/// drawn, come back not Ready with the reason.
+/// drawn, come back not Ready with the reason. `calculated` is the calculator's
+/// result for these very inputs when it has one, which the plan then takes rather than working
+/// it out again.
 DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
-                        QChar decimalSeparator);
+                        QChar decimalSeparator,
+                        const std::optional<DescentResult>& calculated = std::nullopt);
 
-/// The calculator's figures for the entries: the model that holds the start altitude's ground
-/// speed, with the other settings at their defaults.
-PlanOptions CalculatorModel();
-
-/// Converts the calculator's seven entry texts as Calculate does and plans; an entry that does
-/// not convert gives a plan refused for that entry.
-DescentPlan PlanEntries(const QStringList& entryTexts, const PlanOptions& options,
-                        QChar decimalSeparator);
+/// Plans for the calculator's entries as read; the first entry that is no number gives a plan
+/// refused for that entry.
+DescentPlan PlanEntries(const EntryValues& entries, const PlanOptions& options,
+                        QChar decimalSeparator,
+                        const std::optional<DescentResult>& calculated = std::nullopt);
 
 /// The altitude of the planned path at a distance before the fix: the start altitude at and
 /// beyond the top of descent, the target at the fix and past it, the limit altitude through the

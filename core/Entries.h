@@ -1,54 +1,185 @@
 #pragma once
 
+#include "ByKey.h"
 #include "Descent.h"
 #include "Failure.h"
+#include "LabelSet.h"
 
 #include <QChar>
-#include <QStringList>
+#include <QString>
 #include <array>
 #include <cstddef>
+#include <limits>
 
+/// The calculator's seven entries and four results: one catalogue row each holds everything the
+/// program says about it outside the calculator's layout (its file, its check, its captions, its
+/// lines in the report), so that each is listed once.
 namespace varelo {
 
-/// The entry that stopped a conversion: which one (an index into InputFields), its text, and
-/// the conversion's own message.
-class EntryFailure : public Failure
-{
-public:
-    EntryFailure(const Failure& failure, std::size_t field, QString text)
-        : Failure(failure), m_field(field), m_text(std::move(text))
-    {
-    }
-
-    std::size_t field() const noexcept { return m_field; }
-    const QString& text() const noexcept { return m_text; }
-
-private:
-    std::size_t m_field;
-    QString m_text;
+/// The entries in the order of the calculator's fields, which is also the order they are
+/// converted, kept and reported in.
+enum class Entry {
+    Heading,
+    WindDirection,
+    WindSpeed,
+    AirSpeed,
+    StartAltitude,
+    TargetAltitude,
+    DescentRate
 };
+inline constexpr std::size_t EntryCount = 7;
 
-/// Converts the seven entry texts in the order of the calculator's fields; the first that is no
-/// number throws its EntryFailure, so a later entry is never looked at. A missing text counts
-/// as empty.
-DescentInputs ConvertEntries(const QStringList& entryTexts, QChar decimalSeparator);
+/// The most an entry holds: what its field takes (a line edit's own limit), and how far its file
+/// is read.
+inline constexpr qsizetype EntryMaxChars = 32767;
 
+/// The results in the order the calculator shows them.
+enum class Result { MilesFromTarget, VerticalSpeed, AltitudeToLose, TimeOfDescent };
 inline constexpr std::size_t ResultCount = 4;
 
-/// One calculation as the user sees it: the seven entries as typed, and the four result texts
-/// as shown (empty before the first calculation and after Clear All). The save window and the
-/// planner work from this, never from the calculator's controls.
-struct Calculation
+/// What leaving an entry field says about its value. A doubtful value is only marked, never
+/// refused or corrected: pilots in a simulator do fly odd figures on purpose.
+enum class EntryMark { None, Red, Yellow };
+
+/// An air speed above this is no aircraft's: leaving the field says so in the error window.
+inline constexpr double RocketAirSpeed = 1000;
+
+inline constexpr double NoLimit = std::numeric_limits<double>::infinity();
+
+struct EntryRow
 {
-    QStringList EntryTexts;
-    std::array<QString, ResultCount> ResultTexts;
+    Entry entry;
+    /// Where the text is kept between runs. The names are those of users' existing files
+    /// ("VareloEdit5.txt" holds the start altitude): never rename them.
+    const char* fileName;
+    Caption caption;
+    const char* accessibleName; // what a screen reader announces while the caption is empty
+    const char* words;          // how a message names it: "Descent heading"
+    double DescentInputs::*input;
+    /// The mark leaving the field puts on a value above `markAbove` or below `markBelow`.
+    EntryMark mark;
+    double markAbove;
+    double markBelow;
+    /// The report's line ("Heading............ 300 Deg"), and the save window's summary line,
+    /// before a save (`summaryCaption`) and after it.
+    const char* reportLabel;
+    const char* summaryCaption;
+    const char* summaryLabel;
+    const char* unit;
 };
 
-/// The result texts of a calculation, in the order the calculator shows them.
-inline std::array<QString, ResultCount> ResultTextsOf(const DescentResult& result)
+// Labels and units as the report has always had them: "wind Direction" is spelled so in every
+// report users keep, and must stay so. The save window's runs of dots differ from the report's.
+// clang-format off
+inline constexpr std::array<EntryRow, EntryCount> EntryRows = {{
+    {Entry::Heading, "HeadingEdit1.txt", Caption::Heading, "Descent Heading", "Descent heading",
+     &DescentInputs::Heading, EntryMark::Red, 360, -NoLimit,
+     "Heading............ ", "Heading", "Heading......................... ", " Deg"},
+    {Entry::WindDirection, "WindDirectionEdit2.txt", Caption::WindDirection, "Wind Direction",
+     "Wind direction", &DescentInputs::WindDirection, EntryMark::Red, 360, -NoLimit,
+     "wind Direction..... ", "Wind Direction", "Wind Direction................ ", " Deg"},
+    {Entry::WindSpeed, "WindSpeedEdit3.txt", Caption::WindSpeed, "Wind Speed", "Wind speed",
+     &DescentInputs::WindSpeed, EntryMark::Yellow, 50, -NoLimit,
+     "Wind Speed......... ", "Wind Speed", "Wind Speed.................... ", " Kts"},
+    {Entry::AirSpeed, "IASEdit4.txt", Caption::AirSpeed, "Indicated Air Speed",
+     "Indicated air speed", &DescentInputs::AirSpeed, EntryMark::Yellow, RocketAirSpeed, 70,
+     "IAS................ ", "IAS", "IAS................................ ", " Kts"},
+    {Entry::StartAltitude, "VareloEdit5.txt", Caption::StartAltitude, "Start Altitude",
+     "Start altitude", &DescentInputs::StartAltitude, EntryMark::Yellow, 50000, -NoLimit,
+     "TOD................ ", "TOD", "TOD............................... ", " Ft."},
+    {Entry::TargetAltitude, "TargetEdit6.txt", Caption::TargetAltitude, "Target Altitude",
+     "Target altitude", &DescentInputs::TargetAltitude, EntryMark::None, NoLimit, -NoLimit,
+     "Target Altitude.... ", "Target Altitude", "Target Altitude................. ", " Ft."},
+    {Entry::DescentRate, "DescentRateEdit7.txt", Caption::DescentRate, "Desired Descent Rate",
+     "Desired descent rate", &DescentInputs::DescentRate, EntryMark::None, NoLimit, -NoLimit,
+     "Descent Rate....... ", "Descent Rate", "Descent Rate.................... ",
+     " Ft. Per Min."},
+}};
+// clang-format on
+
+struct ResultRow
 {
-    return {result.MilesFromTargetText, result.VerticalSpeedText, result.AltitudeToLoseText,
-            result.TimeOfDescentText};
+    Result result;
+    /// Where the text shown is kept at the close (never read back). Users' names: never rename.
+    const char* fileName;
+    Caption caption;
+    Caption unitCaption;
+    const char* accessibleDescription; // what the figure is
+    double DescentResult::*value;
+    /// The figure as shown: at most `precision` significant digits and `decimals` decimals.
+    int precision;
+    int decimals;
+    /// As EntryRow's.
+    const char* reportLabel;
+    const char* reportUnit;
+    const char* summaryCaption;
+    const char* summaryLabel;
+    const char* summaryUnit;
+};
+
+// "Altitude to Loose" is spelled so in every report users keep, and must stay so.
+// clang-format off
+inline constexpr std::array<ResultRow, ResultCount> ResultRows = {{
+    {Result::MilesFromTarget, "WhenToStartLabel17.txt", Caption::MilesFromTarget,
+     Caption::MilesUnit, "Miles From Target", &DescentResult::MilesFromTarget, 4, 2,
+     "Varelo...... ", " Miles From Target", "Varelo", "Varelo........  ", "  Miles From Target"},
+    {Result::VerticalSpeed, "RateOfDescentLabel18.txt", Caption::VerticalSpeed,
+     Caption::FeetPerMinuteUnit, "Vertical Speed", &DescentResult::VerticalSpeed, 4, 0,
+     "Rate of Descent.... ", " Ft. Per Min.", "Rate of Descent", "Rate of Descent................. ",
+     " Ft. Per Min."},
+    {Result::AltitudeToLose, "AltToLoseLabel24.txt", Caption::AltitudeToLose, Caption::FeetUnit,
+     "Altitude to Lose", &DescentResult::AltitudeToLose, 6, 0,
+     "Altitude to Loose.. ", " Ft.", "Altitude to Loose", "Altitude to Loose............... ",
+     " Ft."},
+    {Result::TimeOfDescent, "TimeOfDescentLabel32.txt", Caption::TimeOfDescent,
+     Caption::MinutesUnit, "Time of Descent", &DescentResult::TimeOfDescent, 4, 2,
+     "Time of Descent.... ", " Minutes", "Time of Descent", "Time of Descent................ ",
+     " Minutes"},
+}};
+// clang-format on
+
+inline constexpr const EntryRow& RowOf(Entry entry)
+{
+    return EntryRows[static_cast<std::size_t>(entry)];
 }
+
+inline constexpr const ResultRow& RowOf(Result result)
+{
+    return ResultRows[static_cast<std::size_t>(result)];
+}
+
+/// The mark for a value just left in an entry field; "above" and "below" are strict. The target
+/// altitude and the descent rate are never marked.
+EntryMark MarkFor(Entry entry, double value);
+
+/// One entry as typed, which the report and the entry file keep, and as the calculation takes
+/// it: its number, or why the text is no number (the conversion's own message as the reason).
+struct EntryValue
+{
+    QString text;
+    Outcome<double> number = Fault{FailureKind::NotANumber, {}, {}};
+};
+
+/// Reads an entry's text as Calculate does.
+EntryValue ReadEntry(const QString& text, QChar decimalSeparator);
+
+using EntryValues = ByKey<Entry, EntryValue, EntryCount>;
+using EntryTexts = ByKey<Entry, QString, EntryCount>;
+using ResultTexts = ByKey<Result, QString, ResultCount>;
+
+/// Reads each of the texts.
+EntryValues ReadEntries(const EntryTexts& texts, QChar decimalSeparator);
+
+/// The first entry in field order that is no number, none when every entry is one.
+const EntryRow* FirstUnreadEntry(const EntryValues& entries);
+
+/// The entries as the calculation takes them; only when FirstUnreadEntry finds none.
+DescentInputs InputsOf(const EntryValues& entries);
+
+/// A result as the calculator shows it, with its catalogue row's digits.
+QString ResultText(Result result, const DescentResult& descent, QChar decimalSeparator);
+
+/// The four results as the calculator shows them.
+ResultTexts ResultTextsOf(const DescentResult& descent, QChar decimalSeparator);
 
 } // namespace varelo

@@ -25,22 +25,24 @@ public:
     FolderLock(const FolderLock&) = delete;
     FolderLock& operator=(const FolderLock&) = delete;
 
-    /// Takes the lock, waiting up to `wait` for another copy to release it. False when another
-    /// living copy still holds it, or the lock's name is taken by something other than a regular
-    /// file (a link, even one to nothing or in a loop, a FIFO, a folder ...). A lock left by a
-    /// copy that no longer runs, empty or not, is taken over at once. A folder that takes no lock
-    /// file (no right to create files, or no room) counts as taken: no copy can hold the lock
-    /// there, and the writes that follow meet the same refusal.
-    bool Take(std::chrono::milliseconds wait);
-    /// Why Take failed: its kind, the lock file and the reason, which names the lock file.
-    const WriteOutcome& Refusal() const { return m_refusal; }
-    QString ErrorString() const { return m_refusal.Reason; }
+    /// Takes the lock, waiting up to `wait` for another copy to release it. Refused (LockHeld)
+    /// when another living copy still holds it, or (NotAFile) when the lock's name is taken by
+    /// something other than a regular file (a link, even one to nothing or in a loop, a FIFO, a
+    /// folder ...); the reason names the lock file. A lock left by a copy that no longer runs,
+    /// empty or not, is taken over at once. A folder that takes no lock file (no right to create
+    /// files, or no room) counts as taken: no copy can hold the lock there, and the writes that
+    /// follow meet the same refusal.
+    Outcome<> Take(std::chrono::milliseconds wait);
 
 private:
-    bool refuse(FailureKind kind, const QString& reason);
-
     QLockFile m_lock;
-    WriteOutcome m_refusal;
 };
+
+/// Whether a fault is Take's refusal, which names the lock file, rather than one of the save
+/// it was taken for.
+inline bool IsLockRefusal(const Fault& fault)
+{
+    return fault.fileName == QLatin1String(FolderLockName);
+}
 
 } // namespace varelo

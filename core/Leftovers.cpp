@@ -1,9 +1,8 @@
 #include "Leftovers.h"
 
 #include "FolderLock.h"
-#include "LabelSet.h"
-#include "Report.h"
-#include "SavedValues.h"
+#include "Log.h"
+#include "OwnFiles.h"
 #include "ValueFile.h"
 
 #include <QDir>
@@ -17,17 +16,6 @@ namespace {
 bool isLetterOrDigit(QChar c)
 {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
-}
-
-QSet<QString> ownFileNames()
-{
-    QSet<QString> names;
-    for (const SavedValue& value : SavedValues)
-        names.insert(QString::fromLatin1(value.FileName));
-    for (const LabelEntry& entry : LabelSet)
-        names.insert(QString::fromLatin1(entry.FileName));
-    names.insert(QString::fromLatin1(ReportFileName));
-    return names;
 }
 
 // A temporary file of a save: the file's own name, the program's marker and six letters or
@@ -50,7 +38,10 @@ bool isLeftover(const QString& name, const QSet<QString>& ownNames)
 
 void RemoveSaveLeftovers()
 {
-    static const QSet<QString> ownNames = ownFileNames();
+    static const QSet<QString> ownNames = [] {
+        const QStringList own = OwnFileNames();
+        return QSet<QString>(own.begin(), own.end());
+    }();
     QDir folder;
     QStringList leftovers =
         folder.entryList(QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Unsorted);
@@ -61,8 +52,11 @@ void RemoveSaveLeftovers()
     FolderLock lock;
     if (!lock.Take(std::chrono::milliseconds(0)))
         return;
-    for (const QString& name : leftovers)
-        folder.remove(name);
+    for (const QString& name : leftovers) {
+        if (folder.remove(name))
+            qCInfo(lcFiles).noquote()
+                << "Removed" << folder.absoluteFilePath(name) << "- left by a save cut short";
+    }
 }
 
 } // namespace varelo

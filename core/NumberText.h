@@ -4,8 +4,10 @@
 #include <QString>
 #include <optional>
 
-/// The program's only conversions between numbers and text, both with the decimal separator of
-/// the user's number settings.
+/// The conversions between the figures a user types and numbers, and the calculator's figures as
+/// shown, all with the decimal separator of the user's number settings. The planner's figures,
+/// the profile's axis marks and the planner's kept settings have formats of their own
+/// (PlanFigures, AxisTicks, PlanOptions).
 namespace varelo {
 
 /// Converts an entry text into a number; throws Failure with the conversion message when the

@@ -11,9 +11,13 @@ namespace {
 // More than any setting's file holds, five levels of winds included.
 constexpr qsizetype PlanOptionMaxChars = 1000;
 
-bool sameRead(const LineRead& a, const LineRead& b)
+bool sameRead(const Outcome<QString>& a, const Outcome<QString>& b)
 {
-    return a.Result == b.Result && a.Text == b.Text;
+    if (a.ok() != b.ok())
+        return false;
+    if (a.ok())
+        return *a == *b;
+    return a.fault().kind == b.fault().kind && a.fault().reason == b.fault().reason;
 }
 
 } // namespace
@@ -24,7 +28,7 @@ PlanSettingsStore::PlanSettingsStore()
         take(f.Option, readFile(f.Option));
 }
 
-LineRead PlanSettingsStore::readFile(PlanOption option)
+Outcome<QString> PlanSettingsStore::readFile(PlanOption option)
 {
     // A figure is the file's first line, as every value file holds it; the winds are a table.
     const ValueFile file(optionFileName(option));
@@ -32,17 +36,17 @@ LineRead PlanSettingsStore::readFile(PlanOption option)
                                        : file.ReadLine(PlanOptionMaxChars);
 }
 
-void PlanSettingsStore::take(PlanOption option, const LineRead& read)
+void PlanSettingsStore::take(PlanOption option, const Outcome<QString>& read)
 {
     Kept& kept = m_kept[size_t(option)];
     kept.read = read;
     kept.note.clear();
     copyOption(option, PlanOptions{}, m_options);
     QString problem;
-    if (read.Result == LineRead::Outcome::Read)
-        problem = readOption(option, read.Text, m_options);
-    else if (read.Result != LineRead::Outcome::Missing)
-        problem = read.Reason;
+    if (read)
+        problem = readOption(option, *read, m_options);
+    else if (read.fault().kind != FailureKind::Missing)
+        problem = read.fault().reason;
     if (!problem.isEmpty())
         kept.note = OptionNote(option, problem);
 }
@@ -57,60 +61,46 @@ QStringList PlanSettingsStore::notes() const
     return notes;
 }
 
-SettingSave PlanSettingsStore::save(PlanOption option, const PlanOptions& wanted,
-                                    QChar decimalSeparator)
+Outcome<> PlanSettingsStore::save(PlanOption option, const PlanOptions& wanted,
+                                  QChar decimalSeparator)
 {
-    SettingSave outcome;
-    outcome.option = option;
-    Kept& kept = m_kept[size_t(option)];
+    const QString fileName = optionFileName(option);
+    const Kept& kept = m_kept[size_t(option)];
     if (sameOption(option, wanted, m_options) && kept.note.isEmpty())
-        return outcome;
-    outcome.reason = optionProblem(option, wanted, decimalSeparator);
-    if (!outcome.reason.isEmpty()) {
-        outcome.outcome = SettingSaveOutcome::Refused;
-        return outcome;
-    }
+        return {};
+    if (QString problem = optionProblem(option, wanted, decimalSeparator); !problem.isEmpty())
+        return Fault{FailureKind::OutOfRange, fileName, problem};
     // Between the check and the write no other copy may write the file.
     FolderLock lock;
-    if (!lock.Take(FolderLock::SaveWait)) {
-        outcome.outcome = SettingSaveOutcome::Failed;
-        outcome.reason = lock.ErrorString();
-        return outcome;
-    }
-    const LineRead now = readFile(option);
+    if (Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken)
+        return taken;
+    const Outcome<QString> now = readFile(option);
     if (!sameRead(now, kept.read)) {
         take(option, now);
-        outcome.outcome = SettingSaveOutcome::ChangedElsewhere;
-        return outcome;
+        return Fault{FailureKind::ChangedElsewhere, fileName, {}};
     }
-    const QString fileName = optionFileName(option);
-    const WriteOutcome written = ValueFile(fileName).Write(optionText(option, wanted));
-    if (!written.Saved) {
-        outcome.outcome = SettingSaveOutcome::Failed;
-        outcome.reason =
-            QStringLiteral("%1 could not be written (%2)")
-                .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fileName)),
-                     written.Reason);
-        return outcome;
-    }
+    if (Outcome<> written = ValueFile(fileName).Write(optionText(option, wanted)); !written)
+        return written;
     take(option, readFile(option));
-    return outcome;
+    return {};
 }
 
-QString settingSaveText(const SettingSave& save)
+QString settingSaveText(const Fault& fault)
 {
-    switch (save.outcome) {
-    case SettingSaveOutcome::Saved:
-        return {};
-    case SettingSaveOutcome::Refused:
-        return save.reason;
-    case SettingSaveOutcome::ChangedElsewhere:
+    switch (fault.kind) {
+    case FailureKind::OutOfRange:
+        return fault.reason;
+    case FailureKind::ChangedElsewhere:
         return QStringLiteral("%1 was changed by another copy of Varelo: its value is used")
-            .arg(optionFileName(save.option));
-    case SettingSaveOutcome::Failed:
+            .arg(fault.fileName);
+    default:
         break;
     }
-    return QStringLiteral("Settings not kept: ") + save.reason;
+    if (IsLockRefusal(fault))
+        return QStringLiteral("Settings not kept: ") + fault.reason;
+    return QStringLiteral("Settings not kept: %1 could not be written (%2)")
+        .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fault.fileName)),
+             fault.reason);
 }
 
 } // namespace varelo

@@ -9,22 +9,6 @@
 
 namespace varelo {
 
-/// What became of keeping one planner setting.
-enum class SettingSaveOutcome {
-    Saved,            // the setting's file holds the value (or already did)
-    Refused,          // the value is out of range: nothing was written
-    ChangedElsewhere, // another copy of the program changed the file since this one read or
-                      // wrote it: the file stays as that copy left it, and its value is taken
-    Failed,           // the file could not be written, or the folder's lock not taken
-};
-
-struct SettingSave
-{
-    SettingSaveOutcome outcome = SettingSaveOutcome::Saved;
-    PlanOption option = PlanOption::Mach;
-    QString reason; // why Refused or Failed, in words
-};
-
 /// The planner's settings as kept in their files, one file each. Every file is read once at
 /// start with its own outcome, and a setting is written only when the user sets that very
 /// setting, to its own file alone: a file that could not be read keeps its note and its content
@@ -48,29 +32,30 @@ public:
     QStringList notes() const;
 
     /// Keeps the setting's value from `wanted` in its file, and only that file. A value out of
-    /// range is refused; a file changed by another copy since this store last read or wrote it
-    /// is read again instead and its value taken. The other settings and their files stay as
-    /// they are.
-    SettingSave save(PlanOption option, const PlanOptions& wanted,
-                     QChar decimalSeparator = QLatin1Char('.'));
+    /// range is refused (OutOfRange); a file changed by another copy since this store last read
+    /// or wrote it is read again instead and its value taken (ChangedElsewhere); a file that
+    /// cannot be written, or a lock not taken, is the write's fault. The other settings and
+    /// their files stay as they are.
+    Outcome<> save(PlanOption option, const PlanOptions& wanted,
+                   QChar decimalSeparator = QLatin1Char('.'));
 
 private:
     // A setting's file as this store last read or wrote it.
     struct Kept
     {
-        LineRead read;
+        Outcome<QString> read = QString();
         QString note;
     };
 
-    static LineRead readFile(PlanOption option);
-    void take(PlanOption option, const LineRead& read);
+    static Outcome<QString> readFile(PlanOption option);
+    void take(PlanOption option, const Outcome<QString>& read);
 
     std::array<Kept, PlanOptionFiles.size()> m_kept;
     PlanOptions m_options;
 };
 
-/// What a save means for the user, one line: empty when Saved; "PlanSpeed.txt was changed by
-/// another copy of Varelo: its value is used", "Settings not kept: ...".
-QString settingSaveText(const SettingSave& save);
+/// What a save's fault means for the user, one line: "PlanSpeed.txt was changed by another copy
+/// of Varelo: its value is used", "Settings not kept: ...".
+QString settingSaveText(const Fault& fault);
 
 } // namespace varelo

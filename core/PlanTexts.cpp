@@ -59,7 +59,7 @@ QString planMessageText(const DescentPlan& plan)
     case PlanRefusal::EntryNotANumber:
     case PlanRefusal::EntryTooLarge:
         return QStringLiteral("%1 is %2: '%3'")
-            .arg(QLatin1String(InputFields[p.entry].Name),
+            .arg(QLatin1String(RowOf(p.entry).words),
                  p.refusal == PlanRefusal::EntryTooLarge ? QStringLiteral("too large")
                                                          : QStringLiteral("not a number"),
                  p.typed);

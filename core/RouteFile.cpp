@@ -301,27 +301,30 @@ QString routeText(const Route& route)
 
 RouteRead loadRoute()
 {
-    const LineRead file = ValueFile(QLatin1String(RouteFileName)).ReadLines(RouteFileMaxChars);
+    const Outcome<QString> file =
+        ValueFile(QLatin1String(RouteFileName)).ReadLines(RouteFileMaxChars);
     RouteRead read;
-    switch (file.Result) {
-    case LineRead::Outcome::Missing:
+    if (!file) {
+        switch (file.fault().kind) {
+        case FailureKind::Missing:
+            break;
+        case FailureKind::TooLong:
+            read.error =
+                fileError(QStringLiteral("longer than %1 characters").arg(RouteFileMaxChars));
+            break;
+        default:
+            read.error = fileError(file.fault().reason);
+            break;
+        }
         return read;
-    case LineRead::Outcome::TooLong:
-        read.error = fileError(QStringLiteral("longer than %1 characters").arg(RouteFileMaxChars));
-        return read;
-    case LineRead::Outcome::Unreadable:
-        read.error = fileError(file.Reason);
-        return read;
-    case LineRead::Outcome::Read:
-        break;
     }
-    read = readRouteText(file.Text);
+    read = readRouteText(*file);
     if (!read.error.isEmpty())
         read.error = fileError(read.error);
     return read;
 }
 
-WriteOutcome saveRoute(const Route& route)
+Outcome<> saveRoute(const Route& route)
 {
     return ValueFile(QLatin1String(RouteFileName)).Write(routeText(route));
 }

@@ -39,6 +39,6 @@ QString routeText(const Route& route);
 RouteRead loadRoute();
 
 /// Replaces the kept route's file whole, as every file of the program is written.
-WriteOutcome saveRoute(const Route& route);
+Outcome<> saveRoute(const Route& route);
 
 } // namespace varelo

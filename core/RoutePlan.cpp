@@ -29,7 +29,7 @@ constexpr double SteepestAngleDeg = 20;
 constexpr int SearchSteps = 40;
 // What would meet a restriction meets it by no more than this.
 constexpr double MeetWithinFt = 1;
-constexpr double NoLimit = std::numeric_limits<double>::max();
+constexpr double Unbounded = std::numeric_limits<double>::max();
 constexpr double FarthestNm = 1e5;
 
 double radians(double degrees)
@@ -91,19 +91,19 @@ public:
         : m_route(route), m_geometry(geometry), m_conditions(conditions)
     {
         const std::size_t count = route.waypoints.size();
-        double cap = NoLimit;
+        double cap = Unbounded;
         double ceiling = route.cruiseAltitudeFt;
         for (const Waypoint& w : route.waypoints) {
-            cap = std::min(cap, w.speedLimitKt.value_or(NoLimit));
+            cap = std::min(cap, w.speedLimitKt.value_or(Unbounded));
             if (w.altitude.hasCeiling())
                 ceiling = std::min(ceiling, w.altitude.upperFt);
             m_capUpTo.push_back(cap);
             m_ceilingUpTo.push_back(ceiling);
         }
-        m_floorFrom.assign(count + 1, -NoLimit);
+        m_floorFrom.assign(count + 1, -Unbounded);
         for (std::size_t i = count; i-- > 0;) {
             const AltitudeRestriction& r = route.waypoints[i].altitude;
-            m_floorFrom[i] = std::max(m_floorFrom[i + 1], r.hasFloor() ? r.lowerFt : -NoLimit);
+            m_floorFrom[i] = std::max(m_floorFrom[i + 1], r.hasFloor() ? r.lowerFt : -Unbounded);
         }
     }
 
@@ -114,7 +114,7 @@ public:
     double cruiseFt() const { return m_route.cruiseAltitudeFt; }
 
     // The strictest speed restriction in force on the leg: its own start's and every one before.
-    double capKt(int leg) const { return leg < 0 ? NoLimit : m_capUpTo[std::size_t(leg)]; }
+    double capKt(int leg) const { return leg < 0 ? Unbounded : m_capUpTo[std::size_t(leg)]; }
     // The lowest altitude the path may have on the leg flown back from the runway: it never
     // climbs on the way down, so no restriction at its start or before may be passed above.
     double ceilingFt(int leg) const
@@ -735,7 +735,7 @@ private:
             back.restore(start, m_plan.profile);
             back.flyLeg(leg, endNm, withSteepness(m_plan.rule, steepness), Stretch::Steeper);
             return back.flight.failure.isEmpty() ? back.flight.state.altitudeFt - r.lowerFt
-                                                 : -NoLimit;
+                                                 : -Unbounded;
         };
         miss.kind = MissKind::BelowFloor;
         const double startFt = start.state.altitudeFt;
@@ -797,7 +797,7 @@ private:
             row.rateFpm = p.rateFpm;
             row.leaving = p.stretch;
             const double cap = m_legs.capKt(int(std::min(i, count - 2)));
-            if (cap < NoLimit)
+            if (cap < Unbounded)
                 row.speedLimitKt = cap;
             m_plan.rows.push_back(row);
         }
@@ -813,8 +813,8 @@ private:
                 continue;
             const double h = row.altitudeFt;
             // How far inside each limit the path passes; negative outside.
-            const double aboveFloor = r.hasFloor() ? h - r.lowerFt : NoLimit;
-            const double belowCeiling = r.hasCeiling() ? r.upperFt - h : NoLimit;
+            const double aboveFloor = r.hasFloor() ? h - r.lowerFt : Unbounded;
+            const double belowCeiling = r.hasCeiling() ? r.upperFt - h : Unbounded;
             const double tolerance =
                 m_plan.final.fixWaypoint == row.waypoint ? FinalFixToleranceFt : TouchFt;
             const double inside = std::min(aboveFloor, belowCeiling);
@@ -963,7 +963,7 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
                                          approach.toRunwayNm, approach.altitudeFt,
                                          isApproach ? std::nullopt : std::optional<int>(waypoint));
             const double h = isApproach ? d.endAltitudeFt : d.altitudeAtFt[std::size_t(waypoint)];
-            return d.failure.isEmpty() && !std::isnan(h) ? wantedFt - h : -NoLimit;
+            return d.failure.isEmpty() && !std::isnan(h) ? wantedFt - h : -Unbounded;
         };
         const std::optional<double> steepness = leastSteepness(
             plan.rule, wantedFt - reachedFt,

@@ -10,7 +10,7 @@ namespace {
 struct SampleDescent
 {
     const char* Title;
-    const char* Entries[7]; // as typed into the calculator
+    const char* Entries[EntryCount]; // as typed into the calculator, in field order
 };
 
 // clang-format off
@@ -23,23 +23,14 @@ constexpr SampleDescent SampleDescents[] = {
 
 ReportBlock sampleBlock(const SampleDescent& sample, QChar decimalSeparator)
 {
-    QStringList entries;
-    for (const char* entry : sample.Entries)
-        entries << QString::fromLatin1(entry);
-    const auto results =
-        ResultTextsOf(ComputeDescent(ConvertEntries(entries, decimalSeparator), decimalSeparator));
-    return {QString::fromLatin1(sample.Title),
-            entries[0],
-            entries[1],
-            entries[2],
-            entries[3],
-            entries[4],
-            entries[5],
-            entries[6],
-            results[0],
-            results[1],
-            results[2],
-            results[3]};
+    ReportBlock block;
+    block.title = QString::fromLatin1(sample.Title);
+    for (const EntryRow& row : EntryRows)
+        block.entries[row.entry] =
+            QString::fromLatin1(sample.Entries[static_cast<std::size_t>(row.entry)]);
+    const DescentInputs inputs = InputsOf(ReadEntries(block.entries, decimalSeparator));
+    block.results = ResultTextsOf(ComputeDescent(inputs), decimalSeparator);
+    return block;
 }
 
 } // namespace

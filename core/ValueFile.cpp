@@ -1,9 +1,11 @@
 #include "ValueFile.h"
 
 #include "CodePage.h"
+#include "Log.h"
 #include "ResolvedName.h"
 
 #include <QByteArrayView>
+#include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
 #include <cerrno>
@@ -16,6 +18,19 @@ namespace varelo {
 
 namespace {
 
+// What a bounded read found, before it is told as an Outcome: the text, cut to the bound when
+// the file holds more, or why there is none.
+struct BoundedRead
+{
+    enum class State { Read, Missing, TooLong, Unreadable };
+    State Result = State::Missing;
+    QString Text;   // when TooLong, as many characters as were asked for
+    QString Reason; // for TooLong and Unreadable
+};
+
+// How much of a file a bounded read takes.
+enum class LinesRead { First, All };
+
 constexpr char CtrlZ = 26;
 constexpr QByteArrayView Utf8Mark("\xEF\xBB\xBF");
 constexpr qsizetype BlockBytes = qsizetype{16} * 1024;
@@ -23,7 +38,7 @@ constexpr qsizetype BlockBytes = qsizetype{16} * 1024;
 // Opens a regular file for reading; a closed handle otherwise, with `line` saying why. Nothing
 // here waits or acts on a device: the name is looked up once and only what it showed to be a
 // regular file is opened.
-FileHandle openForReading(const QByteArray& path, LineRead& line)
+FileHandle openForReading(const QByteArray& path, BoundedRead& line)
 {
     const ResolvedName name = ResolveName(path, Links::Follow);
     int error = name.Error;
@@ -35,7 +50,7 @@ FileHandle openForReading(const QByteArray& path, LineRead& line)
     }
     // A missing name, something that is not a file, a link to nothing: nothing to read.
     if (error != 0 && error != ENOENT && error != ENOTDIR) {
-        line.Result = LineRead::Outcome::Unreadable;
+        line.Result = BoundedRead::State::Unreadable;
         line.Reason = SystemReason(error);
     }
     return FileHandle();
@@ -59,15 +74,15 @@ qsizetype readBlock(int fd, char* buffer, qsizetype size)
 }
 
 // The line's first maxChars characters, a surrogate pair kept whole or left out.
-LineRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
+BoundedRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
 {
     if (text.size() <= maxChars)
-        return {LineRead::Outcome::Read, text, {}};
+        return {BoundedRead::State::Read, text, {}};
     qsizetype keep = maxChars;
     if (keep > 0 && text.at(keep - 1).isHighSurrogate())
         --keep;
     text.truncate(keep);
-    return {LineRead::Outcome::TooLong, text,
+    return {BoundedRead::State::TooLong, text,
             (lines == LinesRead::First
                  ? QStringLiteral("its first line holds more than %1 characters")
                  : QStringLiteral("it holds more than %1 characters"))
@@ -78,7 +93,7 @@ LineRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
 // wherever they stand, up to an LF, a Ctrl-Z or the end of the file, and up to a zero byte (the
 // old readers' buffers ended there). UTF-8 behind a byte-order mark, else Windows-1252. Reads in
 // blocks and stops as soon as the text is known to hold more than maxChars characters.
-LineRead readLines(int fd, qsizetype maxChars, LinesRead lines)
+BoundedRead readLines(int fd, qsizetype maxChars, LinesRead lines)
 {
     // A byte a character in Windows-1252, up to four in UTF-8; one character more shows that
     // the line goes on.
@@ -89,7 +104,7 @@ LineRead readLines(int fd, qsizetype maxChars, LinesRead lines)
     for (bool first = true;; first = false) {
         const qsizetype filled = readBlock(fd, block.data(), block.size());
         if (filled < 0)
-            return {LineRead::Outcome::Unreadable, {}, SystemReason(errno)};
+            return {BoundedRead::State::Unreadable, {}, SystemReason(errno)};
         QByteArrayView data(block.constData(), filled);
         if (first && data.startsWith(Utf8Mark)) {
             utf8 = true;
@@ -205,11 +220,11 @@ QByteArray temporaryName(const QByteArray& name)
     return temporary;
 }
 
-// One try at a save; Again when the name turned into something else while it ran.
+// One try at a save; again when the name turned into something else while it ran.
 struct Attempt
 {
-    bool Again = false;
-    WriteOutcome Outcome;
+    bool again = false;
+    Outcome<> outcome;
 };
 
 class Save
@@ -225,7 +240,7 @@ public:
 private:
     Attempt failed(FailureKind kind, const QString& reason) const
     {
-        return {false, WriteOutcome::Failed(kind, m_fileName, reason)};
+        return {false, Fault{kind, m_fileName, reason}};
     }
     Attempt failed(int error) const { return failed(kindOf(error), SystemReason(error)); }
     Attempt appendInPlace(const QByteArray& added);
@@ -266,7 +281,8 @@ Attempt Save::Run()
     const QByteArray added = addedBytes(m_text, old);
     Attempt whole = writeTemporary(old + added);
     // Where the folder takes no new file, the block goes in place, cut back on failure.
-    if (!whole.Outcome.Saved && whole.Outcome.Kind == FailureKind::Refused && m_temporary.isEmpty())
+    if (!whole.outcome && whole.outcome.fault().kind == FailureKind::Refused &&
+        m_temporary.isEmpty())
         return appendInPlace(added);
     return whole;
 }
@@ -362,53 +378,84 @@ Attempt Save::appendInPlace(const QByteArray& added)
         return failed(errno);
     if (writeAll(file.Fd(), added))
         return {false, {}};
-    Attempt failure = failed(errno);
+    const int error = errno;
     // Said, not hidden: the file then holds part of the text.
     if (::ftruncate(file.Fd(), status.st_size) != 0)
-        failure.Outcome.Reason +=
-            QStringLiteral(" (the file could not be cut back: %1)").arg(SystemReason(errno));
-    return failure;
+        return failed(kindOf(error), QStringLiteral("%1 (the file could not be cut back: %2)")
+                                         .arg(SystemReason(error), SystemReason(errno)));
+    return failed(error);
 }
 
 } // namespace
 
-WriteOutcome WriteTextFile(const QString& fileName, const QString& text, WriteMode mode)
+Outcome<> WriteTextFile(const QString& fileName, const QString& text, WriteMode mode)
 {
     constexpr int Tries = 3;
+    Outcome<> outcome = Fault{FailureKind::Changed, fileName,
+                              QStringLiteral("It kept changing while it was saved")};
     for (int i = 0; i < Tries; ++i) {
-        const Attempt attempt = Save(fileName, text, mode).Run();
-        if (!attempt.Again)
-            return attempt.Outcome;
+        Attempt attempt = Save(fileName, text, mode).Run();
+        if (!attempt.again) {
+            outcome = std::move(attempt.outcome);
+            break;
+        }
     }
-    return WriteOutcome::Failed(FailureKind::Changed, fileName,
-                                QStringLiteral("It kept changing while it was saved"));
+    if (outcome)
+        qCInfo(lcFiles).noquote() << (mode == WriteMode::Replace ? "Wrote" : "Added to")
+                                  << QDir::current().absoluteFilePath(fileName);
+    else
+        qCInfo(lcFiles).noquote() << "Could not write" << QDir::current().absoluteFilePath(fileName)
+                                  << "-" << outcome.fault().reason;
+    return outcome;
 }
 
-LineRead ValueFile::ReadLine(qsizetype maxChars) const
-{
-    return read(maxChars, LinesRead::First);
-}
+namespace {
 
-LineRead ValueFile::ReadLines(qsizetype maxChars) const
+BoundedRead readFile(const QString& fileName, qsizetype maxChars, LinesRead lines)
 {
-    return read(maxChars, LinesRead::All);
-}
-
-LineRead ValueFile::read(qsizetype maxChars, LinesRead lines) const
-{
-    LineRead line;
-    const FileHandle file = openForReading(QFile::encodeName(m_fileName), line);
+    BoundedRead line;
+    const FileHandle file = openForReading(QFile::encodeName(fileName), line);
     if (!file.IsOpen())
         return line;
     return readLines(file.Fd(), std::max<qsizetype>(maxChars, 0), lines);
 }
 
-QString ValueFile::Read(int limit) const
+Outcome<QString> told(const QString& fileName, const BoundedRead& line)
 {
-    return ReadLine(std::max(limit - 1, 0)).Text;
+    switch (line.Result) {
+    case BoundedRead::State::Read:
+        return line.Text;
+    case BoundedRead::State::Missing:
+        return Fault{FailureKind::Missing, fileName, QStringLiteral("there is no such file")};
+    case BoundedRead::State::TooLong:
+        return Fault{FailureKind::TooLong, fileName, line.Reason};
+    case BoundedRead::State::Unreadable:
+        break;
+    }
+    qCInfo(lcFiles).noquote() << "Could not read" << QDir::current().absoluteFilePath(fileName)
+                              << "-" << line.Reason;
+    return Fault{FailureKind::System, fileName, line.Reason};
 }
 
-WriteOutcome ValueFile::Write(const QString& text) const
+} // namespace
+
+Outcome<QString> ValueFile::ReadLine(qsizetype maxChars) const
+{
+    return told(m_fileName, readFile(m_fileName, maxChars, LinesRead::First));
+}
+
+Outcome<QString> ValueFile::ReadLines(qsizetype maxChars) const
+{
+    return told(m_fileName, readFile(m_fileName, maxChars, LinesRead::All));
+}
+
+QString ValueFile::Read(int limit) const
+{
+    // A longer line is cut to the limit, as the old readers' buffers cut it.
+    return readFile(m_fileName, std::max(limit - 1, 0), LinesRead::First).Text;
+}
+
+Outcome<> ValueFile::Write(const QString& text) const
 {
     return WriteTextFile(m_fileName, text, WriteMode::Replace);
 }

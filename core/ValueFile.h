@@ -26,24 +26,7 @@ inline constexpr int TemporaryRandomChars = 6;
 /// a new file whose text needs other characters is UTF-8 behind a byte-order mark, and an
 /// append keeps to the encoding the file already has (a file that cannot be read is not added
 /// to, as its encoding is unknown).
-WriteOutcome WriteTextFile(const QString& fileName, const QString& text, WriteMode mode);
-
-/// What a bounded read of a value file's first line found.
-struct LineRead
-{
-    enum class Outcome {
-        Read,      // the whole line
-        Missing,   // no such file, or a name that is not a regular file
-        TooLong,   // the line holds more characters than asked for
-        Unreadable // the file is there but could not be read
-    };
-    Outcome Result = Outcome::Missing;
-    QString Text;   // the line; when TooLong, as many of its characters as were asked for
-    QString Reason; // why the line is not Read, for TooLong and Unreadable
-};
-
-/// How much of a file a bounded read takes.
-enum class LinesRead { First, All };
+Outcome<> WriteTextFile(const QString& fileName, const QString& text, WriteMode mode);
 
 /// One value in a file of the working directory: the file's first line, written whole.
 class ValueFile
@@ -57,17 +40,17 @@ public:
     QString Read(int limit) const;
     /// The first line when it holds at most maxChars characters (UTF-16 units, as a text field
     /// counts them; a character is never cut in half). Reads no more of the file than that
-    /// needs, and never waits: a name that is not a regular file reads as missing.
-    LineRead ReadLine(qsizetype maxChars) const;
+    /// needs, and never waits. Otherwise the fault: Missing (no such file, or a name that is not
+    /// a regular file), TooLong (the line goes on past maxChars), System (the file is there but
+    /// could not be read).
+    Outcome<QString> ReadLine(qsizetype maxChars) const;
     /// The whole text as ReadLine reads one line, its lines joined by LF; TooLong past maxChars.
-    LineRead ReadLines(qsizetype maxChars) const;
+    Outcome<QString> ReadLines(qsizetype maxChars) const;
     /// Replaces the file's content with the text, as WriteTextFile does; when it could not,
-    /// an existing file keeps its content and the outcome says why.
-    WriteOutcome Write(const QString& text) const;
+    /// an existing file keeps its content and the fault says why.
+    Outcome<> Write(const QString& text) const;
 
 private:
-    LineRead read(qsizetype maxChars, LinesRead lines) const;
-
     QString m_fileName;
 };
 

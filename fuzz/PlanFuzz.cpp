@@ -68,8 +68,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     using namespace varelo;
     Doubles d(data, size);
     DescentInputs in;
-    for (const InputField& field : InputFields)
-        in.*field.Value = d.next();
+    for (const EntryRow& row : EntryRows)
+        in.*row.input = d.next();
     PlanOptions o;
     if (d.flag())
         o.Mach = d.next();

@@ -49,17 +49,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         value.contains(QChar(0)))
         abort();
 
-    const LineRead line = ValueFile(path).ReadLine(maxChars);
-    const LineRead whole = ValueFile(path).ReadLine(qsizetype(size) + 1);
-    if (line.Text != value || whole.Result != LineRead::Outcome::Read)
+    const Outcome<QString> line = ValueFile(path).ReadLine(maxChars);
+    const Outcome<QString> whole = ValueFile(path).ReadLine(qsizetype(size) + 1);
+    if (!whole)
         abort();
-    if (line.Result == LineRead::Outcome::Read && whole.Text != line.Text)
+    if (line && (*line != value || *whole != *line))
         abort();
-    if (line.Result == LineRead::Outcome::TooLong &&
-        (whole.Text.size() <= maxChars || !whole.Text.startsWith(line.Text) ||
-         line.Text.size() < maxChars - 1))
+    const bool tooLong = !line && line.fault().kind == FailureKind::TooLong;
+    if (!line && !tooLong)
         abort();
-    if (line.Result != LineRead::Outcome::Read && line.Result != LineRead::Outcome::TooLong)
+    // A line cut at the bound is the start of the whole line, at most a half pair short.
+    if (tooLong &&
+        (whole->size() <= maxChars || !whole->startsWith(value) || value.size() < maxChars - 1))
         abort();
     return 0;
 }

@@ -1,7 +1,5 @@
 #include "Controls.h"
 
-#include "MenuWindow.h"
-
 #include <QAbstractButton>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -114,11 +112,6 @@ void EnterField(QLineEdit* edit)
 {
     edit->setFocus(Qt::OtherFocusReason);
     edit->selectAll();
-}
-
-QAction* AddBarAction(MenuWindow* window, const QString& caption)
-{
-    return window->menuBar()->addAction(caption);
 }
 
 namespace {

@@ -16,8 +16,6 @@ class QPushButton;
 /// tab order, and the few kinds of control Qt does not have as such.
 namespace varelo::ui {
 
-class MenuWindow;
-
 /// Gives a label its caption as plain text (a caption is never markup), its font and colour.
 void SetUpLabel(QLabel* label, const QString& caption, const QFont& font, const QColor& colour,
                 Qt::Alignment alignment);
@@ -53,10 +51,6 @@ void SetTabOrder(const QList<QWidget*>& controls);
 /// Gives an edit the focus with its whole text selected, as entering a field by keyboard does,
 /// so that what the user types next replaces the old entry.
 void EnterField(QLineEdit* edit);
-
-/// Adds a command to the window's menu bar itself, acting on a click. An '&' in the caption
-/// marks its Alt key.
-QAction* AddBarAction(MenuWindow* window, const QString& caption);
 
 /// A single-line edit: text pasted, dropped or set into it is taken up to its first line break,
 /// as single-line fields on Windows take it, so the field never holds a CR or LF. Every field

@@ -1,6 +1,5 @@
 #include "Desktop.h"
 
-#include "Controls.h"
 #include "MenuWindow.h"
 #include "OpenerOutcome.h"
 #include "Seam.h"
@@ -17,7 +16,6 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QUrl>
-#include <QVBoxLayout>
 #include <QWindow>
 
 #ifdef VARELO_X11
@@ -54,23 +52,6 @@ QScrollArea* ScrollingClient(QWidget* client)
     area->setWidgetResizable(true);
     area->setWidget(client);
     return area;
-}
-
-void ScrollWhenSmaller(QWidget* window)
-{
-    // Reparenting moves controls to the end of the focus chain: the order is taken first and
-    // put back after.
-    QList<QWidget*> tabOrder;
-    for (QWidget* w = window->nextInFocusChain(); w != window; w = w->nextInFocusChain()) {
-        if (w->focusPolicy() & Qt::TabFocus)
-            tabOrder << w;
-    }
-    auto* content = new QWidget;
-    content->setLayout(window->layout()); // takes the layout, with its controls, off the window
-    auto* outer = new QVBoxLayout(window);
-    outer->setContentsMargins(0, 0, 0, 0);
-    outer->addWidget(ScrollingClient(content));
-    SetTabOrder(tabOrder);
 }
 
 namespace {

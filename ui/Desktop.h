@@ -28,9 +28,6 @@ QChar DecimalSeparator();
 /// A scroll area to hold a window's client of a fixed design size: where the window fits the
 /// screen the client shows exactly as designed, and where it does not, it scrolls.
 QScrollArea* ScrollingClient(QWidget* client);
-/// Moves a window's layout into a scroll area, so that the window can be smaller than the
-/// layout allows (a small screen, a large text scale) and scrolls then; the tab order stays.
-void ScrollWhenSmaller(QWidget* window);
 
 /// Sets the size of the client area below the menu bar, within the screen's available area; a
 /// client in a ScrollingClient keeps this size and scrolls where the window is smaller.

@@ -1,10 +1,10 @@
 #include "LiveDescentStrip.h"
 
+#include "AppState.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "Look.h"
 #include "PlanTexts.h"
-#include "SimulatorLink.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -28,8 +28,8 @@ void setColour(QLabel* label, const QColor& colour)
 
 } // namespace
 
-LiveDescentStrip::LiveDescentStrip(SimulatorLink& link, QWidget* parent)
-    : QWidget(parent), m_link(link)
+LiveDescentStrip::LiveDescentStrip(const AppState& state, QWidget* parent)
+    : QWidget(parent), m_state(state)
 {
     m_headline = MakeLabel(this, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::Text);
     m_headline->setAccessibleDescription(QStringLiteral("Live descent"));
@@ -53,18 +53,15 @@ LiveDescentStrip::LiveDescentStrip(SimulatorLink& link, QWidget* parent)
     layout->addWidget(m_headline);
     layout->addLayout(source);
 
-    m_refreshTimer.setSingleShot(true);
-    m_refreshTimer.setInterval(1000 / MaxRefreshesPerSecond);
-    connect(&m_refreshTimer, &QTimer::timeout, this, &LiveDescentStrip::onRefreshDue);
-    connect(&m_link, &SimulatorLink::stateChanged, this, &LiveDescentStrip::onState);
-    connect(&m_link, &SimulatorLink::statusChanged, this, &LiveDescentStrip::refresh);
+    connect(&m_state, &AppState::planChanged, this, &LiveDescentStrip::onPlan);
+    connect(&m_state, &AppState::aircraftChanged, this, &LiveDescentStrip::onAircraft);
+    connect(&m_state, &AppState::linkStateChanged, this, &LiveDescentStrip::refresh);
     connect(m_distanceFrom, &QComboBox::currentIndexChanged, this, &LiveDescentStrip::refresh);
     refresh();
 }
 
-void LiveDescentStrip::setPlan(const DescentPlan& plan)
+void LiveDescentStrip::onPlan()
 {
-    m_plan = plan;
     m_lastStage.reset(); // a new plan has its own top of descent
     refresh();
 }
@@ -72,59 +69,50 @@ void LiveDescentStrip::setPlan(const DescentPlan& plan)
 void LiveDescentStrip::setTypedDistance(std::optional<double> distanceNm)
 {
     m_countedNm = distanceNm;
-    m_countedAtMs = m_link.nowMs();
+    m_countedAtMs = m_state.linkNowMs();
     refresh();
 }
 
-void LiveDescentStrip::onState()
+void LiveDescentStrip::onAircraft(const AircraftState& aircraft)
 {
-    countDown();
-    if (m_refreshTimer.isActive()) {
-        m_refreshPending = true;
-        return;
-    }
-    refresh();
-    m_refreshTimer.start();
+    countDown(aircraft);
+    follow(aircraft);
 }
 
-void LiveDescentStrip::onRefreshDue()
+void LiveDescentStrip::countDown(const AircraftState& aircraft)
 {
-    if (!m_refreshPending)
-        return;
-    m_refreshPending = false;
-    refresh();
-    m_refreshTimer.start();
-}
-
-void LiveDescentStrip::countDown()
-{
-    const qint64 nowMs = m_link.nowMs();
-    const std::optional<Reading>& groundSpeed = m_link.state().groundSpeedKt;
-    if (m_countedNm && groundSpeed)
-        m_countedNm = CountDownNm(*m_countedNm, groundSpeed->value, nowMs - m_countedAtMs);
+    const qint64 nowMs = m_state.linkNowMs();
+    if (m_countedNm && aircraft.groundSpeedKt)
+        m_countedNm =
+            CountDownNm(*m_countedNm, aircraft.groundSpeedKt->value, nowMs - m_countedAtMs);
     m_countedAtMs = nowMs;
 }
 
-std::optional<double> LiveDescentStrip::distanceNm() const
+std::optional<double> LiveDescentStrip::distanceNm(const AircraftState& aircraft) const
 {
     if (m_distanceFrom->currentIndex() == FromTyped)
         return m_countedNm;
-    const std::optional<Reading>& gps = m_link.state().gpsDistanceNm;
-    return gps ? std::optional<double>(gps->value) : std::nullopt;
+    return aircraft.gpsDistanceNm ? std::optional<double>(aircraft.gpsDistanceNm->value)
+                                  : std::nullopt;
 }
 
 void LiveDescentStrip::refresh()
 {
-    setVisible(m_link.linked());
-    m_status->setText(m_link.statusText());
-    const AircraftState& state = m_link.state();
-    const bool fresh = m_link.phase() == LinkPhase::Receiving;
-    if (m_plan.State != PlanState::Ready || !m_link.linked())
+    follow(m_state.aircraft());
+}
+
+void LiveDescentStrip::follow(const AircraftState& aircraft)
+{
+    setVisible(m_state.linked());
+    m_status->setText(m_state.linkStatusText());
+    const bool fresh = m_state.linkPhase() == LinkPhase::Receiving;
+    const DescentPlan& plan = *m_state.plan();
+    if (plan.State != PlanState::Ready || !m_state.linked())
         return present(QString(), ProfileColour::Text, std::nullopt);
-    if (!state.altitudeFt)
+    if (!aircraft.altitudeFt)
         return present(QStringLiteral("Waiting for the simulator"), ProfileColour::Stale,
                        std::nullopt);
-    const std::optional<double> distance = distanceNm();
+    const std::optional<double> distance = distanceNm(aircraft);
     if (!distance) {
         return present(
             m_distanceFrom->currentIndex() == FromGps
@@ -134,12 +122,12 @@ void LiveDescentStrip::refresh()
             ProfileColour::Text, std::nullopt);
     }
 
-    AircraftPosition aircraft;
-    aircraft.AltitudeFt = state.altitudeFt->value;
-    aircraft.DistanceNm = *distance;
-    aircraft.GroundSpeedKt = state.groundSpeedKt ? state.groundSpeedKt->value : 0;
-    aircraft.QuietSeconds = m_link.phase() == LinkPhase::Lost ? int(LossAfterMs / 1000) : 0;
-    const DescentProgress progress = FollowDescent(m_plan, aircraft);
+    AircraftPosition position;
+    position.AltitudeFt = aircraft.altitudeFt->value;
+    position.DistanceNm = *distance;
+    position.GroundSpeedKt = aircraft.groundSpeedKt ? aircraft.groundSpeedKt->value : 0;
+    position.QuietSeconds = m_state.linkPhase() == LinkPhase::Lost ? int(LossAfterMs / 1000) : 0;
+    const DescentProgress progress = FollowDescent(plan, position);
     const bool pastTop = progress.Stage != DescentStage::BeforeTop;
     if (fresh) {
         // The bell rings once, as the top of descent is passed, not for a plan begun past it.
@@ -150,8 +138,8 @@ void LiveDescentStrip::refresh()
     const QColor colour = !fresh    ? ProfileColour::Stale
                           : pastTop ? ProfileColour::TopOfDescent
                                     : ProfileColour::Text;
-    present(progressText(m_plan, progress, aircraft), colour,
-            AircraftMark{*distance, aircraft.AltitudeFt, !fresh});
+    present(progressText(plan, progress, position), colour,
+            AircraftMark{*distance, position.AltitudeFt, !fresh});
 }
 
 void LiveDescentStrip::present(const QString& headline, const QColor& colour,

@@ -37,6 +37,11 @@ QWidget* MenuWindow::menuWidget() const
     return m_menuBar;
 }
 
+QAction* MenuWindow::addBarAction(const QString& caption)
+{
+    return menuBar()->addAction(caption);
+}
+
 void MenuWindow::setCentralWidget(QWidget* client)
 {
     delete m_client;

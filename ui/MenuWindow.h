@@ -2,6 +2,7 @@
 
 #include <QWidget>
 
+class QAction;
 class QMenuBar;
 class QVBoxLayout;
 
@@ -22,6 +23,9 @@ public:
     QMenuBar* menuBar();
     /// The menu bar if it has been made, else none.
     QWidget* menuWidget() const;
+    /// Adds a command to the menu bar itself, acting on a click. An '&' in the caption marks its
+    /// Alt key.
+    QAction* addBarAction(const QString& caption);
     /// Shows the client below the menu bar, filling the rest of the window; a client shown
     /// before is deleted.
     void setCentralWidget(QWidget* client);

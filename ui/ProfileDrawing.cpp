@@ -511,9 +511,9 @@ ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent)
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void ProfilePicture::SetPlan(const DescentPlan& plan)
+void ProfilePicture::SetPlan(std::shared_ptr<const DescentPlan> plan)
 {
-    m_plan = plan;
+    m_plan = std::move(plan);
     m_planPixmap = QPixmap();
     update();
 }
@@ -528,9 +528,11 @@ void ProfilePicture::SetAircraft(const std::optional<AircraftMark>& aircraft)
 
 void ProfilePicture::draw(QPainter& painter, const QRectF& area) const
 {
-    DrawProfile(painter, m_plan, area, font());
+    if (!m_plan)
+        return;
+    DrawProfile(painter, *m_plan, area, font());
     if (m_aircraft)
-        DrawAircraft(painter, m_plan, area, font(), *m_aircraft);
+        DrawAircraft(painter, *m_plan, area, font(), *m_aircraft);
 }
 
 QImage ProfilePicture::Render(QSize size, qreal pixelRatio) const
@@ -551,18 +553,20 @@ QSize ProfilePicture::sizeHint() const
 void ProfilePicture::paintEvent(QPaintEvent*)
 {
     // The plan is drawn once for each size; an aircraft moving over it costs a copy of it.
+    if (!m_plan)
+        return;
     const qreal ratio = devicePixelRatioF();
     const QSize pixels = (QSizeF(size()) * ratio).toSize();
     if (m_planPixmap.size() != pixels || m_planPixmap.devicePixelRatio() != ratio) {
         m_planPixmap = QPixmap(pixels);
         m_planPixmap.setDevicePixelRatio(ratio);
         QPainter planPainter(&m_planPixmap);
-        DrawProfile(planPainter, m_plan, rect(), font());
+        DrawProfile(planPainter, *m_plan, rect(), font());
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_planPixmap);
     if (m_aircraft)
-        DrawAircraft(painter, m_plan, rect(), font(), *m_aircraft);
+        DrawAircraft(painter, *m_plan, rect(), font(), *m_aircraft);
 }
 
 } // namespace varelo::ui

@@ -9,6 +9,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -91,7 +92,8 @@ class ProfilePicture : public QWidget
 public:
     explicit ProfilePicture(QWidget* parent);
 
-    void SetPlan(const DescentPlan& plan);
+    /// The plan drawn, the state's own; nothing is drawn without one.
+    void SetPlan(std::shared_ptr<const DescentPlan> plan);
     /// The aircraft drawn over the profile, or none.
     void SetAircraft(const std::optional<AircraftMark>& aircraft);
     /// The picture at `size` (logical pixels) and `pixelRatio` device pixels per logical one.
@@ -105,7 +107,7 @@ protected:
 private:
     void draw(QPainter& painter, const QRectF& area) const;
 
-    DescentPlan m_plan;
+    std::shared_ptr<const DescentPlan> m_plan;
     QPixmap m_planPixmap; // the plan as last painted, without the aircraft
     std::optional<AircraftMark> m_aircraft;
 };

@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 #include "LinkModule.h"
+#include "OwnFiles.h"
 #include "Seam.h"
 #include "ValueFile.h"
 
@@ -14,7 +15,7 @@ namespace {
 using ClockSeam = Seam<struct LinkClockTag, const LinkClock&()>;
 using FactorySeam = Seam<struct LinkFactoryTag, const LinkFactory&()>;
 
-const QString KeptFileName = QStringLiteral("SimulatorLink.txt");
+const QString KeptFileName = QString::fromLatin1(SimulatorLinkFileName);
 // A settings line is short; anything longer is no link.
 constexpr qsizetype KeptLineChars = 300;
 
@@ -56,13 +57,13 @@ SimulatorLink::~SimulatorLink()
 
 void SimulatorLink::resumeKept()
 {
-    const LineRead kept = ValueFile(KeptFileName).ReadLine(KeptLineChars);
+    const Outcome<QString> kept = ValueFile(KeptFileName).ReadLine(KeptLineChars);
     // Disconnect leaves the file empty: no simulator named, no module loaded.
-    if (kept.Result != LineRead::Outcome::Read || kept.Text.trimmed().isEmpty())
+    if (!kept || kept->trimmed().isEmpty())
         return;
     try {
         const LinkFactory& factory = Factory();
-        if (const std::optional<LinkSettings> settings = factory.ParseLinkLine(kept.Text))
+        if (const std::optional<LinkSettings> settings = factory.ParseLinkLine(*kept))
             link(factory, *settings);
     } catch (const Failure& failure) {
         // The calculator works without the link; the Simulator menu tells why it is missing.
@@ -88,12 +89,13 @@ void SimulatorLink::disconnectNow()
 
 void SimulatorLink::keep(const QString& line)
 {
-    const WriteOutcome outcome = ValueFile(KeptFileName).Write(line);
-    if (!outcome.Saved) {
-        throw Failure(outcome.Kind,
-                      QStringLiteral("The simulator link could not be kept: %1 could not be "
-                                     "written (%2)")
-                          .arg(QDir::current().absoluteFilePath(KeptFileName), outcome.Reason));
+    const Outcome<> written = ValueFile(KeptFileName).Write(line);
+    if (!written) {
+        throw Failure(
+            written.fault().kind,
+            QStringLiteral("The simulator link could not be kept: %1 could not be "
+                           "written (%2)")
+                .arg(QDir::current().absoluteFilePath(KeptFileName), written.fault().reason));
     }
 }
 

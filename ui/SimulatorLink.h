@@ -9,9 +9,10 @@
 
 namespace varelo::ui {
 
-/// The simulator the program is linked to, shared by the calculator (its menu and Take Entries)
-/// and the planner (the descent followed live). The choice is kept in `SimulatorLink.txt`; with
-/// no choice there, nothing is opened: no socket, no timer.
+/// The simulator the program is linked to, held by the program's state (AppState), through which
+/// the calculator (its menu and Take Entries) and the planner (the descent followed live) see it.
+/// The choice is kept in `SimulatorLink.txt`; with no choice there, nothing is opened: no
+/// socket, no timer.
 class SimulatorLink : public QObject
 {
     Q_OBJECT

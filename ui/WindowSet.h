@@ -5,26 +5,21 @@
 
 namespace varelo::ui {
 
+class AppState;
 class CalculatorWindow;
-class AboutWindow;
-class EntryWarningWindow;
-class CaptionSetupWindow;
-class HeadingCaptionDialog;
-class SaveReportWindow;
-class TextWindow;
-class DescentPlannerWindow;
-class SimulatorLink;
 
-/// The program's eleven windows, one of each, created hidden in their fixed order; the names are
-/// those by which the windows reach one another. The calculator is created first and owns the
-/// others, which have no task-bar button of their own; all but the save window open above it
-/// (the save window and the calculator come in front of each other as the user activates them).
+/// The program's state and its eleven windows: the calculator first, the others after it in
+/// their fixed order, hidden, and the connections between them, all in one place
+/// (connectWindows) that reads as the program's wiring diagram. The windows know nothing of one
+/// another: each observes the state, sends it its requests and asks for other windows by its
+/// signals.
 ///
 /// So that the calculator is on screen as early as it can be, the others are created right after
 /// its first paint, and at the latest when the first key or click arrives: before any handler
 /// can ask for one of them. A simulator link kept from the last run is made again then too.
 /// Each reads its files as it is created, but makes its controls only when first shown (see
-/// BuiltWhenShown), so a window the user never opens costs next to nothing.
+/// BuiltWhenShown), so a window the user never opens costs next to nothing. The calculator owns
+/// the others, which have no task-bar button of their own.
 class WindowSet
 {
 public:
@@ -33,30 +28,27 @@ public:
     WindowSet(const WindowSet&) = delete;
     WindowSet& operator=(const WindowSet&) = delete;
 
-    /// Creates the windows after the calculator, in their order, unless that is done already.
-    void CreateTheOthers();
-    bool AllCreated() const { return m_othersCreated; }
-
-    CalculatorWindow* calculator = nullptr;
-    AboutWindow* about = nullptr;
-    EntryWarningWindow* entryWarning = nullptr;
-    TextWindow* calculatorHelp = nullptr;
-    CaptionSetupWindow* captionSetup = nullptr;
-    HeadingCaptionDialog* headingCaption = nullptr;
-    SaveReportWindow* saveReport = nullptr;
-    TextWindow* saveHelp = nullptr;
-    TextWindow* sampleReport = nullptr;
-    TextWindow* setupHelp = nullptr;
-    DescentPlannerWindow* descentPlanner = nullptr;
-
-    /// The simulator link the calculator and the planner share; it outlives every window.
-    SimulatorLink& simulatorLink() const { return *m_simulatorLink; }
+    CalculatorWindow& calculator() const { return *m_calculator; }
+    /// What the windows show and share; tests and probes follow it as the windows do.
+    AppState& state() const { return *m_state; }
 
 private:
-    std::unique_ptr<SimulatorLink> m_simulatorLink;
     class Trigger;
+    struct Made;
+
+    void createTheOthers();
+    void connectWindows(const Made& windows);
+
+    std::unique_ptr<AppState> m_state;
+    CalculatorWindow* m_calculator = nullptr;
     QPointer<Trigger> m_trigger; // also the context of the call queued at the first paint
     bool m_othersCreated = false;
 };
+
+/// Start-up after the application object exists: a full disk or file-size limit made a
+/// reported failure, leftovers of cut-short saves removed, and the calculator made and shown;
+/// the other windows and the program's icon follow its first paint. Empty when start-up itself
+/// failed; the report has said why.
+std::unique_ptr<WindowSet> StartWindows();
 
 } // namespace varelo::ui

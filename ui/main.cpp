@@ -1,6 +1,5 @@
 #include "CalculatorWindow.h"
 #include "Look.h"
-#include "Startup.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -14,5 +13,5 @@ int main(int argc, char** argv)
         return 0;
     const int code = QApplication::exec();
     // Non-zero also when the user ended the program although its entries could not be saved.
-    return code != 0 ? code : windows->calculator->exitCode();
+    return code != 0 ? code : windows->calculator().exitCode();
 }

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 using namespace varelo;
+using testing_support::calculatorModel;
 using testing_support::Comma;
 using testing_support::Dot;
 using testing_support::WorkedExample;
@@ -42,7 +43,7 @@ const FollowCase FollowCases[] = {
 
 TEST(FollowDescent, TellsWhereTheAircraftIsAgainstThePathAndWhatRejoinsIt)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     for (const FollowCase& c : FollowCases) {
         const DescentProgress progress = FollowDescent(plan, c.Aircraft);
@@ -54,7 +55,7 @@ TEST(FollowDescent, TellsWhereTheAircraftIsAgainstThePathAndWhatRejoinsIt)
 // Above the path the strip asks for what the late-descent answer asks for, from the same place.
 TEST(FollowDescent, NeedsWhatTheLateDescentAnswerNeeds)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     const DescentProgress progress =
         FollowDescent(plan, {15000, 10, planGroundSpeedKt(plan, 15000), 0});
     const Rejoin answer = AnswerLateDescent(plan, 10, 15000);
@@ -65,7 +66,7 @@ TEST(FollowDescent, NeedsWhatTheLateDescentAnswerNeeds)
 
 TEST(FollowDescent, WritesTheUsersDecimalSeparator)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Comma);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Comma);
     const AircraftPosition before{20000, 30, 152.5, 0};
     EXPECT_EQ(progressText(plan, FollowDescent(plan, before), before),
               QStringLiteral("Top of descent in 4,6 nm (1:48)"));
@@ -76,7 +77,7 @@ TEST(FollowDescent, WritesTheUsersDecimalSeparator)
 
 TEST(FollowDescent, TakesAbsurdFiguresWithoutAnExponent)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     const AircraftPosition aircraft{1e12, 5, 152.5, 0};
     const DescentProgress progress = FollowDescent(plan, aircraft);
     EXPECT_EQ(progress.Stage, DescentStage::Above);

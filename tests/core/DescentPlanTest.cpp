@@ -9,6 +9,7 @@
 #include <cmath>
 
 using namespace varelo;
+using testing_support::calculatorModel;
 using testing_support::Comma;
 using testing_support::Dot;
 using testing_support::inputs;
@@ -35,10 +36,10 @@ std::vector<double> shownDistances(const DescentPlan& plan)
 
 TEST(PlanDescent, WorkedExampleHasACheckpointEach1000FtAbout2Point54NmApart)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     EXPECT_NEAR(plan.Result.GroundSpeed, 152.496, 1e-3);
-    EXPECT_EQ(plan.Result.MilesFromTargetText, QStringLiteral("25.42"));
+    EXPECT_EQ(ResultText(Result::MilesFromTarget, plan.Result, Dot), QStringLiteral("25.42"));
     EXPECT_DOUBLE_EQ(plan.Result.TimeOfDescent, 10);
     EXPECT_EQ(plan.CheckpointStepFt, 1000);
     EXPECT_EQ(column(plan, &Checkpoint::AltitudeFt),
@@ -83,8 +84,9 @@ class TopOfDescentRow : public testing::TestWithParam<AgreementCase>
 TEST_P(TopOfDescentRow, EqualsTheCalculatorsDistanceExactly)
 {
     const AgreementCase c = GetParam();
-    const DescentResult calculator = ComputeDescent(c.in, c.separator);
-    const DescentPlan plan = PlanDescent(c.in, CalculatorModel(), c.separator);
+    const DescentResult calculator = ComputeDescent(c.in);
+    const QString calculatorText = ResultText(Result::MilesFromTarget, calculator, c.separator);
+    const DescentPlan plan = PlanDescent(c.in, calculatorModel(), c.separator);
     ASSERT_EQ(plan.State, PlanState::Ready);
     const Checkpoint& top = plan.Checkpoints.front();
     EXPECT_EQ(top.DistanceNm, calculator.MilesFromTarget);
@@ -131,7 +133,7 @@ TEST_P(CheckpointStep, IsTheFinestRoundStepThatKeepsTheCardTo25Rows)
 {
     const StepCase c = GetParam();
     const DescentPlan plan =
-        PlanDescent(inputs(0, 0, 0, 250, c.startFt, c.targetFt, 1500), CalculatorModel(), Dot);
+        PlanDescent(inputs(0, 0, 0, 250, c.startFt, c.targetFt, 1500), calculatorModel(), Dot);
     EXPECT_EQ(plan.CheckpointStepFt, c.stepFt);
     ASSERT_EQ(plan.Checkpoints.size(), c.rows);
     EXPECT_EQ(plan.Checkpoints.front().AltitudeFt, c.startFt);
@@ -156,9 +158,9 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(PlanDescent, WindFromBehindOrAheadMovesTheTopOfDescent)
 {
     const DescentPlan tail =
-        PlanDescent(inputs(90, 270, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
+        PlanDescent(inputs(90, 270, 20, 200, 10000, 0, 1000), calculatorModel(), Dot);
     const DescentPlan head =
-        PlanDescent(inputs(90, 90, 20, 200, 10000, 0, 1000), CalculatorModel(), Dot);
+        PlanDescent(inputs(90, 90, 20, 200, 10000, 0, 1000), calculatorModel(), Dot);
     EXPECT_DOUBLE_EQ(tail.Result.GroundSpeed, 260);
     EXPECT_DOUBLE_EQ(head.Result.GroundSpeed, 220);
     EXPECT_NEAR(tail.Checkpoints.front().DistanceNm, 43.333, 1e-3);
@@ -190,7 +192,7 @@ constexpr const char* BeyondDrawingMessage =
 TEST_P(NoPlan, SaysWhyInOneLine)
 {
     const NoPlanCase c = GetParam();
-    const DescentPlan plan = PlanDescent(c.in, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(c.in, calculatorModel(), Dot);
     EXPECT_EQ(plan.State, c.state);
     EXPECT_EQ(plan.problem.refusal, c.refusal);
     EXPECT_EQ(planMessageText(plan), QString::fromLatin1(c.message));
@@ -252,7 +254,8 @@ class PlanEntriesTest : public testing::TestWithParam<EntriesCase>
 TEST_P(PlanEntriesTest, ConvertsAsCalculateDoesAndNamesTheFirstBadEntry)
 {
     const EntriesCase c = GetParam();
-    const DescentPlan plan = PlanEntries(c.texts, CalculatorModel(), c.separator);
+    const DescentPlan plan =
+        PlanEntries(testing_support::entriesOf(c.texts, c.separator), calculatorModel(), c.separator);
     EXPECT_EQ(planMessageText(plan), QString::fromLatin1(c.message));
     EXPECT_EQ(plan.State, *c.message ? PlanState::NoPlan : PlanState::Ready);
 }
@@ -292,11 +295,11 @@ INSTANTIATE_TEST_SUITE_P(
 // Every what-if is the whole plan again with one change, in the plan's own model.
 TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
 {
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     auto changed = [](double DescentInputs::*entry, double value) {
         DescentInputs in = WorkedExample;
         in.*entry = value;
-        return ComputeDescent(in, Dot).MilesFromTarget;
+        return ComputeDescent(in).MilesFromTarget;
     };
     auto alongCourse = [](double tailWindKt) {
         DescentInputs in = WorkedExample;
@@ -304,7 +307,7 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
             WithTailWind({0, in.WindDirection, in.WindSpeed}, in.Heading, tailWindKt);
         in.WindDirection = w.FromDeg;
         in.WindSpeed = w.SpeedKt;
-        return ComputeDescent(in, Dot).MilesFromTarget;
+        return ComputeDescent(in).MilesFromTarget;
     };
     ASSERT_EQ(plan.WhatIfs.size(), 6u);
     const std::vector<WhatIfChange> changes = {WhatIfChange::HeadWind,   WhatIfChange::TailWind,
@@ -332,13 +335,13 @@ TEST(WhatIfs, EachIsAFullComputationWithOneEntryChanged)
 TEST(WhatIfs, ThoseThatChangeNothingAreLeftOut)
 {
     const DescentPlan plan =
-        PlanDescent(inputs(90, 0, 0, 200, 10000, 0, 200), CalculatorModel(), Dot);
+        PlanDescent(inputs(90, 0, 0, 200, 10000, 0, 200), calculatorModel(), Dot);
     ASSERT_EQ(plan.WhatIfs.size(), 5u);
     EXPECT_EQ(plan.WhatIfs[0].change, WhatIfChange::HeadWind);
     EXPECT_NEAR(plan.WhatIfs[0].DistanceNm,
-                ComputeDescent(inputs(90, 90, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
+                ComputeDescent(inputs(90, 90, 10, 200, 10000, 0, 200)).MilesFromTarget, 1e-9);
     EXPECT_NEAR(plan.WhatIfs[1].DistanceNm,
-                ComputeDescent(inputs(90, 270, 10, 200, 10000, 0, 200), Dot).MilesFromTarget, 1e-9);
+                ComputeDescent(inputs(90, 270, 10, 200, 10000, 0, 200)).MilesFromTarget, 1e-9);
     EXPECT_EQ(plan.WhatIfs[2].change, WhatIfChange::HigherRate);
     // Below the limit altitude all the way, the descent speed above the limit is never flown:
     // its what-ifs move nothing.
@@ -515,7 +518,7 @@ TEST(PlanAsFlown, APlanSteeperThanAnAirlinerFliesIsNotFlyable)
     EXPECT_GT(plan.steepest.airAngleDeg, SteepestFlyableDeg);
     EXPECT_TRUE(PlanDescent(Airliner, PlanOptions{}, Dot).flyable);
     // The calculator's model judges its one speed the same way.
-    EXPECT_FALSE(PlanDescent(fast, CalculatorModel(), Dot).flyable);
+    EXPECT_FALSE(PlanDescent(fast, calculatorModel(), Dot).flyable);
 }
 
 TEST(PlanAsFlown, NoGroundSpeedAloftIsNamedInPlainWords)
@@ -547,7 +550,7 @@ TEST(PlanAsFlown, SettingsOutOfRangeGiveNoPlanButSaySo)
 // before the top, at the limit altitude through the slow-down, the target at the fix.
 TEST(PathAltitude, FollowsThePathAsFlownAndItsInverse)
 {
-    for (const PlanOptions& options : {PlanOptions{}, CalculatorModel()}) {
+    for (const PlanOptions& options : {PlanOptions{}, calculatorModel()}) {
         const DescentPlan plan = PlanDescent(Airliner, options, Dot);
         for (const Checkpoint& c : plan.Checkpoints) {
             if (c.kind == CheckpointKind::SlowDown || c.kind == CheckpointKind::DescendAtLimit)

@@ -1,4 +1,5 @@
 #include "Descent.h"
+#include "Entries.h"
 #include "Failure.h"
 #include "TestSupport.h"
 
@@ -35,11 +36,11 @@ TEST_P(ComputeDescentTest, GivesTheFourTexts)
 {
     const DescentCase c = GetParam();
     bool notified = false;
-    const DescentResult r = ComputeDescent(c.in, Dot, [&] { notified = true; });
-    EXPECT_EQ(r.MilesFromTargetText, QString::fromLatin1(c.miles));
-    EXPECT_EQ(r.VerticalSpeedText, QString::fromLatin1(c.verticalSpeed));
-    EXPECT_EQ(r.AltitudeToLoseText, QString::fromLatin1(c.altitudeToLose));
-    EXPECT_EQ(r.TimeOfDescentText, QString::fromLatin1(c.time));
+    const ResultTexts texts = ResultTextsOf(ComputeDescent(c.in, [&] { notified = true; }), Dot);
+    EXPECT_EQ(texts[Result::MilesFromTarget], QString::fromLatin1(c.miles));
+    EXPECT_EQ(texts[Result::VerticalSpeed], QString::fromLatin1(c.verticalSpeed));
+    EXPECT_EQ(texts[Result::AltitudeToLose], QString::fromLatin1(c.altitudeToLose));
+    EXPECT_EQ(texts[Result::TimeOfDescent], QString::fromLatin1(c.time));
     EXPECT_EQ(notified, c.notified);
 }
 
@@ -66,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
 std::string failureOf(const DescentInputs& in, bool* notified = nullptr)
 {
     try {
-        ComputeDescent(in, Dot, [=] {
+        ComputeDescent(in, [=] {
             if (notified)
                 *notified = true;
         });
@@ -116,7 +117,7 @@ TEST(ComputeDescent, FailuresCarryTheirKind)
     };
     for (const auto& [in, kind] : cases) {
         try {
-            ComputeDescent(in, Dot);
+            ComputeDescent(in);
             ADD_FAILURE() << "no failure";
         } catch (const Failure& e) {
             EXPECT_EQ(e.kind(), kind) << e.message().toStdString();
@@ -127,15 +128,15 @@ TEST(ComputeDescent, FailuresCarryTheirKind)
 TEST(ComputeDescent, ACrosswindRatioOfOneLeavesOnlyTheTailWind)
 {
     // Wind straight across at the air speed: the correction angle is a quarter turn.
-    const DescentResult r = ComputeDescent(inputs(90, 0, 100, 100, 0, -6000, -1000), Dot);
+    const DescentResult r = ComputeDescent(inputs(90, 0, 100, 100, 0, -6000, -1000));
     EXPECT_NEAR(r.MilesFromTarget, 0, 1e-6);
 }
 
-TEST(ComputeDescent, FormatsWithTheGivenSeparator)
+TEST(ResultText, FormatsWithTheGivenSeparator)
 {
-    const DescentResult r = ComputeDescent(WorkedExample, Comma);
-    EXPECT_EQ(r.MilesFromTargetText, QStringLiteral("25,42"));
-    EXPECT_EQ(r.TimeOfDescentText, QStringLiteral("10,00"));
+    const DescentResult r = ComputeDescent(WorkedExample);
+    EXPECT_EQ(ResultText(Result::MilesFromTarget, r, Comma), QStringLiteral("25,42"));
+    EXPECT_EQ(ResultText(Result::TimeOfDescent, r, Comma), QStringLiteral("10,00"));
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "EntryCheck.h"
+#include "Entries.h"
 
 #include <gtest/gtest.h>
 

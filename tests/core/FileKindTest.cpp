@@ -16,6 +16,11 @@ using namespace testing_support;
 
 namespace {
 
+bool isMissing(const Outcome<QString>& read)
+{
+    return !read && read.fault().kind == FailureKind::Missing;
+}
+
 struct KindCase
 {
     const char* name;
@@ -63,7 +68,7 @@ TEST_P(NotAFile, ReadsAsMissingWithoutWaiting)
     if (!place("Title.txt"))
         GTEST_SKIP() << "cannot make a " << GetParam().kindName << " here";
     EXPECT_TRUE(runWithoutHanging([] {
-        return ValueFile("Title.txt").ReadLine(32767).Result == LineRead::Outcome::Missing &&
+        return isMissing(ValueFile("Title.txt").ReadLine(32767)) &&
                ValueFile("Title.txt").Read(40).isEmpty();
     }));
     expectUnchanged("Title.txt");
@@ -73,8 +78,7 @@ TEST_P(NotAFile, AValueWriteFailsAndLeavesIt)
 {
     if (!place("HeadingEdit1.txt"))
         GTEST_SKIP() << "cannot make a " << GetParam().kindName << " here";
-    EXPECT_TRUE(
-        runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240").Saved; }));
+    EXPECT_TRUE(runWithoutHanging([] { return !ValueFile("HeadingEdit1.txt").Write("240").ok(); }));
     expectUnchanged("HeadingEdit1.txt");
 }
 
@@ -84,8 +88,8 @@ TEST_P(NotAFile, TheReportIsNotWrittenIntoIt)
         GTEST_SKIP() << "cannot make a " << GetParam().kindName << " here";
     for (const ReportMode mode : {ReportMode::CreateOverwrite, ReportMode::AddToExisting}) {
         EXPECT_TRUE(runWithoutHanging([mode] {
-            const ReportOutcome outcome = WriteReportBlock(mode, ReportBlock{});
-            return !outcome.Saved && outcome.Reason == QStringLiteral("Not a regular file");
+            const Outcome<> outcome = WriteReportBlock(mode, ReportBlock{});
+            return !outcome.ok() && outcome.fault().reason == QStringLiteral("Not a regular file");
         }));
         expectUnchanged("TOD_Report.txt");
     }
@@ -129,16 +133,16 @@ TEST_P(BrokenLink, ReadsAsMissingAndIsNeverWritten)
     for (const char* name : {"HeadingEdit1.txt", "TOD_Report.txt"})
         ASSERT_TRUE(GetParam().make(QString::fromLatin1(name)));
     const QString reason = QString::fromLatin1(GetParam().reason);
-    EXPECT_EQ(ValueFile("HeadingEdit1.txt").ReadLine(32767).Result, LineRead::Outcome::Missing);
-    const WriteOutcome value = ValueFile("HeadingEdit1.txt").Write("240");
-    EXPECT_FALSE(value.Saved);
-    EXPECT_EQ(value.Kind, FailureKind::NotAFile);
-    EXPECT_EQ(value.Reason, reason);
+    EXPECT_TRUE(isMissing(ValueFile("HeadingEdit1.txt").ReadLine(32767)));
+    const Outcome<> value = ValueFile("HeadingEdit1.txt").Write("240");
+    EXPECT_FALSE(value.ok());
+    EXPECT_EQ(value.fault().kind, FailureKind::NotAFile);
+    EXPECT_EQ(value.fault().reason, reason);
     for (const ReportMode mode : {ReportMode::CreateOverwrite, ReportMode::AddToExisting}) {
-        const ReportOutcome report = WriteReportBlock(mode, ReportBlock{});
-        EXPECT_FALSE(report.Saved);
-        EXPECT_EQ(report.Kind, FailureKind::NotAFile);
-        EXPECT_EQ(report.Reason, reason);
+        const Outcome<> report = WriteReportBlock(mode, ReportBlock{});
+        EXPECT_FALSE(report.ok());
+        EXPECT_EQ(report.fault().kind, FailureKind::NotAFile);
+        EXPECT_EQ(report.fault().reason, reason);
     }
     EXPECT_EQ(nodeKindOf("HeadingEdit1.txt"), "link");
     EXPECT_EQ(nodeKindOf("TOD_Report.txt"), "link");
@@ -184,8 +188,9 @@ TEST(NameFlippedUnderASave, NeverReplacesTheDeviceALinkLeadsTo)
         }
     }
     for (int round = 0; round < 400; ++round) {
-        ValueFile("HeadingEdit1.txt").Write("300");
-        WriteTextFile("HeadingEdit1.txt", "310\n", WriteMode::Append);
+        // Whether a save succeeds depends on the flips; only what it never does is checked.
+        static_cast<void>(ValueFile("HeadingEdit1.txt").Write("300"));
+        static_cast<void>(WriteTextFile("HeadingEdit1.txt", "310\n", WriteMode::Append));
         ASSERT_EQ(nodeKindOf("devices/node"), "device") << "round " << round;
     }
     kill(flipper, SIGKILL);
@@ -207,14 +212,14 @@ TEST(LinkToAFile, IsReadAndWrittenThrough)
         QFile::link(QDir(dir.path()).filePath("elsewhere/heading.txt"), "HeadingEdit1.txt"));
     ASSERT_TRUE(QFile::link(QDir(dir.path()).filePath("elsewhere/report.txt"), "TOD_Report.txt"));
 
-    EXPECT_EQ(ValueFile("HeadingEdit1.txt").ReadLine(32767).Text, QStringLiteral("240"));
-    ASSERT_TRUE(ValueFile("HeadingEdit1.txt").Write("300").Saved);
+    EXPECT_EQ(ValueFile("HeadingEdit1.txt").ReadLine(32767).valueOr({}), QStringLiteral("240"));
+    ASSERT_TRUE(ValueFile("HeadingEdit1.txt").Write("300").ok());
     EXPECT_EQ(readBytes("elsewhere/heading.txt"), QByteArray("300"));
     EXPECT_EQ(nodeKindOf("HeadingEdit1.txt"), "link");
 
-    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).Saved);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).ok());
     EXPECT_EQ(readBytes("elsewhere/report.txt").size(), 5 + 394);
-    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{}).Saved);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{}).ok());
     EXPECT_EQ(readBytes("elsewhere/report.txt").size(), 394);
     EXPECT_EQ(nodeKindOf("TOD_Report.txt"), "link");
 }

@@ -24,8 +24,8 @@ QStringList folderContent()
 TEST(FolderLock, ASaveLeavesNoLockBehind)
 {
     WorkingDirectory dir;
-    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{}).Saved);
-    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).Saved);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{}).ok());
+    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).ok());
     EXPECT_EQ(folderContent(), QStringList({"TOD_Report.txt"}));
 }
 
@@ -36,17 +36,17 @@ TEST(FolderLock, ASaveWhileAnotherCopyHoldsTheLockWritesNothing)
     {
         const LockHeldElsewhere otherCopy;
         for (const ReportMode mode : {ReportMode::CreateOverwrite, ReportMode::AddToExisting}) {
-            const ReportOutcome outcome = WriteReportBlock(mode, ReportBlock{});
-            EXPECT_FALSE(outcome.Saved);
-            EXPECT_EQ(outcome.Reason,
+            const Outcome<> outcome = WriteReportBlock(mode, ReportBlock{});
+            EXPECT_FALSE(outcome.ok());
+            EXPECT_EQ(outcome.fault().reason,
                       QStringLiteral("Varelo.lock is held by another copy of Varelo (process %1)")
                           .arg(otherCopy.pid()));
-            EXPECT_EQ(outcome.Kind, FailureKind::LockHeld);
-            EXPECT_EQ(outcome.FileName, QStringLiteral("Varelo.lock"));
+            EXPECT_EQ(outcome.fault().kind, FailureKind::LockHeld);
+            EXPECT_EQ(outcome.fault().fileName, QStringLiteral("Varelo.lock"));
             EXPECT_EQ(readBytes("TOD_Report.txt"), QByteArray("old\r\n"));
         }
     }
-    EXPECT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).Saved);
+    EXPECT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).ok());
     EXPECT_EQ(readBytes("TOD_Report.txt").size(), 5 + 394);
     EXPECT_EQ(folderContent(), QStringList({"TOD_Report.txt"}));
 }
@@ -76,10 +76,10 @@ TEST_P(OddLock, RefusesTheSaveAsNotARegularFile)
     if (!GetParam().make())
         GTEST_SKIP() << "cannot make " << GetParam().name << " here";
     EXPECT_TRUE(runWithoutHanging([] {
-        const ReportOutcome outcome = WriteReportBlock(ReportMode::AddToExisting, ReportBlock{});
-        return !outcome.Saved && outcome.Kind == FailureKind::NotAFile &&
-               outcome.FileName == QStringLiteral("Varelo.lock") &&
-               outcome.Reason == QStringLiteral("Varelo.lock is not a regular file");
+        const Outcome<> outcome = WriteReportBlock(ReportMode::AddToExisting, ReportBlock{});
+        return !outcome.ok() && outcome.fault().kind == FailureKind::NotAFile &&
+               outcome.fault().fileName == QStringLiteral("Varelo.lock") &&
+               outcome.fault().reason == QStringLiteral("Varelo.lock is not a regular file");
     }));
     EXPECT_EQ(nodeKindOf("Varelo.lock"), GetParam().kindName);
     EXPECT_FALSE(QFile::exists("TOD_Report.txt"));
@@ -126,7 +126,7 @@ TEST(FolderLock, ALockLeftByACopyThatIsGoneIsTakenOver)
         WorkingDirectory dir;
         leave();
         ASSERT_TRUE(QFile::exists("Varelo.lock"));
-        EXPECT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).Saved);
+        EXPECT_TRUE(WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).ok());
         EXPECT_EQ(folderContent(), QStringList({"TOD_Report.txt"}));
     }
 }
@@ -140,7 +140,7 @@ TEST(FolderLock, AFolderThatRefusesNewFilesStillTakesAnAdd)
     QFile::setPermissions("TOD_Report.txt", QFile::Permissions(0x6666));
     refuseNewFiles(dir.path());
     const auto saved = runUnprivileged(
-        [] { return WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).Saved; });
+        [] { return WriteReportBlock(ReportMode::AddToExisting, ReportBlock{}).ok(); });
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7700));
     if (!saved)
         GTEST_SKIP() << "no unprivileged user to be refused new files";
@@ -151,10 +151,15 @@ TEST(FolderLock, AFolderThatRefusesNewFilesStillTakesAnAdd)
 TEST(SaveLeftovers, OnlyTemporaryFilesOfTheProgramsOwnFilesGo)
 {
     WorkingDirectory dir;
-    const QStringList leftovers = {
-        "Title.txt.varelo-save-Ab3xYz", "HeadingEdit1.txt.varelo-save-QwErTy",
-        "TOD_Report.txt.varelo-save-abcdef", "RestoreAllLabels.txt.varelo-save-ZZZZZZ",
-        "TimeOfDescentLabel32.txt.varelo-save-a1b2c3"};
+    const QStringList leftovers = {"Title.txt.varelo-save-Ab3xYz",
+                                   "HeadingEdit1.txt.varelo-save-QwErTy",
+                                   "TOD_Report.txt.varelo-save-abcdef",
+                                   "RestoreAllLabels.txt.varelo-save-ZZZZZZ",
+                                   "TimeOfDescentLabel32.txt.varelo-save-a1b2c3",
+                                   "PlanWinds.txt.varelo-save-Pw1234",
+                                   "PlanSpeed.txt.varelo-save-Ps5678",
+                                   "SimulatorLink.txt.varelo-save-Sl9abc",
+                                   "StayOnTop.txt.varelo-save-St0def"};
     const QStringList kept = {"Title.txt",
                               "Title.txt.varelo-save-Ab3xY",
                               "Title.txt.varelo-save-Ab3xYzz",

@@ -25,13 +25,13 @@ TEST_F(KeptTexts, EachReaderReadsWithItsOwnLimits)
     writeBytes("Errors.txt", "Fehler:");
     const Captions calculator = LoadCaptions(CaptionReader::Calculator);
     const Captions setup = LoadCaptions(CaptionReader::Setup);
-    EXPECT_EQ(calculator[LabelIndex(1)], QString(39, QLatin1Char('T')));
-    EXPECT_EQ(setup[LabelIndex(1)], QString(49, QLatin1Char('T')));
-    EXPECT_EQ(calculator[LabelIndex(12)], QString(44, QLatin1Char('M')));
-    EXPECT_EQ(setup[LabelIndex(12)], QString(44, QLatin1Char('M')));
-    EXPECT_EQ(calculator[LabelIndex(19)], QString());
-    EXPECT_EQ(setup[LabelIndex(19)], QStringLiteral("Fehler:"));
-    EXPECT_EQ(setup[LabelIndex(2)], QString()); // no file
+    EXPECT_EQ(calculator[Caption::Title], QString(39, QLatin1Char('T')));
+    EXPECT_EQ(setup[Caption::Title], QString(49, QLatin1Char('T')));
+    EXPECT_EQ(calculator[Caption::MilesUnit], QString(44, QLatin1Char('M')));
+    EXPECT_EQ(setup[Caption::MilesUnit], QString(44, QLatin1Char('M')));
+    EXPECT_EQ(calculator[Caption::Errors], QString());
+    EXPECT_EQ(setup[Caption::Errors], QStringLiteral("Fehler:"));
+    EXPECT_EQ(setup[Caption::Heading], QString()); // no file
 }
 
 // A failure names the first file that was not written and why; the files after it are written.
@@ -41,17 +41,17 @@ TEST_F(KeptTexts, WritingCaptionsGoesOnAfterAFailureAndNamesTheFirst)
     QDir().mkdir(QStringLiteral("RestoreAllLabels.txt"));
     Captions captions;
     for (const LabelEntry& entry : LabelSet)
-        captions[LabelIndex(entry.Number)] = QString::fromLatin1(entry.DefaultText);
-    const auto failure = WriteCaptions(captions);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->FileName, QStringLiteral("HitEnterAgainLabel.txt"));
-    EXPECT_EQ(failure->FailureText, QStringLiteral("Could Not Find HitEnterAgainLabel.txt file"));
-    EXPECT_FALSE(failure->Reason.isEmpty());
+        captions[entry.caption] = QString::fromLatin1(entry.DefaultText);
+    const Outcome<> written = WriteCaptions(captions);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.fault().kind, FailureKind::NotAFile);
+    EXPECT_EQ(written.fault().fileName, QStringLiteral("HitEnterAgainLabel.txt"));
+    EXPECT_FALSE(written.fault().reason.isEmpty());
     EXPECT_EQ(readBytes("WriteButtonChangeLabels.txt"), QByteArray("Write Label Changes to Disk"));
 
     QDir().rmdir(QStringLiteral("HitEnterAgainLabel.txt"));
     QDir().rmdir(QStringLiteral("RestoreAllLabels.txt"));
-    EXPECT_FALSE(WriteCaptions(captions));
+    EXPECT_TRUE(WriteCaptions(captions).ok());
     EXPECT_EQ(readBytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
 }
 
@@ -63,30 +63,50 @@ TEST_F(KeptTexts, EntriesComeBackWholeOrNotAtAll)
     writeBytes("WindDirectionEdit2.txt", QByteArray(11, '2'));
     writeBytes("IASEdit4.txt", QByteArray(12, '4'));
     const LoadedEntries loaded = LoadEntries(10);
-    EXPECT_EQ(loaded.Texts, QStringList({"300", "", "", "", "", "", ""}));
-    EXPECT_EQ(loaded.NotLoaded,
-              QStringLiteral("Entries not saved: WindDirectionEdit2.txt could not be loaded (its "
-                             "first line holds more than 10 characters)"));
-    EXPECT_EQ(LoadEntries(12).NotLoaded, QString());
+    EntryTexts expected;
+    expected[Entry::Heading] = QStringLiteral("300");
+    EXPECT_EQ(loaded.texts, expected);
+    ASSERT_FALSE(loaded.whole);
+    EXPECT_EQ(loaded.whole.fault().kind, FailureKind::TooLong);
+    EXPECT_EQ(loaded.whole.fault().fileName, QStringLiteral("WindDirectionEdit2.txt"));
+    EXPECT_EQ(loaded.whole.fault().reason,
+              QStringLiteral("its first line holds more than 10 characters"));
+    EXPECT_TRUE(LoadEntries(12).whole.ok());
+}
+
+// Each entry is kept in a file of its own, under the names users' folders have always held.
+TEST_F(KeptTexts, EachEntryComesFromItsOwnFile)
+{
+    const char* files[] = {"HeadingEdit1.txt",    "WindDirectionEdit2.txt", "WindSpeedEdit3.txt",
+                           "IASEdit4.txt",        "VareloEdit5.txt",        "TargetEdit6.txt",
+                           "DescentRateEdit7.txt"};
+    for (std::size_t i = 0; i < std::size(files); ++i)
+        writeBytes(QLatin1String(files[i]), WorkedExampleEntries[qsizetype(i)].toLatin1());
+    const LoadedEntries loaded = LoadEntries(EntryMaxChars);
+    EXPECT_TRUE(loaded.whole.ok());
+    EXPECT_EQ(InputsOf(ReadEntries(loaded.texts, Dot)), WorkedExample);
 }
 
 TEST_F(KeptTexts, EntriesAreSkippedWhenAskedAndResultsAlwaysWritten)
 {
     writeBytes("HeadingEdit1.txt", "kept");
-    const std::array<QString, 4> results = {"25.42", "1000", "10000", "10.00"};
-    EXPECT_FALSE(SaveEntriesAndResults(WorkedExampleEntries, results, false));
+    EntryTexts entries;
+    for (const EntryRow& row : EntryRows)
+        entries[row.entry] = WorkedExampleEntries[qsizetype(row.entry)];
+    const ResultTexts results = ResultTextsOf(ComputeDescent(WorkedExample), Dot);
+    EXPECT_TRUE(SaveEntriesAndResults(entries, results, false).ok());
     EXPECT_EQ(readBytes("HeadingEdit1.txt"), QByteArray("kept"));
     EXPECT_EQ(readBytes("TimeOfDescentLabel32.txt"), QByteArray("10.00"));
 
     QDir().mkdir(QStringLiteral("IASEdit4.txt"));
     QDir().mkdir(QStringLiteral("AltToLoseLabel24.txt"));
-    const auto failure = SaveEntriesAndResults(WorkedExampleEntries, results, true);
-    ASSERT_TRUE(failure);
-    EXPECT_EQ(failure->FileName, QStringLiteral("IASEdit4.txt"));
-    EXPECT_EQ(failure->FailureText, QStringLiteral("Could Not Find IASEdit4.txt"));
+    const Outcome<> written = SaveEntriesAndResults(entries, results, true);
+    ASSERT_FALSE(written);
+    EXPECT_EQ(written.fault().fileName, QStringLiteral("IASEdit4.txt"));
     EXPECT_EQ(readBytes("HeadingEdit1.txt"), QByteArray("300"));
     EXPECT_EQ(readBytes("DescentRateEdit7.txt"), QByteArray("1000"));
     EXPECT_EQ(readBytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
+    EXPECT_EQ(readBytes("RateOfDescentLabel18.txt"), QByteArray("1000"));
 }
 
 // Read by Setup and written back unchanged, every caption the calculator reads in full keeps all
@@ -97,7 +117,7 @@ TEST_F(KeptTexts, CaptionsReadBySetupAndWrittenBackKeepTheirLength)
         const int longest = std::max(e.MainLimit, e.SetupLimit) - 1;
         writeBytes(QLatin1String(e.FileName), QByteArray(longest, 'x'));
     }
-    ASSERT_FALSE(WriteCaptions(LoadCaptions(CaptionReader::Setup)));
+    ASSERT_TRUE(WriteCaptions(LoadCaptions(CaptionReader::Setup)).ok());
     for (const LabelEntry& e : LabelSet) {
         const int longest = std::max(e.MainLimit, e.SetupLimit) - 1;
         EXPECT_EQ(readBytes(QLatin1String(e.FileName)), QByteArray(longest, 'x')) << e.FileName;
@@ -138,10 +158,10 @@ INSTANTIATE_TEST_SUITE_P(Files, StayOnTop, testing::Values(
 
 TEST_F(KeptTexts, StayOnTopIsKeptAsOneOrZero)
 {
-    ASSERT_FALSE(SaveStayOnTop(false));
+    ASSERT_TRUE(SaveStayOnTop(false).ok());
     EXPECT_EQ(readBytes("StayOnTop.txt"), QByteArray("0"));
     EXPECT_FALSE(LoadStayOnTop());
-    ASSERT_FALSE(SaveStayOnTop(true));
+    ASSERT_TRUE(SaveStayOnTop(true).ok());
     EXPECT_EQ(readBytes("StayOnTop.txt"), QByteArray("1"));
     EXPECT_TRUE(LoadStayOnTop());
 }

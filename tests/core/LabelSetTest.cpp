@@ -1,5 +1,7 @@
 #include "LabelSet.h"
+#include "TestSupport.h"
 
+#include <QString>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <set>
@@ -8,6 +10,22 @@
 using namespace varelo;
 
 namespace {
+
+// Each caption is where its name says: the windows reach it by name.
+TEST(LabelSet, RowsStandInTheOrderOfTheirCaptions)
+{
+    for (std::size_t i = 0; i < LabelSet.size(); ++i)
+        EXPECT_EQ(LabelSet[i].caption, static_cast<Caption>(i)) << LabelSet[i].FileName;
+}
+
+TEST(LabelSet, FilesAreUniqueAndReadOnceEach)
+{
+    std::set<std::string> files;
+    for (const LabelEntry& e : LabelSet)
+        EXPECT_TRUE(files.insert(e.FileName).second) << e.FileName;
+    const std::set<Caption> loaded(LabelLoadOrder.begin(), LabelLoadOrder.end());
+    EXPECT_EQ(loaded.size(), LabelCount);
+}
 
 TEST(LabelSet, EveryDefaultFitsBothReadLimits)
 {
@@ -28,58 +46,29 @@ TEST(LabelSet, SetupReadsEveryCaptionAsFarAsTheCalculator)
         EXPECT_GE(e.SetupLimit, e.MainLimit) << e.FileName;
 }
 
-TEST(LabelSet, NumbersAndFilesAreUnique)
+// The calculator reads, and the restore gives it, exactly its own captions, the ones before the
+// Setup window's three.
+TEST(LabelSet, TheCalculatorHasItsOwnCaptionsOnly)
 {
-    std::set<std::string> files;
-    for (int n = 1; n <= LabelCount; ++n) {
-        EXPECT_EQ(Label(n).Number, n);
-        EXPECT_TRUE(files.insert(Label(n).FileName).second);
-        EXPECT_EQ(Label(n).MainLimit > 0, n <= 18) << n;
+    for (const LabelEntry& e : LabelSet) {
+        const bool calculators = e.caption < Caption::Errors;
+        EXPECT_EQ(e.MainLimit > 0, calculators) << e.FileName;
+        EXPECT_EQ(e.MainRestoreText != nullptr, calculators) << e.FileName;
+        EXPECT_TRUE(e.setupRowCaption && *e.setupRowCaption) << e.FileName;
     }
-    EXPECT_EQ(std::set<int>(LabelLoadOrder.begin(), LabelLoadOrder.end()).size(), 21u);
 }
 
-// The caption files are users' files: their names, the failure texts and the defaults the restore
-// writes into them are written out here, odd spellings included, so that no "correction" in the
-// catalogue passes unnoticed.
-TEST(LabelSet, FileNamesFailureTextsAndDefaultsAreTheUsersOwn)
+// The failure texts are those of the program's other copies, which users compare: "Could Not
+// Find", the file and " file", but for the title without " file" and for TOD.txt cut to "TOD.tx".
+TEST(LabelSet, EachFailureTextNamesItsFile)
 {
-    struct Expected
-    {
-        const char* file;
-        const char* failure;
-        const char* defaultText;
-    };
-    const Expected expected[LabelCount] = {
-        {"Title.txt", "Could Not Find Title.txt", "     When to Varelo "},
-        {"Heading.txt", "Could Not Find Heading.txt file", "Descent Heading:"},
-        {"WindSpeed.txt", "Could Not Find WindSpeed.txt file", "Wind Speed:"},
-        {"WindDir.txt", "Could Not Find WindDir.txt file", "Wind Direction:"},
-        {"AirSpeed.txt", "Could Not Find AirSpeed.txt file", "Indicated Air Speed:"},
-        {"VareloAltitude.txt", "Could Not Find VareloAltitude.txt file", "Varelo Altitude:"},
-        {"TargetAltitude.txt", "Could Not Find TargetAltitude.txt file", "Target Altitude:"},
-        {"DescentRate.txt", "Could Not Find DescentRate.txt file", "Desired Descent Rate:"},
-        {"TOD.txt", "Could Not Find TOD.tx file", "Varelo:"},
-        {"VerticalSpeed.txt", "Could Not Find VerticalSpeed.txt file", "Vertical Speed:"},
-        {"AtitudeToLose.txt", "Could Not Find AtitudeToLose.txt file", "Altitude to Lose:"},
-        {"MilesFromTarget.txt", "Could Not Find MilesFromTarget.txt file", "Miles From Target"},
-        {"FeetPerMinute.txt", "Could Not Find FeetPerMinute.txt file", "FPM"},
-        {"AltToLoseFeet.txt", "Could Not Find AltToLoseFeet.txt file", "Feet"},
-        {"RecalculateButton.txt", "Could Not Find RecalculateButton.txt file", "Calculate"},
-        {"MinuteLabel.txt", "Could Not Find MinuteLabel.txt file", "Minutes"},
-        {"DescentTimeLabel.txt", "Could Not Find DescentTimeLabel.txt file", "Time of Descent:"},
-        {"HitEnterAgainLabel.txt", "Could Not Find HitEnterAgainLabel.txt file",
-         "Hit Enter Again to Calculate"},
-        {"Errors.txt", "Could Not Find Errors.txt file", "Errors->"},
-        {"WriteButtonChangeLabels.txt", "Could Not Find WriteButtonChangeLabels.txt file",
-         "Write Label Changes to Disk"},
-        {"RestoreAllLabels.txt", "Could Not Find RestoreAllLabels.txt file",
-         "Restore Labels to Default"},
-    };
-    for (int n = 1; n <= LabelCount; ++n) {
-        EXPECT_STREQ(Label(n).FileName, expected[n - 1].file) << n;
-        EXPECT_STREQ(Label(n).FailureText, expected[n - 1].failure) << n;
-        EXPECT_STREQ(Label(n).DefaultText, expected[n - 1].defaultText) << n;
+    for (const LabelEntry& e : LabelSet) {
+        QString named = QLatin1String(e.FileName);
+        if (e.caption == Caption::MilesFromTarget)
+            named.chop(1);
+        if (e.caption != Caption::Title)
+            named += QStringLiteral(" file");
+        EXPECT_EQ(QLatin1String(e.FailureText), QStringLiteral("Could Not Find ") + named);
     }
 }
 

@@ -11,6 +11,7 @@
 #include <vector>
 
 using namespace varelo;
+using testing_support::calculatorModel;
 using testing_support::Dot;
 using testing_support::inputs;
 
@@ -333,7 +334,7 @@ class LateVerdicts : public testing::TestWithParam<VerdictCase>
 TEST_P(LateVerdicts, FollowTheFlyableRule)
 {
     const VerdictCase c = GetParam();
-    const DescentPlan plan = PlanDescent(testing_support::WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(testing_support::WorkedExample, calculatorModel(), Dot);
     const Rejoin r = AnswerLateDescent(plan, c.distanceNm, c.altitudeFt);
     EXPECT_EQ(r.kind, c.kind);
     EXPECT_EQ(r.verdict, c.verdict);
@@ -360,7 +361,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Rejoin, TheCalculatorsModelIsAStraightLineToTheTarget)
 {
-    const DescentPlan plan = PlanDescent(testing_support::WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(testing_support::WorkedExample, calculatorModel(), Dot);
     // 10 nm out the path is at 13,934.5 ft; 15,000 ft is 1,065 ft above it, and 5,000 ft to lose
     // over 10 nm at 152.5 kt is 1,270 fpm.
     const Rejoin high = AnswerLateDescent(plan, 10, 15000);
@@ -385,7 +386,7 @@ TEST(Rejoin, TheCalculatorsModelIsAStraightLineToTheTarget)
 TEST(Rejoin, FiguresThatOverflowGiveNoAnswer)
 {
     const DescentPlan plan =
-        PlanDescent(inputs(0, 0, 0, 4e-311, 4e-309, 0, 1e-318), CalculatorModel(), Dot);
+        PlanDescent(inputs(0, 0, 0, 4e-311, 4e-309, 0, 1e-318), calculatorModel(), Dot);
     ASSERT_EQ(plan.State, PlanState::Ready);
     const Rejoin answer = AnswerLateDescent(plan, 1e-5, 200);
     EXPECT_TRUE(std::isfinite(answer.rateFpm) || answer.kind == RejoinKind::Unreachable);
@@ -395,7 +396,7 @@ TEST(Rejoin, FiguresThatOverflowGiveNoAnswer)
 TEST(Rejoin, NoAnswerWithoutAPlan)
 {
     const DescentPlan none =
-        PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), CalculatorModel(), Dot);
+        PlanDescent(inputs(240, 211, 15, 250, 5000, 10000, 1200), calculatorModel(), Dot);
     EXPECT_FALSE(AnswerLateDescent(none, 10).answered());
     EXPECT_EQ(lateDescentText(none, AnswerLateDescent(none, 10)), QString());
 }

@@ -26,9 +26,12 @@ int main(int argc, char** argv)
         varelo::PlanOptions wanted = store.options();
         if (!varelo::readOption(file->Option, text, wanted).isEmpty())
             return 3;
-        const varelo::SettingSave saved = store.save(file->Option, wanted);
-        const char* const words[] = {"Saved", "Refused", "ChangedElsewhere", "Failed"};
-        out << words[int(saved.outcome)] << ' '
+        const varelo::Outcome<> saved = store.save(file->Option, wanted);
+        out << (saved                                                           ? "Saved"
+                : saved.fault().kind == varelo::FailureKind::ChangedElsewhere ? "ChangedElsewhere"
+                : saved.fault().kind == varelo::FailureKind::OutOfRange       ? "Refused"
+                                                                               : "Failed")
+            << ' '
             << varelo::optionText(file->Option, store.options()).replace(u'\n', u'|') << '\n'
             << Qt::flush;
     }

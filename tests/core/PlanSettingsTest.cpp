@@ -14,6 +14,21 @@ using testing_support::writeBytes;
 
 namespace {
 
+// What a save came to, in one word.
+std::string said(const Outcome<>& saved)
+{
+    if (saved)
+        return "Saved";
+    switch (saved.fault().kind) {
+    case FailureKind::OutOfRange:
+        return "Refused";
+    case FailureKind::ChangedElsewhere:
+        return "ChangedElsewhere";
+    default:
+        return "Failed";
+    }
+}
+
 class PlanSettings : public testing::Test
 {
 protected:
@@ -63,7 +78,7 @@ TEST_P(UnreadFile, SurvivesAChangeOfAnotherSettingByteForByte)
     const PlanOption other = speedFile ? PlanOption::IsaDeviation : PlanOption::Speed;
     const char* typed = speedFile ? "5" : "300";
     const PlanOptions wanted = with(store.options(), other, typed);
-    EXPECT_EQ(store.save(other, wanted).outcome, SettingSaveOutcome::Saved);
+    EXPECT_EQ(said(store.save(other, wanted)), "Saved");
     EXPECT_EQ(readBytes(fileName), c.bytes);
     EXPECT_EQ(store.notes().size(), 1);
     EXPECT_EQ(readBytes(optionFileName(other)), QByteArray(typed));
@@ -86,7 +101,7 @@ TEST_F(PlanSettings, SettingTheUnreadSettingWritesItAndClearsItsNote)
     EXPECT_EQ(store.note(PlanOption::Winds),
               QStringLiteral("PlanWinds.txt: '2O' is not a number; the default is used"));
     const PlanOptions wanted = with(store.options(), PlanOption::Winds, "3000 220 20");
-    EXPECT_EQ(store.save(PlanOption::Winds, wanted).outcome, SettingSaveOutcome::Saved);
+    EXPECT_EQ(said(store.save(PlanOption::Winds, wanted)), "Saved");
     EXPECT_EQ(readBytes("PlanWinds.txt"), QByteArray("3000 220 20"));
     EXPECT_TRUE(store.notes().isEmpty());
     EXPECT_EQ(store.options().Winds.size(), 1u);
@@ -96,15 +111,11 @@ TEST_F(PlanSettings, AChangeWritesOnlyTheFileOfTheSettingChanged)
 {
     PlanSettingsStore store;
     EXPECT_EQ(store.options(), PlanOptions{});
-    EXPECT_EQ(
-        store.save(PlanOption::IsaDeviation, with(store.options(), PlanOption::IsaDeviation, "-5"))
-            .outcome,
-        SettingSaveOutcome::Saved);
+    EXPECT_EQ(said(store.save(PlanOption::IsaDeviation, with(store.options(), PlanOption::IsaDeviation, "-5"))), "Saved");
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"PlanIsaDeviation.txt"}));
     EXPECT_EQ(store.options().IsaDeviationC, -5);
     // The same value again writes nothing more.
-    EXPECT_EQ(store.save(PlanOption::IsaDeviation, store.options()).outcome,
-              SettingSaveOutcome::Saved);
+    EXPECT_EQ(said(store.save(PlanOption::IsaDeviation, store.options())), "Saved");
 }
 
 TEST_F(PlanSettings, AValueOutOfRangeIsRefusedAndNothingWritten)
@@ -112,9 +123,9 @@ TEST_F(PlanSettings, AValueOutOfRangeIsRefusedAndNothingWritten)
     PlanSettingsStore store;
     PlanOptions wanted = store.options();
     wanted.SpeedKt = 999;
-    const SettingSave saved = store.save(PlanOption::Speed, wanted);
-    EXPECT_EQ(saved.outcome, SettingSaveOutcome::Refused);
-    EXPECT_EQ(saved.reason, QStringLiteral("Descent IAS 999 kt is out of range (40 to 450 kt)"));
+    const Outcome<> saved = store.save(PlanOption::Speed, wanted);
+    EXPECT_EQ(said(saved), "Refused");
+    EXPECT_EQ(saved.fault().reason, QStringLiteral("Descent IAS 999 kt is out of range (40 to 450 kt)"));
     EXPECT_EQ(readBytes("PlanSpeed.txt"), MissingFile);
     EXPECT_FALSE(store.options().SpeedKt.has_value());
 }
@@ -124,29 +135,23 @@ TEST_F(PlanSettings, AFileAnotherCopyChangedIsReadAgainNotWrittenOver)
 {
     PlanSettingsStore a;
     PlanSettingsStore b;
-    EXPECT_EQ(a.save(PlanOption::Speed, with(a.options(), PlanOption::Speed, "310")).outcome,
-              SettingSaveOutcome::Saved);
-    EXPECT_EQ(
-        b.save(PlanOption::IsaDeviation, with(b.options(), PlanOption::IsaDeviation, "5")).outcome,
-        SettingSaveOutcome::Saved);
+    EXPECT_EQ(said(a.save(PlanOption::Speed, with(a.options(), PlanOption::Speed, "310"))), "Saved");
+    EXPECT_EQ(said(b.save(PlanOption::IsaDeviation, with(b.options(), PlanOption::IsaDeviation, "5"))), "Saved");
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("310"));
-    const SettingSave changed =
+    const Outcome<> changed =
         b.save(PlanOption::Speed, with(b.options(), PlanOption::Speed, "290"));
-    EXPECT_EQ(changed.outcome, SettingSaveOutcome::ChangedElsewhere);
-    EXPECT_EQ(settingSaveText(changed),
+    EXPECT_EQ(said(changed), "ChangedElsewhere");
+    EXPECT_EQ(settingSaveText(changed.fault()),
               QStringLiteral("PlanSpeed.txt was changed by another copy of Varelo: its value is "
                              "used"));
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("310"));
     EXPECT_EQ(b.options().SpeedKt, 310);
     // Now that it has read the other copy's value, setting it again is the user's choice.
-    EXPECT_EQ(b.save(PlanOption::Speed, with(b.options(), PlanOption::Speed, "290")).outcome,
-              SettingSaveOutcome::Saved);
+    EXPECT_EQ(said(b.save(PlanOption::Speed, with(b.options(), PlanOption::Speed, "290"))), "Saved");
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("290"));
     // A file the other copy made unreadable meanwhile is read again, with its note.
     writeBytes("PlanIsaDeviation.txt", "warm");
-    EXPECT_EQ(
-        a.save(PlanOption::IsaDeviation, with(a.options(), PlanOption::IsaDeviation, "7")).outcome,
-        SettingSaveOutcome::ChangedElsewhere);
+    EXPECT_EQ(said(a.save(PlanOption::IsaDeviation, with(a.options(), PlanOption::IsaDeviation, "7"))), "ChangedElsewhere");
     EXPECT_EQ(a.note(PlanOption::IsaDeviation),
               QStringLiteral("PlanIsaDeviation.txt: 'warm' is not a number; the default is used"));
     EXPECT_EQ(readBytes("PlanIsaDeviation.txt"), QByteArray("warm"));
@@ -157,11 +162,13 @@ TEST_F(PlanSettings, AFileThatCannotBeWrittenSaysWhyAndKeepsItsContent)
     writeBytes("PlanSpeed.txt", "280");
     const bool failed = testing_support::runWithFileSizeLimit(1, [] {
         PlanSettingsStore store;
-        const SettingSave saved =
+        const Outcome<> saved =
             store.save(PlanOption::Speed, with(store.options(), PlanOption::Speed, "300"));
-        return saved.outcome == SettingSaveOutcome::Failed &&
-               settingSaveText(saved).startsWith(QStringLiteral("Settings not kept: ")) &&
-               saved.reason.contains(QStringLiteral("PlanSpeed.txt could not be written")) &&
+        return said(saved) == "Failed" &&
+               settingSaveText(saved.fault())
+                   .startsWith(QStringLiteral("Settings not kept: ")) &&
+               settingSaveText(saved.fault())
+                   .contains(QStringLiteral("PlanSpeed.txt could not be written")) &&
                store.options().SpeedKt == 280;
     });
     EXPECT_TRUE(failed);

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 using namespace varelo;
+using testing_support::calculatorModel;
 using testing_support::Comma;
 using testing_support::Dot;
 using testing_support::inputs;
@@ -26,7 +27,7 @@ QStringList column(const TextTable& table, qsizetype index)
 
 TEST(PlanTexts, TheWorkedExamplesCardInNmToATenth)
 {
-    const TextTable card = CardTable(PlanDescent(WorkedExample, CalculatorModel(), Dot));
+    const TextTable card = CardTable(PlanDescent(WorkedExample, calculatorModel(), Dot));
     EXPECT_EQ(card.Headers, QStringList({"Checkpoint", "Altitude (ft)", "Distance (nm)",
                                          "Time to go", "TAS (kt)", "GS (kt)", "Rate (fpm)"}));
     EXPECT_EQ(column(card, 1), QStringList({"20000", "19000", "18000", "17000", "16000", "15000",
@@ -86,7 +87,7 @@ TEST(PlanTexts, TheBasisNamesEverythingThePlanRestsOn)
             .startsWith(QStringLiteral("Rates 2000 fpm above 10000 ft, 1500 fpm below. "
                                        "Speeds as flown: 280 kt, 250 kt below 10000 ft "
                                        "after a 3.0 nm slow-down from 280 kt; ISA -12°C.")));
-    EXPECT_TRUE(BasisText(PlanDescent(WorkedExample, CalculatorModel(), Dot))
+    EXPECT_TRUE(BasisText(PlanDescent(WorkedExample, calculatorModel(), Dot))
                     .startsWith(QStringLiteral("Rate 1000 fpm. Speeds as the calculator: ")));
 }
 
@@ -103,7 +104,7 @@ TEST(PlanTexts, AnUnflyablePlanIsFlaggedInItsHeadline)
 
 TEST(PlanTexts, WhatIfsChangeInOneStyleAndOnlyWhatMoves)
 {
-    const TextTable table = WhatIfTable(PlanDescent(WorkedExample, CalculatorModel(), Dot));
+    const TextTable table = WhatIfTable(PlanDescent(WorkedExample, calculatorModel(), Dot));
     EXPECT_EQ(table.Headers, QStringList({"Entries", "TOD (nm)", "Change (nm)"}));
     EXPECT_EQ(table.Rows[0], QStringList({"Your entries", "25.4", ""}));
     EXPECT_EQ(column(table, 0),
@@ -135,7 +136,7 @@ TEST(PlanTexts, DuplicateWindAltitudesAreCalledDuplicates)
 
 TEST(PlanTexts, WindsUsed)
 {
-    EXPECT_EQ(WindsUsedText(PlanDescent(WorkedExample, CalculatorModel(), Dot)),
+    EXPECT_EQ(WindsUsedText(PlanDescent(WorkedExample, calculatorModel(), Dot)),
               QStringLiteral("Wind: 25° at 10 kt at every altitude."));
     PlanOptions o;
     o.Winds = {{2000, 180, 15}, {18000, 265, 55}};
@@ -150,7 +151,7 @@ TEST(PlanTexts, OneUnitWordAndNoThousandsSeparator)
     o.Mach = 0.78;
     o.Winds = {{2000, 180, 15}, {18000, 265, 55}};
     for (const DescentPlan& plan :
-         {PlanDescent(Airliner, o, Dot), PlanDescent(WorkedExample, CalculatorModel(), Dot)}) {
+         {PlanDescent(Airliner, o, Dot), PlanDescent(WorkedExample, calculatorModel(), Dot)}) {
         QString all = PlanText(plan) + headlineText(plan) + WindsUsedText(plan);
         for (double nm : {5.0, 20.0, 60.0, 95.0})
             for (double offsetFt : {-1500.0, 0.0, 1500.0})
@@ -181,7 +182,7 @@ class LateDescentWords : public testing::TestWithParam<LateTextCase>
 TEST_P(LateDescentWords, SayTheRateWhatItMeansAndWhereThePathIsMet)
 {
     const LateTextCase c = GetParam();
-    const DescentPlan plan = PlanDescent(WorkedExample, CalculatorModel(), Dot);
+    const DescentPlan plan = PlanDescent(WorkedExample, calculatorModel(), Dot);
     EXPECT_EQ(lateDescentText(plan, AnswerLateDescent(plan, c.distanceNm, c.altitudeFt)),
               QString::fromUtf8(c.text));
 }
@@ -238,7 +239,7 @@ TEST(PlanTexts, TheLateAnswerComparesWithThePlanAsItIsFlown)
 TEST(PlanTexts, PlanTextHasTheSummaryTheBasisAndBothTablesInAlignedColumns)
 {
     const QStringList lines =
-        PlanText(PlanDescent(WorkedExample, CalculatorModel(), Dot)).split(QLatin1Char('\n'));
+        PlanText(PlanDescent(WorkedExample, calculatorModel(), Dot)).split(QLatin1Char('\n'));
     ASSERT_GE(lines.size(), 22);
     EXPECT_TRUE(lines[0].startsWith(QStringLiteral(
         "Descent from 20000 ft to 10000 ft: top of descent 25.4 nm before the fix, 10:00 to go. "

@@ -18,8 +18,20 @@ namespace {
 
 ReportBlock workedExample(const QString& title)
 {
-    return {title,   "300",  "25",    "10",   "110",   "20000",
-            "10000", "1000", "25.42", "1000", "10000", "10.00"};
+    ReportBlock block;
+    block.title = title;
+    block.entries[Entry::Heading] = QStringLiteral("300");
+    block.entries[Entry::WindDirection] = QStringLiteral("25");
+    block.entries[Entry::WindSpeed] = QStringLiteral("10");
+    block.entries[Entry::AirSpeed] = QStringLiteral("110");
+    block.entries[Entry::StartAltitude] = QStringLiteral("20000");
+    block.entries[Entry::TargetAltitude] = QStringLiteral("10000");
+    block.entries[Entry::DescentRate] = QStringLiteral("1000");
+    block.results[Result::MilesFromTarget] = QStringLiteral("25.42");
+    block.results[Result::VerticalSpeed] = QStringLiteral("1000");
+    block.results[Result::AltitudeToLose] = QStringLiteral("10000");
+    block.results[Result::TimeOfDescent] = QStringLiteral("10.00");
+    return block;
 }
 
 const QByteArray WorkedExampleBlock = "   Fix One\r\n"
@@ -44,25 +56,25 @@ TEST(Report, CreateWritesOneBlockOverAnyOldContent)
 {
     WorkingDirectory dir;
     writeBytes("TOD_Report.txt", "an old report that is longer than nothing");
-    const ReportOutcome outcome =
+    const Outcome<> outcome =
         WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix One"));
-    EXPECT_TRUE(outcome.Saved);
+    EXPECT_TRUE(outcome.ok());
     EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock);
 }
 
 TEST(Report, AddingCreatesAMissingFileThenAppends)
 {
     WorkingDirectory dir;
-    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix One")).Saved);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix One")).ok());
     EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock);
-    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix One")).Saved);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix One")).ok());
     EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock + WorkedExampleBlock);
 }
 
 TEST(Report, EmptyTextsLeaveLabelsAndUnits)
 {
     WorkingDirectory dir;
-    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{}).Saved);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{}).ok());
     const QByteArray bytes = readBytes("TOD_Report.txt");
     EXPECT_EQ(bytes.size(), 394);
     EXPECT_TRUE(bytes.startsWith("   \r\n\r\nHeading............  Deg\r\n"));
@@ -73,10 +85,10 @@ TEST(Report, TextsAreWrittenAsTheyStand)
 {
     WorkingDirectory dir;
     ReportBlock block = workedExample("Fix");
-    block.Heading = "007";
-    block.VerticalSpeed = "1.235E4";
-    block.MilesFromTarget = "25,42";
-    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, block).Saved);
+    block.entries[Entry::Heading] = QStringLiteral("007");
+    block.results[Result::VerticalSpeed] = QStringLiteral("1.235E4");
+    block.results[Result::MilesFromTarget] = QStringLiteral("25,42");
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, block).ok());
     const QByteArray bytes = readBytes("TOD_Report.txt");
     EXPECT_TRUE(bytes.contains("\r\nHeading............ 007 Deg\r\n"));
     EXPECT_TRUE(bytes.contains("\r\nVarelo...... 25,42 Miles From Target\r\n"));
@@ -117,8 +129,7 @@ TEST_P(ReportEncoding, OneFileNeverMixesTwoEncodings)
     if (GetParam().before != Missing)
         writeBytes("TOD_Report.txt", GetParam().before);
     ASSERT_TRUE(
-        WriteReportBlock(GetParam().mode, workedExample(QString::fromUtf8(GetParam().title)))
-            .Saved);
+        WriteReportBlock(GetParam().mode, workedExample(QString::fromUtf8(GetParam().title))).ok());
     EXPECT_EQ(readBytes("TOD_Report.txt"), GetParam().after);
 }
 
@@ -144,17 +155,21 @@ INSTANTIATE_TEST_SUITE_P(
                      Old1252 + blockWithTitle("Z\xfcrich A ? ?")}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Report, AFileThatCannotBeOpenedGivesTheModeMessage)
+TEST(Report, AFileThatCannotBeOpenedSaysWhyAndEachModeHasItsMessage)
 {
     WorkingDirectory dir;
     QDir().mkdir("TOD_Report.txt");
-    const ReportOutcome create = WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock{});
-    EXPECT_FALSE(create.Saved);
-    EXPECT_EQ(create.Message, QStringLiteral("Could Not Find Write.txt File"));
-    EXPECT_FALSE(create.Reason.isEmpty());
-    const ReportOutcome add = WriteReportBlock(ReportMode::AddToExisting, ReportBlock{});
-    EXPECT_FALSE(add.Saved);
-    EXPECT_EQ(add.Message, QStringLiteral("Could Not Find Write.txt"));
+    for (const ReportMode mode : {ReportMode::CreateOverwrite, ReportMode::AddToExisting}) {
+        const Outcome<> written = WriteReportBlock(mode, ReportBlock{});
+        ASSERT_FALSE(written.ok());
+        EXPECT_EQ(written.fault().kind, FailureKind::NotAFile);
+        EXPECT_EQ(written.fault().fileName, QStringLiteral("TOD_Report.txt"));
+        EXPECT_FALSE(written.fault().reason.isEmpty());
+    }
+    EXPECT_EQ(ReportFailureText(ReportMode::CreateOverwrite),
+              QStringLiteral("Could Not Find Write.txt File"));
+    EXPECT_EQ(ReportFailureText(ReportMode::AddToExisting),
+              QStringLiteral("Could Not Find Write.txt"));
 }
 
 // Writing over the report itself where no temporary file can be made would leave it torn.
@@ -165,7 +180,7 @@ TEST(Report, ACreateInAFolderThatRefusesNewFilesKeepsTheOldReport)
     QFile::setPermissions("TOD_Report.txt", QFile::Permissions(0x6666));
     refuseNewFiles(dir.path());
     const auto saved = runUnprivileged(
-        [] { return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).Saved; });
+        [] { return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).ok(); });
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7700));
     if (!saved)
         GTEST_SKIP() << "no unprivileged user to be refused new files";
@@ -181,11 +196,9 @@ TEST(Report, AnAddOnAFullDiskLeavesTheReportAsItWas)
         WorkingDirectory dir;
         writeBytes("TOD_Report.txt", WorkedExampleBlock);
         EXPECT_TRUE(runWithFileSizeLimit(limit, [] {
-            const ReportOutcome outcome =
+            const Outcome<> outcome =
                 WriteReportBlock(ReportMode::AddToExisting, workedExample("Fix Two"));
-            return !outcome.Saved &&
-                   outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
-                   outcome.Reason == QStringLiteral("File too large");
+            return !outcome.ok() && outcome.fault().reason == QStringLiteral("File too large");
         })) << limit;
         EXPECT_EQ(readBytes("TOD_Report.txt"), WorkedExampleBlock) << limit;
         EXPECT_FALSE(QFile::exists("Varelo.lock"));
@@ -197,7 +210,7 @@ TEST(Report, AFullDiskDuringCreateKeepsTheOldReport)
     WorkingDirectory dir;
     writeBytes("TOD_Report.txt", "old");
     EXPECT_FALSE(runWithFileSizeLimit(200, [] {
-        return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).Saved;
+        return WriteReportBlock(ReportMode::CreateOverwrite, workedExample("Fix")).ok();
     }));
     EXPECT_EQ(readBytes("TOD_Report.txt"), QByteArray("old"));
 }
@@ -212,12 +225,12 @@ TEST(Report, AnAddToAReportThatCannotBeReadWritesNothingAndSaysWhy)
                                                 QFile::WriteOther); // 0222: written, never read
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
     const auto refused = runUnprivileged([] {
-        const ReportOutcome outcome =
+        const Outcome<> outcome =
             WriteReportBlock(ReportMode::AddToExisting, workedExample("Z\u00fcrich"));
-        return !outcome.Saved && outcome.Kind == FailureKind::UnknownEncoding &&
-               outcome.FileName == QStringLiteral("TOD_Report.txt") &&
-               outcome.Message == QStringLiteral("Could Not Find Write.txt") &&
-               outcome.Reason == QStringLiteral("Permission denied, so its encoding is unknown");
+        return !outcome.ok() && outcome.fault().kind == FailureKind::UnknownEncoding &&
+               outcome.fault().fileName == QStringLiteral("TOD_Report.txt") &&
+               outcome.fault().reason ==
+                   QStringLiteral("Permission denied, so its encoding is unknown");
     });
     QFile::setPermissions("TOD_Report.txt", QFile::ReadOwner | QFile::WriteOwner);
     if (!refused)
@@ -233,7 +246,7 @@ TEST(Report, ABigAddKilledAtAnyMomentLeavesWholeBlocksOnly)
 {
     WorkingDirectory dir;
     const ReportBlock big = workedExample(QString(263 * 1024, QLatin1Char('T')));
-    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, big).Saved);
+    ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, big).ok());
     const QByteArray one = readBytes("TOD_Report.txt");
     std::mt19937 random(21);
     // Each round waits for one whole add (synced to disk) before it kills the next one at a
@@ -245,7 +258,7 @@ TEST(Report, ABigAddKilledAtAnyMomentLeavesWholeBlocksOnly)
         const pid_t child = fork();
         if (child == 0) {
             for (;;) {
-                WriteReportBlock(ReportMode::AddToExisting, big);
+                static_cast<void>(WriteReportBlock(ReportMode::AddToExisting, big));
                 if (write(done[1], "d", 1) != 1)
                     _exit(1);
             }
@@ -294,14 +307,14 @@ TEST(Report, SummaryLinesOfTheSaveWindow)
         "Altitude to Loose............... 10000 Ft.",
         "Time of Descent................ 10.00 Minutes",
     };
-    for (int i = 0; i < SummaryLineCount; ++i)
-        EXPECT_EQ(lines[std::size_t(i)], QLatin1String(expected[i])) << i;
+    for (std::size_t i = 0; i < SummaryLineCount; ++i)
+        EXPECT_EQ(lines[i], QLatin1String(expected[i])) << i;
 }
 
 TEST(Report, TheDescentRateSummaryRepeatsTheVerticalSpeedResult)
 {
     ReportBlock block = workedExample("Fix");
-    block.DescentRate = "900";
+    block.entries[Entry::DescentRate] = QStringLiteral("900");
     const auto lines = SummaryLines(block);
     EXPECT_EQ(lines[6], QStringLiteral("Descent Rate.................... 1000 Ft. Per Min."));
     const auto empty = SummaryLines(ReportBlock{});

@@ -165,7 +165,7 @@ TEST_F(RouteFileOnDisk, IsKeptWholeWithCrLfAndReadBack)
     EXPECT_TRUE(loadRoute().error.isEmpty()); // no file: no route, nothing to say
     Route route = sampleRoute();
     route.waypoints[0].name = QStringLiteral("\u0391\u0398\u0397"); // Greek: the file becomes UTF-8
-    ASSERT_TRUE(saveRoute(route).Saved);
+    ASSERT_TRUE(saveRoute(route).ok());
     const QByteArray bytes = readBytes(QLatin1String(RouteFileName));
     EXPECT_TRUE(bytes.startsWith("\xEF\xBB\xBF#"));
     EXPECT_TRUE(bytes.contains("\r\ncruise 37000\r\n"));

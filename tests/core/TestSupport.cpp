@@ -16,6 +16,24 @@
 
 namespace testing_support {
 
+QStringList entryAndResultFiles()
+{
+    QStringList files;
+    for (const varelo::EntryRow& row : varelo::EntryRows)
+        files << QString::fromLatin1(row.fileName);
+    for (const varelo::ResultRow& row : varelo::ResultRows)
+        files << QString::fromLatin1(row.fileName);
+    return files;
+}
+
+varelo::EntryValues entriesOf(const QStringList& texts, QChar decimalSeparator)
+{
+    varelo::EntryTexts entries;
+    for (const varelo::EntryRow& row : varelo::EntryRows)
+        entries[row.entry] = texts.value(static_cast<qsizetype>(row.entry));
+    return varelo::ReadEntries(entries, decimalSeparator);
+}
+
 WorkingDirectory::WorkingDirectory() : m_previous(QDir::currentPath())
 {
     QDir::setCurrent(m_dir.path());

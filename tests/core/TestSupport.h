@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Descent.h"
+#include "Entries.h"
+#include "PlanOptions.h"
 
 #include <QByteArray>
 #include <QString>
@@ -47,6 +49,21 @@ inline varelo::DescentInputs inputs(double heading, double windDir, double windS
 inline const QStringList WorkedExampleEntries = {"300",   "25",    "10",  "110",
                                                  "20000", "10000", "1000"};
 inline const varelo::DescentInputs WorkedExample = inputs(300, 25, 10, 110, 20000, 10000, 1000);
+
+/// The eleven files of the calculator's entries and results, in the order they are written.
+QStringList entryAndResultFiles();
+
+/// The entries as the calculator reads them, from texts in field order.
+varelo::EntryValues entriesOf(const QStringList& texts, QChar decimalSeparator);
+
+/// The planner's settings for the calculator's own figures: the model that holds the start
+/// altitude's ground speed, the other settings at their defaults.
+inline varelo::PlanOptions calculatorModel()
+{
+    varelo::PlanOptions options;
+    options.Model = varelo::PlanModel::Constant;
+    return options;
+}
 
 /// What readBytes gives for a name that holds no readable file.
 inline const QByteArray MissingFile = "<missing>";

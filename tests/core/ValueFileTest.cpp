@@ -77,8 +77,8 @@ struct LineCase
     const char* name;
     QByteArray bytes;
     qsizetype maxChars;
-    LineRead::Outcome outcome;
-    const char* text; // UTF-8
+    bool whole;       // else the line goes on past the bound
+    const char* text; // UTF-8, as far as the bound
 };
 
 void PrintTo(const LineCase& c, std::ostream* os)
@@ -94,57 +94,69 @@ protected:
 
 TEST_P(ValueFileReadLine, TakesTheWholeFirstLineUpToTheBound)
 {
-    writeBytes("Entry.txt", GetParam().bytes);
-    const LineRead line = ValueFile("Entry.txt").ReadLine(GetParam().maxChars);
-    EXPECT_EQ(line.Result, GetParam().outcome);
-    EXPECT_EQ(line.Text, QString::fromUtf8(GetParam().text));
-    EXPECT_EQ(line.Reason.isEmpty(), GetParam().outcome == LineRead::Outcome::Read);
+    const LineCase& c = GetParam();
+    writeBytes("Entry.txt", c.bytes);
+    const Outcome<QString> line = ValueFile("Entry.txt").ReadLine(c.maxChars);
+    if (c.whole) {
+        ASSERT_TRUE(line.ok()) << line.fault().reason.toStdString();
+        EXPECT_EQ(*line, QString::fromUtf8(c.text));
+    } else {
+        ASSERT_FALSE(line.ok());
+        EXPECT_EQ(line.fault().kind, FailureKind::TooLong);
+        EXPECT_EQ(line.fault().fileName, QStringLiteral("Entry.txt"));
+        EXPECT_FALSE(line.fault().reason.isEmpty());
+    }
+    // A read with the limit of the old readers keeps the line as far as the bound.
+    EXPECT_EQ(ValueFile("Entry.txt").Read(int(c.maxChars) + 1), QString::fromUtf8(c.text));
 }
 
-using Outcome = LineRead::Outcome;
+constexpr bool Whole = true;
+constexpr bool TooLong = false;
 
 INSTANTIATE_TEST_SUITE_P(
     Fixtures, ValueFileReadLine,
-    testing::Values(
-        LineCase{"Whole", QByteArray("100000.25\r\nnext"), 32767, Outcome::Read, "100000.25"},
-        LineCase{"ExactlyTheBound", QByteArray("12345\r\n"), 5, Outcome::Read, "12345"},
-        LineCase{"OneOverTheBound", QByteArray("123456"), 5, Outcome::TooLong, "12345"},
-        LineCase{"CrDoesNotCount", QByteArray("1\r2\r3\r4\r5\r\n"), 5, Outcome::Read, "12345"},
-        LineCase{"OnlyTheFirstLineCounts", QByteArray("123\r\n") + QByteArray(100000, 'x'), 5,
-                 Outcome::Read, "123"},
-        LineCase{"ZeroByteEndsIt",
-                 QByteArray("12\0"
-                            "34567890",
-                            10),
-                 5, Outcome::Read, "12"},
-        LineCase{"Empty", QByteArray(), 5, Outcome::Read, ""},
-        LineCase{"Utf8CountsCharacters",
-                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"), 5,
-                 Outcome::Read, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
-        LineCase{"Utf8OneOver",
-                 QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6"), 5,
-                 Outcome::TooLong, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
-        // A character beyond the 16-bit range counts two, as a text field counts it.
-        LineCase{"PairAtTheBoundIsNotCut",
-                 QByteArray("\xef\xbb\xbf"
-                            "abcd\xf0\x9f\x98\x80"),
-                 5, Outcome::TooLong, "abcd"},
-        LineCase{"PairWithinTheBound",
-                 QByteArray("\xef\xbb\xbf"
-                            "abc\xf0\x9f\x98\x80"),
-                 5, Outcome::Read, "abc\xf0\x9f\x98\x80"},
-        LineCase{"MarkAlone", QByteArray("\xef\xbb\xbf"), 5, Outcome::Read, ""}),
+    testing::Values(LineCase{"Whole", QByteArray("100000.25\r\nnext"), 32767, Whole, "100000.25"},
+                    LineCase{"ExactlyTheBound", QByteArray("12345\r\n"), 5, Whole, "12345"},
+                    LineCase{"OneOverTheBound", QByteArray("123456"), 5, TooLong, "12345"},
+                    LineCase{"CrDoesNotCount", QByteArray("1\r2\r3\r4\r5\r\n"), 5, Whole, "12345"},
+                    LineCase{"OnlyTheFirstLineCounts",
+                             QByteArray("123\r\n") + QByteArray(100000, 'x'), 5, Whole, "123"},
+                    LineCase{"ZeroByteEndsIt",
+                             QByteArray("12\0"
+                                        "34567890",
+                                        10),
+                             5, Whole, "12"},
+                    LineCase{"Empty", QByteArray(), 5, Whole, ""},
+                    LineCase{"Utf8CountsCharacters",
+                             QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"), 5,
+                             Whole, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+                    LineCase{
+                        "Utf8OneOver",
+                        QByteArray("\xef\xbb\xbf\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5\xce\xb6"),
+                        5, TooLong, "\xce\xb1\xce\xb2\xce\xb3\xce\xb4\xce\xb5"},
+                    // A character beyond the 16-bit range counts two, as a text field counts it.
+                    LineCase{"PairAtTheBoundIsNotCut",
+                             QByteArray("\xef\xbb\xbf"
+                                        "abcd\xf0\x9f\x98\x80"),
+                             5, TooLong, "abcd"},
+                    LineCase{"PairWithinTheBound",
+                             QByteArray("\xef\xbb\xbf"
+                                        "abc\xf0\x9f\x98\x80"),
+                             5, Whole, "abc\xf0\x9f\x98\x80"},
+                    LineCase{"MarkAlone", QByteArray("\xef\xbb\xbf"), 5, Whole, ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ValueFileReadLine, MissingAndUnreadableAreTold)
 {
     WorkingDirectory dir;
-    EXPECT_EQ(ValueFile("Missing.txt").ReadLine(10).Result, Outcome::Missing);
+    const Outcome<QString> missing = ValueFile("Missing.txt").ReadLine(10);
+    ASSERT_FALSE(missing.ok());
+    EXPECT_EQ(missing.fault().kind, FailureKind::Missing);
     writeBytes("Closed.txt", "240");
     QFile::setPermissions("Closed.txt", QFile::Permissions());
     const auto unreadable = runUnprivileged([] {
-        const LineRead line = ValueFile("Closed.txt").ReadLine(10);
-        return line.Result == Outcome::Unreadable && !line.Reason.isEmpty() && line.Text.isEmpty();
+        const Outcome<QString> line = ValueFile("Closed.txt").ReadLine(10);
+        return !line && line.fault().kind == FailureKind::System && !line.fault().reason.isEmpty();
     });
     if (!unreadable)
         GTEST_SKIP() << "no unprivileged user to be refused the file";
@@ -171,11 +183,12 @@ TEST(ValueFileReadLine, AHugeFirstLineIsReadOnlyAsFarAsTheBound)
     const qint64 before = bytesReadSoFar();
     if (before < 0)
         GTEST_SKIP() << "no /proc/self/io to count the bytes read";
-    const LineRead line = ValueFile("HeadingEdit1.txt").ReadLine(32767);
+    const Outcome<QString> line = ValueFile("HeadingEdit1.txt").ReadLine(32767);
     const qint64 read = bytesReadSoFar() - before;
-    EXPECT_EQ(line.Result, Outcome::TooLong);
-    EXPECT_EQ(line.Text.size(), 32767);
+    ASSERT_FALSE(line.ok());
+    EXPECT_EQ(line.fault().kind, FailureKind::TooLong);
     EXPECT_LT(read, 256 * 1024);
+    EXPECT_EQ(ValueFile("HeadingEdit1.txt").Read(32768).size(), 32767);
 }
 
 struct EncodingCase
@@ -200,7 +213,7 @@ protected:
 
 TEST_P(ValueFileEncoding, WritesTheBytesAndReadsTheTextBack)
 {
-    ASSERT_TRUE(ValueFile("Heading.txt").Write(QString::fromUtf8(GetParam().text)).Saved);
+    ASSERT_TRUE(ValueFile("Heading.txt").Write(QString::fromUtf8(GetParam().text)).ok());
     EXPECT_EQ(readBytes("Heading.txt"), GetParam().bytes);
     EXPECT_EQ(ValueFile("Heading.txt").Read(GetParam().limit),
               QString::fromUtf8(GetParam().readBack));
@@ -249,10 +262,10 @@ TEST(ValueFileWrite, WritesExactlyTheValueBytes)
 {
     WorkingDirectory dir;
     writeBytes("Value.txt", "a much longer old value");
-    ASSERT_TRUE(ValueFile("Value.txt").Write(QStringLiteral("Caf\u00e9 \u0178\nx")).Saved);
+    ASSERT_TRUE(ValueFile("Value.txt").Write(QStringLiteral("Caf\u00e9 \u0178\nx")).ok());
     EXPECT_EQ(readBytes("Value.txt"), QByteArray("Caf\xe9 \x9f\r\nx"));
 
-    ASSERT_TRUE(ValueFile("Value.txt").Write(QString()).Saved);
+    ASSERT_TRUE(ValueFile("Value.txt").Write(QString()).ok());
     EXPECT_EQ(readBytes("Value.txt"), QByteArray());
     EXPECT_EQ(ValueFile("Value.txt").Read(6), QString());
 }
@@ -261,7 +274,7 @@ TEST(ValueFileWrite, ADirectoryOfThatNameRefusesTheWrite)
 {
     WorkingDirectory dir;
     QDir().mkdir("Title.txt");
-    EXPECT_FALSE(ValueFile("Title.txt").Write(QStringLiteral("x")).Saved);
+    EXPECT_FALSE(ValueFile("Title.txt").Write(QStringLiteral("x")).ok());
     EXPECT_TRUE(QFileInfo("Title.txt").isDir());
 }
 
@@ -271,7 +284,7 @@ TEST(ValueFileWrite, AReadOnlyFileIsRefusedAndKept)
     writeBytes("Title.txt", "old");
     QFile::setPermissions("Title.txt", QFile::ReadOwner | QFile::ReadOther | QFile::ReadGroup);
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
-    const auto written = runUnprivileged([] { return ValueFile("Title.txt").Write("new").Saved; });
+    const auto written = runUnprivileged([] { return ValueFile("Title.txt").Write("new").ok(); });
     if (!written)
         GTEST_SKIP() << "no unprivileged user to prove read-only refusal";
     EXPECT_FALSE(*written);
@@ -285,7 +298,7 @@ TEST(ValueFileWrite, AFolderThatRefusesNewFilesFailsTheWrite)
     QFile::setPermissions(dir.path(), QFile::Permissions(0x7777));
     refuseNewFiles("locked");
     const auto written =
-        runUnprivileged([] { return ValueFile("locked/New.txt").Write("x").Saved; });
+        runUnprivileged([] { return ValueFile("locked/New.txt").Write("x").ok(); });
     if (!written)
         GTEST_SKIP() << "no unprivileged user to prove the refusal";
     EXPECT_FALSE(*written);
@@ -302,7 +315,7 @@ TEST(ValueFileWrite, AFolderThatRefusesNewFilesKeepsItsWritableFiles)
     QFile::setPermissions("locked/VareloEdit5.txt", QFile::Permissions(0x6666));
     refuseNewFiles("locked");
     const auto written =
-        runUnprivileged([] { return ValueFile("locked/VareloEdit5.txt").Write("30000").Saved; });
+        runUnprivileged([] { return ValueFile("locked/VareloEdit5.txt").Write("30000").ok(); });
     if (!written)
         GTEST_SKIP() << "no unprivileged user to prove the refusal";
     EXPECT_FALSE(*written);
@@ -314,7 +327,7 @@ TEST(ValueFileWrite, AFullDiskIsAFailureAndKeepsTheOldValue)
     WorkingDirectory dir;
     writeBytes("Title.txt", "old value");
     const bool written = runWithFileSizeLimit(
-        100, [] { return ValueFile("Title.txt").Write(QString(1000, QLatin1Char('x'))).Saved; });
+        100, [] { return ValueFile("Title.txt").Write(QString(1000, QLatin1Char('x'))).ok(); });
     EXPECT_FALSE(written);
     EXPECT_EQ(readBytes("Title.txt"), QByteArray("old value"));
 }
@@ -323,7 +336,7 @@ TEST(WriteTextFile, AppendCreatesThenAddsAtTheEnd)
 {
     WorkingDirectory dir;
     for (const char* piece : {"one\n", "two\n"})
-        ASSERT_TRUE(WriteTextFile("Log.txt", QString::fromLatin1(piece), WriteMode::Append).Saved);
+        ASSERT_TRUE(WriteTextFile("Log.txt", QString::fromLatin1(piece), WriteMode::Append).ok());
     EXPECT_EQ(readBytes("Log.txt"), QByteArray("one\r\ntwo\r\n"));
 }
 
@@ -332,10 +345,10 @@ TEST(WriteTextFile, AFullDiskDuringAppendIsReportedWithItsReason)
     WorkingDirectory dir;
     writeBytes("Log.txt", "old\r\n");
     const bool closedWithReason = runWithFileSizeLimit(50, [] {
-        const WriteOutcome outcome =
+        const Outcome<> outcome =
             WriteTextFile("Log.txt", QString(200, QLatin1Char('x')), WriteMode::Append);
-        return !outcome.Saved && outcome.Reason == QStringLiteral("File too large") &&
-               outcome.Kind == FailureKind::NoRoom && outcome.FileName == "Log.txt";
+        return !outcome.ok() && outcome.fault().reason == QStringLiteral("File too large") &&
+               outcome.fault().kind == FailureKind::NoRoom && outcome.fault().fileName == "Log.txt";
     });
     EXPECT_TRUE(closedWithReason);
     EXPECT_EQ(readBytes("Log.txt"), QByteArray("old\r\n"));
@@ -346,10 +359,10 @@ TEST(WriteTextFile, AFailedOpenSaysWhy)
     WorkingDirectory dir;
     QDir().mkdir("Log.txt");
     for (auto mode : {WriteMode::Replace, WriteMode::Append}) {
-        const WriteOutcome outcome = WriteTextFile("Log.txt", "ignored", mode);
-        EXPECT_FALSE(outcome.Saved);
-        EXPECT_FALSE(outcome.Reason.isEmpty());
-        EXPECT_EQ(outcome.Kind, FailureKind::NotAFile);
+        const Outcome<> outcome = WriteTextFile("Log.txt", "ignored", mode);
+        EXPECT_FALSE(outcome.ok());
+        EXPECT_FALSE(outcome.fault().reason.isEmpty());
+        EXPECT_EQ(outcome.fault().kind, FailureKind::NotAFile);
     }
 }
 

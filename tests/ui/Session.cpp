@@ -4,7 +4,6 @@
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "Reach.h"
-#include "Startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -60,10 +59,41 @@ Session::~Session()
     FailedSaveBox::SetSink({});
 }
 
+namespace {
+
+template <class Window> Window* owned(const CalculatorWindow* calculator, const char* name)
+{
+    return calculator->findChild<Window*>(QLatin1String(name), Qt::FindDirectChildrenOnly);
+}
+
+} // namespace
+
+bool Windows::allMade() const
+{
+    return about && entryWarning && calculatorHelp && captionSetup && headingCaption &&
+           saveReport && saveHelp && sampleReport && setupHelp && descentPlanner;
+}
+
+Windows Session::windows() const
+{
+    const CalculatorWindow* c = &m_windows->calculator();
+    return {&m_windows->calculator(),
+            owned<AboutWindow>(c, "AboutWindow"),
+            owned<EntryWarningWindow>(c, "EntryWarningWindow"),
+            owned<TextWindow>(c, "CalculatorHelpWindow"),
+            owned<CaptionSetupWindow>(c, "CaptionSetupWindow"),
+            owned<HeadingCaptionDialog>(c, "HeadingCaptionDialog"),
+            owned<SaveReportWindow>(c, "SaveReportWindow"),
+            owned<TextWindow>(c, "SaveHelpWindow"),
+            owned<TextWindow>(c, "SampleReportWindow"),
+            owned<TextWindow>(c, "SetupHelpWindow"),
+            owned<DescentPlannerWindow>(c, "DescentPlannerWindow")};
+}
+
 void Session::launch()
 {
     m_windows = std::make_unique<WindowSet>();
-    m_windows->calculator->show();
+    m_windows->calculator().show();
 }
 
 void Session::launchAsProgram()
@@ -76,9 +106,9 @@ void Session::launchAsProgram()
 void Session::start()
 {
     launch();
-    activate(m_windows->calculator);
+    activate(calculator());
     // The other windows come right after the calculator's first paint.
-    if (!QTest::qWaitFor([this] { return m_windows->AllCreated(); }))
+    if (!QTest::qWaitFor([this] { return windows().allMade(); }))
         qFatal("the windows after the calculator were not created");
 }
 
@@ -86,7 +116,7 @@ void Session::stop()
 {
     if (!m_windows)
         return;
-    m_windows->calculator->close();
+    m_windows->calculator().close();
     m_windows.reset();
 }
 
@@ -144,6 +174,12 @@ void Session::calculate(const QStringList& entries)
         pressEnter();
     }
     pressEnter();
+}
+
+void Session::setEntries(const QStringList& entries)
+{
+    for (qsizetype i = 0; i < EntryFieldNames.size(); ++i)
+        field(EntryFieldNames[i])->setText(entries.value(i));
 }
 
 QLineEdit* Session::field(const QString& name)

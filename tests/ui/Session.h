@@ -1,8 +1,16 @@
 #pragma once
 
+#include "AboutWindow.h"
+#include "AppState.h"
 #include "CalculatorWindow.h"
+#include "CaptionSetupWindow.h"
+#include "DescentPlannerWindow.h"
 #include "Dialogs.h"
+#include "EntryWarningWindow.h"
+#include "HeadingCaptionDialog.h"
+#include "SaveReportWindow.h"
 #include "TestSupport.h"
+#include "TextWindow.h"
 #include "WindowSet.h"
 
 #include <QByteArray>
@@ -12,6 +20,26 @@
 #include <memory>
 
 class QWidget;
+
+/// The program's windows, found as a user finds them: the calculator, and the others by their
+/// names among the windows it owns. A window not made (yet) is null.
+struct Windows
+{
+    varelo::ui::CalculatorWindow* calculator = nullptr;
+    varelo::ui::AboutWindow* about = nullptr;
+    varelo::ui::EntryWarningWindow* entryWarning = nullptr;
+    varelo::ui::TextWindow* calculatorHelp = nullptr;
+    varelo::ui::CaptionSetupWindow* captionSetup = nullptr;
+    varelo::ui::HeadingCaptionDialog* headingCaption = nullptr;
+    varelo::ui::SaveReportWindow* saveReport = nullptr;
+    varelo::ui::TextWindow* saveHelp = nullptr;
+    varelo::ui::TextWindow* sampleReport = nullptr;
+    varelo::ui::TextWindow* setupHelp = nullptr;
+    varelo::ui::DescentPlannerWindow* descentPlanner = nullptr;
+
+    /// Whether the windows after the calculator have been made.
+    bool allMade() const;
+};
 
 /// One run of the program in a fresh working directory (the core tests' working folder): the
 /// window set as start-up makes it, with error reports, opened documents, file and print
@@ -38,8 +66,10 @@ public:
         start();
     }
 
-    varelo::ui::WindowSet& windows() { return *m_windows; }
-    varelo::ui::CalculatorWindow* calculator() { return m_windows->calculator; }
+    Windows windows() const;
+    varelo::ui::CalculatorWindow* calculator() { return &m_windows->calculator(); }
+    /// The program's state, as the windows see it.
+    varelo::ui::AppState& state() { return m_windows->state(); }
 
     /// Makes `window` the active window and waits until it is.
     static bool activate(QWidget* window);
@@ -55,6 +85,8 @@ public:
     static void pressKey(QKeyCombination key);
     /// Fills the seven entries and presses Enter through them to Calculate and once more.
     void calculate(const QStringList& entries);
+    /// Puts the seven entries into the calculator's fields, as a paste would.
+    void setEntries(const QStringList& entries);
 
     /// The calculator's entry field with that accessible description (its English name, whatever
     /// the captions say).

@@ -6,7 +6,6 @@
 #include "ErrorReport.h"
 #include "FolderLock.h"
 #include "LabelSet.h"
-#include "SavedValues.h"
 #include "TestSupport.h"
 #include "WindowTest.h"
 
@@ -560,8 +559,8 @@ private slots:
         s->calculate(testing_support::WorkedExampleEntries);
         QVERIFY(press(reach::barCommand(s->calculator(), QStringLiteral("Exit Don't Save"))));
         QVERIFY(!s->calculator()->isVisible());
-        for (const SavedValue& v : SavedValues)
-            QCOMPARE(s->bytes(v.FileName), QByteArray());
+        for (const QString& file : testing_support::entryAndResultFiles())
+            QCOMPARE(s->bytes(file), QByteArray());
         s->restart();
         QCOMPARE(
             reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
@@ -717,8 +716,8 @@ private slots:
     void oddFilesUnderTheNamesNeitherBlockNorGetReplaced()
     {
         s->stop(); // which saves the entries
-        for (const SavedValue& v : SavedValues)
-            QFile::remove(s->path(v.FileName));
+        for (const QString& file : testing_support::entryAndResultFiles())
+            QFile::remove(s->path(file));
         QVERIFY(testing_support::makeNode(testing_support::NodeKind::Fifo, s->path("Title.txt")));
         QVERIFY(testing_support::makeNode(testing_support::NodeKind::Fifo,
                                           s->path("HeadingEdit1.txt")));

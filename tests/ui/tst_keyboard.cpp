@@ -42,7 +42,7 @@ class TestKeyboard : public WindowTest
     Q_OBJECT
 
 private:
-    WindowSet& w() { return s->windows(); }
+    Windows w() { return s->windows(); }
 
     QWidget* open(Opened which)
     {
@@ -83,10 +83,11 @@ private:
             ShowWindow(w().about);
             return w().about;
         case Opened::Error:
-            w().entryWarning->Show();
+            w().entryWarning->showMessage();
             return w().entryWarning;
         case Opened::Planner:
-            w().descentPlanner->showPlanFor(testing_support::WorkedExampleEntries);
+            s->setEntries(testing_support::WorkedExampleEntries);
+            w().descentPlanner->open();
             return w().descentPlanner;
         }
         return nullptr;
@@ -193,11 +194,13 @@ private slots:
                         Qt::AltModifier);
         QTRY_COMPARE(
             first->text(),
-            QLatin1String(Label(1).DefaultText)); // a button's Alt letter clicks it shortly after
+            QLatin1String(Label(Caption::Title)
+                              .DefaultText)); // a button's Alt letter clicks it shortly after
         QFile::remove(s->path(QStringLiteral("Title.txt")));
         QTest::keyClick(focused(), AltLetterOf(write->text()).toLower().toLatin1(),
                         Qt::AltModifier);
-        QTRY_COMPARE(s->bytes(QStringLiteral("Title.txt")), QByteArray(Label(1).DefaultText));
+        QTRY_COMPARE(s->bytes(QStringLiteral("Title.txt")),
+                     QByteArray(Label(Caption::Title).DefaultText));
     }
 
     // Tab from the title goes down the window as it is shown: Create before Add, on every visit.

@@ -60,7 +60,9 @@ void writeCaptions(Session& s, const QString& caption, const QString& unit)
 {
     for (const LabelEntry& e : LabelSet) {
         const QString text = QString::fromLatin1(e.FileName).contains(QLatin1String("Target")) ||
-                                     e.Number == 13 || e.Number == 14 || e.Number == 16
+                                     e.caption == Caption::FeetPerMinuteUnit ||
+                                     e.caption == Caption::FeetUnit ||
+                                     e.caption == Caption::MinutesUnit
                                  ? unit
                                  : caption;
         s.write(QLatin1String(e.FileName), "\xEF\xBB\xBF" + text.toUtf8());
@@ -163,7 +165,7 @@ private slots:
     void everyWindowFitsTheScreen()
     {
         const QRect area = s->calculator()->screen()->availableGeometry();
-        WindowSet& w = s->windows();
+        const Windows w = s->windows();
         const QList<QWidget*> windows = {s->calculator(),  w.captionSetup,  w.saveReport,
                                          w.calculatorHelp, w.setupHelp,     w.saveHelp,
                                          w.sampleReport,   w.about,         w.entryWarning,
@@ -178,7 +180,7 @@ private slots:
         auto* first = reach::described<QLineEdit>(w.captionSetup, QStringLiteral("Title.txt"));
         QVERIFY(Session::activate(w.captionSetup));
         first->setFocus();
-        for (int i = 0; i <= LabelCount; ++i)
+        for (std::size_t i = 0; i <= LabelCount; ++i)
             Session::pressTab();
         QCOMPARE(QApplication::focusWidget(), write);
         const auto* viewport =
@@ -216,7 +218,7 @@ private slots:
     // the Calculate button on a first run.
     void screenReadersAreToldWhatEachWindowIs()
     {
-        WindowSet& w = s->windows();
+        const Windows w = s->windows();
         QCOMPARE(QAccessible::queryAccessibleInterface(w.calculator)->role(), QAccessible::Window);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.about)->role(), QAccessible::Dialog);
         QCOMPARE(QAccessible::queryAccessibleInterface(w.entryWarning)->role(),

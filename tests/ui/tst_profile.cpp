@@ -31,6 +31,7 @@
 
 using namespace varelo;
 using namespace varelo::ui;
+using testing_support::calculatorModel;
 
 namespace {
 
@@ -212,7 +213,7 @@ private slots:
     void thePictureDrawsThePathAndTheTopOfDescentWhereThePlanPutsThem()
     {
         openAfterTheWorkedExample();
-        const DescentPlan& plan = page()->plan();
+        const DescentPlan& plan = *s->state().plan();
         for (qreal ratio : {1.0, 2.0}) {
             const QSize size(700, 320);
             const QImage image = picture()->Render(size, ratio);
@@ -256,9 +257,9 @@ private slots:
         QFETCH(double, miles);
         // The rate that puts the top of descent `miles` out at 250 knots, no wind.
         DescentInputs in{0, 0, 0, 250, startFt, targetFt, 1000};
-        const double groundSpeed = ComputeDescent(in, QLatin1Char('.')).GroundSpeed;
+        const double groundSpeed = ComputeDescent(in).GroundSpeed;
         in.DescentRate = (startFt - targetFt) * groundSpeed / 60 / miles;
-        const DescentPlan plan = PlanDescent(in, CalculatorModel(), QLatin1Char('.'));
+        const DescentPlan plan = PlanDescent(in, calculatorModel(), QLatin1Char('.'));
         QCOMPARE(plan.State, PlanState::Ready);
 
         pressF9InTheCalculator(); // the picture's font as the window shows it
@@ -415,7 +416,7 @@ private slots:
     void thePictureMarksTheSlowDownAndKeepsTheFixLabelOffThePath()
     {
         openForTheJet();
-        const DescentPlan& plan = page()->plan();
+        const DescentPlan& plan = *s->state().plan();
         QVERIFY(plan.Flown.SlowsDown);
         const QSize size(760, 330);
         const QImage image = picture()->Render(size, 1);
@@ -450,7 +451,7 @@ private slots:
         QVERIFY2(note.startsWith(QStringLiteral("PlanIsaDeviation.txt: ")), qPrintable(note));
         QVERIFY(note.endsWith(QStringLiteral("; the default is used")));
         QVERIFY(describedLabel("Settings note")->isVisible());
-        const DescentPlan& plan = page()->plan();
+        const DescentPlan& plan = *s->state().plan();
         QCOMPARE(plan.Options.Mach, std::optional<double>(0.78));
         QCOMPARE(plan.Options.Winds.size(), size_t(2));
         QVERIFY(WindsUsedText(plan).startsWith(QStringLiteral("Winds aloft: 250")));
@@ -470,8 +471,8 @@ private slots:
         QCOMPARE(field("Descent Mach")->text(), QStringLiteral("0.78"));
         QCOMPARE(field("ISA deviation")->text(), QString());
         QVERIFY(describedLabel("Settings note")->isVisible());
-        QCOMPARE(page()->plan().Options.Mach, std::optional<double>(0.78));
-        QCOMPARE(page()->plan().Options.IsaDeviationC, 0.0);
+        QCOMPARE(s->state().plan()->Options.Mach, std::optional<double>(0.78));
+        QCOMPARE(s->state().plan()->Options.IsaDeviationC, 0.0);
     }
 
     // A file start-up could not read survives a change of another setting byte for byte, and its
@@ -495,7 +496,7 @@ private slots:
         typeInto("Descent IAS", QStringLiteral("290"));
         QCOMPARE(s->bytes(QStringLiteral("PlanSpeed.txt")), QByteArray("310"));
         QCOMPARE(field("Descent IAS")->text(), QStringLiteral("310"));
-        QCOMPARE(page()->plan().Options.SpeedKt, std::optional<double>(310));
+        QCOMPARE(s->state().plan()->Options.SpeedKt, std::optional<double>(310));
         QVERIFY(describedLabel("Settings note")
                     ->text()
                     .startsWith(QStringLiteral("PlanSpeed.txt was changed by another copy of "
@@ -507,8 +508,8 @@ private slots:
         openForTheJet();
         typeInto("Descent IAS", QStringLiteral("250"));
         QCOMPARE(s->bytes(QStringLiteral("PlanSpeed.txt")), QByteArray("250"));
-        QCOMPARE(page()->plan().Options.SpeedKt, std::optional<double>(250));
-        QVERIFY(!page()->plan().Flown.SlowsDown); // already at the limit speed
+        QCOMPARE(s->state().plan()->Options.SpeedKt, std::optional<double>(250));
+        QVERIFY(!s->state().plan()->Flown.SlowsDown); // already at the limit speed
         typeInto("Wind 1 altitude", QStringLiteral("20000"));
         typeInto("Wind 1 direction", QStringLiteral("0"));
         // Only the setting changed is written: no table yet, no file.
@@ -528,7 +529,7 @@ private slots:
         openForTheJet();
         QCOMPARE(field("Wind 1 altitude")->text(), QStringLiteral("3000"));
         QCOMPARE(field("Wind 1 speed")->text(), QStringLiteral("10.5"));
-        QCOMPARE(page()->plan().Options.SpeedKt, std::optional<double>(250));
+        QCOMPARE(s->state().plan()->Options.SpeedKt, std::optional<double>(250));
     }
 
     void aValueOutOfRangeIsRefusedBesideItsFieldAndKeepsTheLastPlan_data()
@@ -596,7 +597,7 @@ private slots:
 
         // Past the top of descent, 3,000 ft high on the path: the feet above it and a rate.
         typeInto("Distance to the fix now", QStringLiteral("50"));
-        const double pathFt = page()->plan().Flown.Path.front().AltitudeFt; // the fix
+        const double pathFt = s->state().plan()->Flown.Path.front().AltitudeFt; // the fix
         QVERIFY(pathFt == 3000);
         typeInto("Altitude now", QStringLiteral("25000"));
         QVERIFY2(answer->text().contains(QStringLiteral("ft above the planned path")),
@@ -669,7 +670,7 @@ private slots:
         openAfterTheWorkedExample();
         QVERIFY(press(button("Copy")));
         const QString text = QApplication::clipboard()->text();
-        QCOMPARE(text, PlanText(page()->plan()));
+        QCOMPARE(text, PlanText(*s->state().plan()));
         QVERIFY(text.contains(QStringLiteral("Top of descent          20000           25.4")));
         QVERIFY(text.contains(QStringLiteral("Rate 1200 fpm (200 higher)")));
         QCOMPARE(describedLabel("Copy, save and print")->text(),
@@ -812,7 +813,7 @@ private slots:
             QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), field->metaObject()->className());
         }
         QAccessibleInterface* drawing = QAccessible::queryAccessibleInterface(picture());
-        QCOMPARE(drawing->text(QAccessible::Description), summaryText(page()->plan()));
+        QCOMPARE(drawing->text(QAccessible::Description), summaryText(*s->state().plan()));
         QAccessibleTableInterface* card =
             QAccessible::queryAccessibleInterface(table("Descent card"))->tableInterface();
         QVERIFY(card);

@@ -78,8 +78,12 @@ private:
 
     QByteArray block(const QString& title, const QStringList& entries, const QStringList& results)
     {
-        const ReportBlock b{title,      entries[0], entries[1], entries[2], entries[3], entries[4],
-                            entries[5], entries[6], results[0], results[1], results[2], results[3]};
+        ReportBlock b;
+        b.title = title;
+        for (const EntryRow& row : EntryRows)
+            b.entries[row.entry] = entries[qsizetype(row.entry)];
+        for (const ResultRow& row : ResultRows)
+            b.results[row.result] = results[qsizetype(row.result)];
         return FormatReportBlock(b).toLatin1().replace("\n", "\r\n");
     }
 

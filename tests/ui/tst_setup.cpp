@@ -24,14 +24,14 @@ class TestSetup : public WindowTest
 
 private:
     CaptionSetupWindow* setup() { return s->windows().captionSetup; }
-    // The edit of caption n, by the file it writes, and the caption of its row.
-    QLineEdit* edit(int number)
+    // The edit of a caption, by the file it writes, and the caption of its row.
+    QLineEdit* edit(Caption which)
     {
-        return reach::described<QLineEdit>(setup(), QLatin1String(Label(number).FileName));
+        return reach::described<QLineEdit>(setup(), QLatin1String(Label(which).FileName));
     }
-    QLabel* caption(int number)
+    QLabel* caption(Caption which)
     {
-        return reach::described<QLabel>(setup(), QLatin1String(Label(number).FileName) +
+        return reach::described<QLabel>(setup(), QLatin1String(Label(which).FileName) +
                                                      QStringLiteral(" caption"));
     }
     QPushButton* writeButton()
@@ -85,8 +85,8 @@ private slots:
         QVERIFY(press(
             reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(setup()->isVisible());
-        for (int n = 1; n <= LabelCount; ++n)
-            QCOMPARE(edit(n)->text(), QString());
+        for (const LabelEntry& e : LabelSet)
+            QCOMPARE(edit(e.caption)->text(), QString());
         QCOMPARE(shown(restoreButton()), QStringLiteral("Click This Button to Create Labels"));
         QCOMPARE(shown(writeButton()), QStringLiteral("Then Click this Button"));
         QVERIFY(!restartNotice()->isVisible());
@@ -128,8 +128,8 @@ private slots:
         s->write("Errors.txt", "Later:");
         s->write("RestoreAllLabels.txt", "Later");
         openSetup();
-        QCOMPARE(edit(1)->text(), QStringLiteral("Mein Titel"));
-        QCOMPARE(edit(21)->text(), QString());
+        QCOMPARE(edit(Caption::Title)->text(), QStringLiteral("Mein Titel"));
+        QCOMPARE(edit(Caption::RestoreButton)->text(), QString());
         QCOMPARE(errorCaption()->text(), QStringLiteral("Fehler:"));
         QCOMPARE(shown(restoreButton()), QString());
     }
@@ -145,12 +145,12 @@ private slots:
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Title"))->text(),
                  QString(title45.left(39)));
         openSetup();
-        QCOMPARE(edit(1)->text(), QString(title45));
+        QCOMPARE(edit(Caption::Title)->text(), QString(title45));
         QCOMPARE(reach::described<QLabel>(s->calculator(), QStringLiteral("Miles From Target unit"))
                      ->text(),
                  QString(miles50.left(44)));
         // Setup reads as much as the calculator, so that a write never shortens it.
-        QCOMPARE(edit(12)->text(), QString(miles50.left(44)));
+        QCOMPARE(edit(Caption::MilesUnit)->text(), QString(miles50.left(44)));
         QCOMPARE(
             reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
                 ->text(),
@@ -167,8 +167,8 @@ private slots:
     void anAllEmptyWriteLeadsBackToTheFirstRun()
     {
         restoreAndWrite();
-        for (int n = 1; n <= LabelCount; ++n)
-            edit(n)->clear();
+        for (const LabelEntry& e : LabelSet)
+            edit(e.caption)->clear();
         QVERIFY(press(writeButton()));
         for (const LabelEntry& e : LabelSet)
             QCOMPARE(s->bytes(e.FileName), QByteArray());
@@ -215,15 +215,15 @@ private slots:
                  QStringLiteral("Hit Enter Again to Calculate:"));
         QCOMPARE(reach::described<QPushButton>(f, QStringLiteral("Calculate"))->text(),
                  QStringLiteral("Calculate"));
-        QCOMPARE(edit(1)->text(), QStringLiteral("     When to Varelo "));
-        QCOMPARE(caption(1)->text(), QStringLiteral("When to Varelo "));
-        QCOMPARE(caption(12)->text(), QStringLiteral("Miles From Target:"));
-        QCOMPARE(caption(15)->text(), QStringLiteral("Calculate Button:"));
-        QCOMPARE(caption(17)->text(), QStringLiteral("Time of Descent:"));
+        QCOMPARE(edit(Caption::Title)->text(), QStringLiteral("     When to Varelo "));
+        QCOMPARE(caption(Caption::Title)->text(), QStringLiteral("When to Varelo "));
+        QCOMPARE(caption(Caption::MilesUnit)->text(), QStringLiteral("Miles From Target:"));
+        QCOMPARE(caption(Caption::CalculateButton)->text(), QStringLiteral("Calculate Button:"));
+        QCOMPARE(caption(Caption::TimeOfDescent)->text(), QStringLiteral("Time of Descent:"));
         QCOMPARE(errorCaption()->text(), QStringLiteral("Fehler:"));
         QVERIFY(!restartNotice()->isVisibleTo(setup()));
         for (const LabelEntry& e : LabelSet)
-            QCOMPARE(QFile::exists(s->path(e.FileName)), e.Number == 19);
+            QCOMPARE(QFile::exists(s->path(e.FileName)), e.caption == Caption::Errors);
     }
 
     // Translating the captions is why they are files: what is typed comes back, in whatever
@@ -236,7 +236,8 @@ private slots:
         restoreAndWrite();
         QVERIFY(Session::waitActive(setup()));
         for (const auto& [number, text] :
-             {std::pair{2, greek}, std::pair{3, cyrillic}, std::pair{8, japanese}}) {
+             {std::pair{Caption::Heading, greek}, std::pair{Caption::WindSpeed, cyrillic},
+              std::pair{Caption::DescentRate, japanese}}) {
             edit(number)->setFocus();
             edit(number)->selectAll();
             s->type(text);
@@ -260,7 +261,7 @@ private slots:
                      ->text(),
                  japanese);
         openSetup();
-        QCOMPARE(edit(2)->text(), greek);
+        QCOMPARE(edit(Caption::Heading)->text(), greek);
     }
 
     // Two copies writing their captions at once would leave a mix of both.
@@ -290,12 +291,12 @@ private slots:
         QVERIFY(press(
             reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
         QVERIFY(Session::waitActive(setup()));
-        QTest::mouseClick(edit(2), Qt::LeftButton);
+        QTest::mouseClick(edit(Caption::Heading), Qt::LeftButton);
         QApplication::clipboard()->setText(QStringLiteral("Kurs:\nSecond line"));
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(edit(2)->text(), QStringLiteral("Kurs:"));
+        QCOMPARE(edit(Caption::Heading)->text(), QStringLiteral("Kurs:"));
 
-        QTest::mouseDClick(caption(2), Qt::LeftButton);
+        QTest::mouseDClick(caption(Caption::Heading), Qt::LeftButton);
         HeadingCaptionDialog* dialog = this->dialog();
         QVERIFY(Session::waitActive(dialog));
         QTest::mouseClick(newCaptionField(), Qt::LeftButton);
@@ -309,7 +310,7 @@ private slots:
     {
         QVERIFY(press(
             reach::menuCommand(s->calculator(), QStringLiteral("File"), QStringLiteral("Set Up"))));
-        QTest::mouseDClick(caption(2), Qt::LeftButton);
+        QTest::mouseDClick(caption(Caption::Heading), Qt::LeftButton);
         HeadingCaptionDialog* dialog = this->dialog();
         QVERIFY(dialog->isVisible());
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Lable Change "));
@@ -319,19 +320,20 @@ private slots:
 
         newCaptionField()->setText(QStringLiteral("Kurs:"));
         QVERIFY(press(reach::named<QPushButton>(dialog, QStringLiteral("Button1"))));
-        QCOMPARE(caption(2)->text(), QStringLiteral("Kurs:"));
+        QCOMPARE(caption(Caption::Heading)->text(), QStringLiteral("Kurs:"));
         QVERIFY(dialog->isVisible());
         QCOMPARE(reach::described<QLabel>(dialog, QStringLiteral("Caption to change"))->text(),
                  QStringLiteral("Descent Heading:"));
-        QCOMPARE(edit(2)->text(), QString());
+        QCOMPARE(edit(Caption::Heading)->text(), QString());
         QCOMPARE(
             reach::described<QLabel>(s->calculator(), QStringLiteral("Descent Heading caption"))
                 ->text(),
             QString());
         QVERIFY(!QFile::exists(s->path("Heading.txt")));
 
-        QTest::mouseDClick(caption(4), Qt::LeftButton); // other captions do nothing
-        QTest::mouseDClick(caption(2), Qt::LeftButton);
+        QTest::mouseDClick(caption(Caption::WindDirection),
+                           Qt::LeftButton); // other captions do nothing
+        QTest::mouseDClick(caption(Caption::Heading), Qt::LeftButton);
         QCOMPARE(reach::described<QLabel>(dialog, QStringLiteral("Caption to change"))->text(),
                  QStringLiteral("Kurs:"));
     }

@@ -123,7 +123,7 @@ private:
         const QSize size(700, 320);
         const QImage image = picture->Render(size, 1);
         const ProfileLayout layout =
-            LayOutProfile(planner()->plan(), QRectF(QPoint(0, 0), size), picture->font());
+            LayOutProfile((*s->state().plan()), QRectF(QPoint(0, 0), size), picture->font());
         return image.pixelColor(layout.At(distanceNm, altitudeFt).toPoint());
     }
 

@@ -67,7 +67,7 @@ private slots:
 
     void eachCommandShowsItsWindowAndEachCloseHidesIt()
     {
-        WindowSet& w = s->windows();
+        const Windows w = s->windows();
         struct Case
         {
             std::function<void()> show;
@@ -177,7 +177,7 @@ private slots:
     // lets the program end with the calculator.
     void onlyTheSaveWindowStacksAgainstTheCalculator()
     {
-        WindowSet& w = s->windows();
+        const Windows w = s->windows();
         QVERIFY(press(reach::described<QPushButton>(w.calculator, QStringLiteral("Calculate"))));
         QVERIFY(press(reach::named<QPushButton>(w.calculator, QStringLiteral("Save to Disk"))));
         QVERIFY(Session::waitActive(w.saveReport));
@@ -262,7 +262,7 @@ private slots:
     // it, or a name of its own where nothing visible says what it is.
     void everyFieldAndButtonHasAnAccessibleName()
     {
-        WindowSet& w = s->windows();
+        const Windows w = s->windows();
         for (QWidget* window : QList<QWidget*>{
                  w.about, w.entryWarning, w.calculatorHelp, w.captionSetup, w.headingCaption,
                  w.saveReport, w.saveHelp, w.sampleReport, w.setupHelp, w.descentPlanner})
@@ -324,12 +324,12 @@ private slots:
         s = std::make_unique<Session>();
         s->write("Title.txt", "Mein Titel");
         s->launch();
-        WindowSet& w = s->windows();
-        QVERIFY(!w.AllCreated());
+        QVERIFY(!s->windows().allMade());
         QVERIFY(press(
-            reach::menuCommand(w.calculator, QStringLiteral("File"),
+            reach::menuCommand(s->calculator(), QStringLiteral("File"),
                                QStringLiteral("Set Up")))); // the first input, before any paint
-        QVERIFY(w.AllCreated());
+        const Windows w = s->windows();
+        QVERIFY(w.allMade());
         QVERIFY(w.captionSetup->isVisible());
         QCOMPARE(reach::described<QLineEdit>(w.captionSetup, QStringLiteral("Title.txt"))->text(),
                  QStringLiteral("Mein Titel"));
@@ -360,7 +360,7 @@ private slots:
                          QStringLiteral("275"));
         QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
                  QStringLiteral("275"));
-        QVERIFY(s->windows().AllCreated());
+        QVERIFY(s->windows().allMade());
         QVERIFY(Session::activate(f));
         QCOMPARE(reach::named<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
                  QStringLiteral("275"));
@@ -396,8 +396,8 @@ private slots:
         s.reset();
         s = std::make_unique<Session>();
         s->launch();
-        QVERIFY(!s->windows().AllCreated());
-        QTRY_VERIFY(s->windows().AllCreated());
+        QVERIFY(!s->windows().allMade());
+        QTRY_VERIFY(s->windows().allMade());
     }
 };
 

@@ -9,7 +9,7 @@
 
 namespace varelo::ui {
 
-AboutWindow::AboutWindow(const WindowSet&, QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
+AboutWindow::AboutWindow(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("AboutWindow"));
     setWindowTitle(QStringLiteral("About"));

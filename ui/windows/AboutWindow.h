@@ -6,14 +6,12 @@
 
 namespace varelo::ui {
 
-class WindowSet;
-
 /// The product's name, date and version.
 class AboutWindow : public BuiltWhenShown<QWidget>
 {
     Q_OBJECT
 public:
-    AboutWindow(const WindowSet& windows, QWidget* owner);
+    explicit AboutWindow(QWidget* owner);
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -1,23 +1,14 @@
 #include "CalculatorWindow.h"
 
-#include "AboutWindow.h"
+#include "AppState.h"
 #include "CalculatorLayout.h"
-#include "CaptionSetupWindow.h"
 #include "Controls.h"
-#include "DescentPlannerWindow.h"
 #include "Desktop.h"
 #include "Dialogs.h"
-#include "EntryCheck.h"
-#include "EntryWarningWindow.h"
 #include "ErrorReport.h"
 #include "Failure.h"
 #include "FolderLock.h"
-#include "NumberText.h"
-#include "SaveReportWindow.h"
-#include "SimulatorLink.h"
-#include "TextWindow.h"
 #include "Version.h"
-#include "WindowSet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -35,97 +26,54 @@ namespace {
 
 namespace Design = CalculatorLayout;
 
-// The entry fields' limit, QLineEdit's own; the kept entries are read to it.
-constexpr int EntryMaxChars = 32767;
-
 // The menu bar's height is known only once the font system has started; until then the window
 // keeps room for a usual one.
 constexpr int UnmeasuredMenuBarPx = 24;
 
 const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
 
-// What leaving an entry field does.
-enum class OnLeave {
-    Mark,    // marks a doubtful value red or yellow
-    Nothing, // the target altitude is never checked
-    Prompt   // the last field: Enter again calculates
-};
+// Where each row stands, from top to bottom: the entries in field order, then the results.
+constexpr std::array<int, EntryCount> EntryTops = {81, 115, 149, 183, 217, 251, 285};
+constexpr std::array<int, ResultCount> ResultTops = {422, 446, 469, 491};
 
-// The entry rows from top to bottom, in the order the entries are converted and kept.
-struct EntryRow
+int topOf(Entry entry)
 {
-    const char* AccessibleName; // what a screen reader announces while the caption is empty
-    int CaptionLabel;           // the caption's number in the label set
-    Entry Kind;
-    OnLeave Leave;
-    int Top;
-};
+    return EntryTops[static_cast<std::size_t>(entry)];
+}
 
-// clang-format off
-constexpr std::array<EntryRow, SavedEntryCount> EntryRows = {{
-    {"Descent Heading",      2, Entry::Heading,        OnLeave::Mark,    81},
-    {"Wind Direction",       4, Entry::WindDirection,  OnLeave::Mark,    115},
-    {"Wind Speed",           3, Entry::WindSpeed,      OnLeave::Mark,    149},
-    {"Indicated Air Speed",  5, Entry::AirSpeed,       OnLeave::Mark,    183},
-    {"Start Altitude",       6, Entry::StartAltitude,  OnLeave::Mark,    217},
-    {"Target Altitude",      7, Entry::TargetAltitude, OnLeave::Nothing, 251},
-    {"Desired Descent Rate", 8, Entry::DescentRate,    OnLeave::Prompt,  285},
-}};
-
-// The result rows from top to bottom, in the order the results are kept.
-struct ResultRow
+int topOf(Result result)
 {
-    const char* AccessibleDescription; // what the figure is
-    int CaptionLabel;
-    int UnitLabel;
-    int Top;
-};
-
-constexpr std::array<ResultRow, ResultCount> ResultRows = {{
-    {"Miles From Target", 9,  12, 422},
-    {"Vertical Speed",    10, 13, 446},
-    {"Altitude to Lose",  11, 14, 469},
-    {"Time of Descent",   17, 16, 491},
-}};
-// clang-format on
+    return ResultTops[static_cast<std::size_t>(result)];
+}
 
 // What Take Entries puts into the entry fields: the simulator's figures, rounded as a pilot
 // reads them. The target altitude and the descent rate stay the user's.
 struct TakenEntry
 {
-    std::size_t Row;
-    StateFigure Figure;
-    double Step;    // the figure rounded to a multiple of this
-    bool Direction; // a direction from 1 to 360, north as 360
+    Entry entry;
+    StateFigure figure;
+    double step;    // the figure rounded to a multiple of this
+    bool direction; // a direction from 1 to 360, north as 360
 };
 
 constexpr std::array<TakenEntry, 5> TakenEntries = {{
-    {0, &AircraftState::trackDegTrue, 1, true},
-    {1, &AircraftState::windFromDegTrue, 1, true},
-    {2, &AircraftState::windSpeedKt, 1, false},
-    {3, &AircraftState::indicatedAirspeedKt, 1, false},
-    {4, &AircraftState::altitudeFt, 10, false},
+    {Entry::Heading, &AircraftState::trackDegTrue, 1, true},
+    {Entry::WindDirection, &AircraftState::windFromDegTrue, 1, true},
+    {Entry::WindSpeed, &AircraftState::windSpeedKt, 1, false},
+    {Entry::AirSpeed, &AircraftState::indicatedAirspeedKt, 1, false},
+    {Entry::StartAltitude, &AircraftState::altitudeFt, 10, false},
 }};
 
 // The entry's digits for a figure: the fields take no sign, so nothing below zero.
-QString takenText(const TakenEntry& entry, double value)
+QString takenText(const TakenEntry& taken, double value)
 {
-    double rounded = std::round(value / entry.Step) * entry.Step;
-    if (entry.Direction) {
+    double rounded = std::round(value / taken.step) * taken.step;
+    if (taken.direction) {
         rounded = std::fmod(rounded, 360);
         if (rounded <= 0)
             rounded += 360;
     }
     return QString::number(std::max(rounded, 0.0), 'f', 0);
-}
-
-constexpr int TitleLabel = 1;
-constexpr int CalculateLabel = 15;
-constexpr int PromptLabel = 18;
-
-QString textOf(const Captions& captions, int labelNumber)
-{
-    return captions[LabelIndex(labelNumber)];
 }
 
 CalculatorLayout::WidthAt widest(const QList<const QLabel*>& labels)
@@ -179,8 +127,19 @@ QString nameFrom(const QString& caption, const char* fallback)
 bool rightToLeft(const Captions& captions)
 {
     return std::any_of(EntryRows.begin(), EntryRows.end(), [&captions](const EntryRow& row) {
-        return textOf(captions, row.CaptionLabel).isRightToLeft();
+        return captions[row.caption].isRightToLeft();
     });
+}
+
+// What the failed-save box says when the entries and results were not all kept.
+QString notKeptMessage(const AppState::Kept& kept)
+{
+    if (!kept.written)
+        return QStringLiteral("Not saved: %1 could not be written (%2)")
+            .arg(QDir::current().absoluteFilePath(kept.written.fault().fileName),
+                 kept.written.fault().reason);
+    return QStringLiteral("Entries not saved: %1 could not be loaded (%2)")
+        .arg(kept.entriesLoaded.fault().fileName, kept.entriesLoaded.fault().reason);
 }
 
 QLabel* makeRowLabel(QWidget* parent, const QString& description, const QColor& colour,
@@ -193,15 +152,13 @@ QLabel* makeRowLabel(QWidget* parent, const QString& description, const QColor& 
 
 } // namespace
 
-CalculatorWindow::CalculatorWindow(const WindowSet& windows) : m_windows(windows)
+CalculatorWindow::CalculatorWindow(AppState& state) : m_state(state)
 {
     setObjectName(QStringLiteral("CalculatorWindow"));
     setWindowTitle(QLatin1String(ProgramTitle));
-    // What the calculator shows is read as it is made; the controls that show it are made when
-    // it is first shown.
-    ErrorReport::Run([this] {
-        m_kept = KeptAtStart{LoadCaptions(CaptionReader::Calculator), LoadEntries(EntryMaxChars)};
-    });
+    // Its captions are read as it is made; the controls that show them and the entries are made
+    // when it is first shown.
+    ErrorReport::Run([this] { m_keptCaptions = LoadCaptions(CaptionReader::Calculator); });
     m_keptStayOnTop = LoadStayOnTop();
     SetStayOnTop(this, m_keptStayOnTop);
     // The design size until the controls are made and laid out from their texts.
@@ -239,7 +196,7 @@ void CalculatorWindow::ensureBuilt()
     connectHandlers();
     showKeptTexts();
     // The heading kept from the last run is selected, so the first figure typed replaces it.
-    EnterField(m_entryFields[0]);
+    EnterField(m_entryFields[Entry::Heading]);
     // Laid out once its captions are known; later changes of a text lay it out anew.
     layOut();
     if (isVisible()) {
@@ -279,17 +236,17 @@ void CalculatorWindow::buildControls()
         client, QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
         Tahoma(13), {}, Qt::AlignCenter);
 
-    for (std::size_t row = 0; row < EntryRows.size(); ++row) {
-        const QString name = QLatin1String(EntryRows[row].AccessibleName);
-        m_entryCaptions[row] = makeRowLabel(client, name + QStringLiteral(" caption"), {},
-                                            Qt::AlignRight | Qt::AlignVCenter);
+    for (const EntryRow& row : EntryRows) {
+        const QString name = QLatin1String(row.accessibleName);
+        m_entryCaptions[row.entry] = makeRowLabel(client, name + QStringLiteral(" caption"), {},
+                                                  Qt::AlignRight | Qt::AlignVCenter);
         auto* field = new DigitEdit(client);
         field->setAccessibleName(name);
         field->setAccessibleDescription(name); // what the field is, in any language
         field->setFont(Tahoma(Design::RowTextPx));
         field->setAttribute(Qt::WA_InputMethodEnabled, false); // typed digits only
         SetFieldColour(field, Colour::ButtonFace());
-        m_entryFields[row] = field;
+        m_entryFields[row.entry] = field;
     }
 
     m_calculatePrompt =
@@ -302,14 +259,14 @@ void CalculatorWindow::buildControls()
     m_saveButton = MakeButton(client, QStringLiteral("Save to Disk"), Tahoma(Design::PromptTextPx));
     m_saveButton->hide();
 
-    for (std::size_t row = 0; row < ResultRows.size(); ++row) {
-        const QString what = QLatin1String(ResultRows[row].AccessibleDescription);
-        ResultRowControls& result = m_results[row];
-        result.Caption = makeRowLabel(client, what + QStringLiteral(" caption"), {},
+    for (const ResultRow& row : ResultRows) {
+        const QString what = QLatin1String(row.accessibleDescription);
+        ResultRowControls& result = m_results[row.result];
+        result.caption = makeRowLabel(client, what + QStringLiteral(" caption"), {},
                                       Qt::AlignRight | Qt::AlignVCenter);
         // A label's accessible name is its text, the figure; the description says what it is.
-        result.Value = makeRowLabel(client, what, Colour::Blue, Qt::AlignRight | Qt::AlignVCenter);
-        result.Unit = makeRowLabel(client, what + QStringLiteral(" unit"), {},
+        result.value = makeRowLabel(client, what, Colour::Blue, Qt::AlignRight | Qt::AlignVCenter);
+        result.unit = makeRowLabel(client, what + QStringLiteral(" unit"), {},
                                    Qt::AlignLeft | Qt::AlignVCenter);
     }
 
@@ -336,14 +293,14 @@ void CalculatorWindow::buildMenu()
     m_stayOnTopAction = file->addAction(QStringLiteral("S&tay on Top"));
     m_stayOnTopAction->setCheckable(true);
     m_stayOnTopAction->setChecked(m_keptStayOnTop);
-    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
     QMenu* about = bar->addMenu(QStringLiteral("&About"));
     m_aboutAction = about->addAction(QStringLiteral("&About"));
-    m_profileAction = AddBarAction(this, QStringLiteral("&Profile"));
+    m_profileAction = addBarAction(QStringLiteral("&Profile"));
     m_profileAction->setShortcut(Qt::Key_F9);
-    m_clearAllBarAction = AddBarAction(this, QStringLiteral("&Clear All"));
-    m_exitDontSaveBarAction = AddBarAction(this, QStringLiteral("&Exit Don't Save"));
+    m_clearAllBarAction = addBarAction(QStringLiteral("&Clear All"));
+    m_exitDontSaveBarAction = addBarAction(QStringLiteral("&Exit Don't Save"));
     buildSimulatorMenu();
 }
 
@@ -364,10 +321,12 @@ void CalculatorWindow::buildSimulatorMenu()
 
 void CalculatorWindow::connectHandlers()
 {
-    // Enter in a field goes on to the next control, as Tab does.
-    for (DigitEdit* field : m_entryFields) {
+    // Enter in a field goes on to the next control, as Tab does; what is typed is the state's.
+    for (const EntryRow& row : EntryRows) {
+        DigitEdit* field = m_entryFields[row.entry];
         field->installEventFilter(this);
-        connect(field, &QLineEdit::textChanged, this, &CalculatorWindow::handOnCalculation);
+        connect(field, &QLineEdit::textChanged, this,
+                [this, entry = row.entry](const QString& text) { m_state.setEntry(entry, text); });
     }
     // A caption or result whose width changed asks the client area for a new layout.
     m_client->installEventFilter(this);
@@ -392,8 +351,9 @@ void CalculatorWindow::connectHandlers()
         {m_disconnectAction, &CalculatorWindow::onDisconnect}};
     for (const auto& [action, handler] : commands)
         connect(action, &QAction::triggered, this, Handler(this, handler));
-    connect(&m_windows.simulatorLink(), &SimulatorLink::statusChanged, this,
-            &CalculatorWindow::showLinkStatus);
+    connect(&m_state, &AppState::calculated, this, &CalculatorWindow::showResults);
+    connect(&m_state, &AppState::cleared, this, &CalculatorWindow::showCleared);
+    connect(&m_state, &AppState::linkStateChanged, this, &CalculatorWindow::showLinkStatus);
     connect(m_stayOnTopAction, &QAction::toggled, this,
             [this](bool on) { ErrorReport::Run([this, on] { onStayOnTop(on); }); });
 }
@@ -404,9 +364,9 @@ void CalculatorWindow::layOut()
     for (const QLabel* caption : m_entryCaptions)
         entryCaptions << caption;
     for (const ResultRowControls& row : m_results) {
-        resultCaptions << row.Caption;
-        results << row.Value;
-        units << row.Unit;
+        resultCaptions << row.caption;
+        results << row.value;
+        units << row.unit;
     }
     const CalculatorLayout::Columns columns = CalculatorLayout::LayOut(
         {widest(entryCaptions), widest(resultCaptions), widest(results), widest(units),
@@ -420,25 +380,25 @@ void CalculatorWindow::layOut()
         control->setGeometry(mirrored ? width - left - w : left, top, w, h);
     };
 
-    for (std::size_t row = 0; row < EntryRows.size(); ++row) {
-        const int top = EntryRows[row].Top;
-        setTextPx(m_entryCaptions[row], columns.EntryTextPx);
-        place(m_entryCaptions[row], Design::EntryMargin, top,
+    for (const EntryRow& row : EntryRows) {
+        const int top = topOf(row.entry);
+        setTextPx(m_entryCaptions[row.entry], columns.EntryTextPx);
+        place(m_entryCaptions[row.entry], Design::EntryMargin, top,
               columns.Entry.CaptionRight - Design::EntryMargin, Design::FieldHeight);
-        place(m_entryFields[row], columns.Entry.FieldLeft, top, Design::FieldWidth,
+        place(m_entryFields[row.entry], columns.Entry.FieldLeft, top, Design::FieldWidth,
               Design::FieldHeight);
     }
     const CalculatorLayout::ResultColumns& result = columns.Result;
-    for (std::size_t row = 0; row < ResultRows.size(); ++row) {
-        const int top = ResultRows[row].Top;
-        const ResultRowControls& controls = m_results[row];
-        for (QLabel* label : {controls.Caption, controls.Value, controls.Unit})
+    for (const ResultRow& row : ResultRows) {
+        const int top = topOf(row.result);
+        const ResultRowControls& controls = m_results[row.result];
+        for (QLabel* label : {controls.caption, controls.value, controls.unit})
             setTextPx(label, columns.ResultTextPx);
-        place(controls.Caption, Design::ResultMargin, top,
+        place(controls.caption, Design::ResultMargin, top,
               result.CaptionRight - Design::ResultMargin, Design::ResultHeight);
-        place(controls.Value, result.ResultLeft, top, result.ResultRight - result.ResultLeft,
+        place(controls.value, result.ResultLeft, top, result.ResultRight - result.ResultLeft,
               Design::ResultHeight);
-        place(controls.Unit, result.UnitLeft, top, width - result.UnitLeft - Design::ResultMargin,
+        place(controls.unit, result.UnitLeft, top, width - result.UnitLeft - Design::ResultMargin,
               Design::ResultHeight);
     }
     setTextPx(m_calculatePrompt, columns.PromptTextPx);
@@ -467,22 +427,22 @@ void CalculatorWindow::layOut()
 void CalculatorWindow::applyCaptions(const Captions& captions)
 {
     ensureBuilt();
-    const QString title = textOf(captions, TitleLabel);
+    const QString& title = captions[Caption::Title];
     m_title->setText(title.isEmpty() ? QString::fromLatin1(NoLabelsTitle) : title);
-    for (std::size_t row = 0; row < EntryRows.size(); ++row)
-        m_entryCaptions[row]->setText(textOf(captions, EntryRows[row].CaptionLabel));
-    for (std::size_t row = 0; row < ResultRows.size(); ++row) {
-        m_results[row].Caption->setText(textOf(captions, ResultRows[row].CaptionLabel));
-        m_results[row].Unit->setText(textOf(captions, ResultRows[row].UnitLabel));
+    for (const EntryRow& row : EntryRows)
+        m_entryCaptions[row.entry]->setText(captions[row.caption]);
+    for (const ResultRow& row : ResultRows) {
+        m_results[row.result].caption->setText(captions[row.caption]);
+        m_results[row.result].unit->setText(captions[row.unitCaption]);
     }
-    m_calculateButton->setText(textOf(captions, CalculateLabel));
-    m_calculatePrompt->setText(textOf(captions, PromptLabel));
+    m_calculateButton->setText(captions[Caption::CalculateButton]);
+    m_calculatePrompt->setText(captions[Caption::CalculatePrompt]);
     // A screen reader announces the captions the user reads, in the user's language.
-    for (std::size_t row = 0; row < EntryRows.size(); ++row)
-        m_entryFields[row]->setAccessibleName(
-            nameFrom(textOf(captions, EntryRows[row].CaptionLabel), EntryRows[row].AccessibleName));
+    for (const EntryRow& row : EntryRows)
+        m_entryFields[row.entry]->setAccessibleName(
+            nameFrom(captions[row.caption], row.accessibleName));
     m_calculateButton->setAccessibleName(
-        nameFrom(textOf(captions, CalculateLabel), Label(CalculateLabel).DefaultText));
+        nameFrom(captions[Caption::CalculateButton], Label(Caption::CalculateButton).DefaultText));
     const Qt::LayoutDirection direction = rightToLeft(captions) ? Qt::RightToLeft : Qt::LeftToRight;
     if (m_client->layoutDirection() != direction) {
         m_client->setLayoutDirection(direction);
@@ -492,14 +452,12 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
 
 void CalculatorWindow::showKeptTexts()
 {
-    // Texts that could not be read leave the controls empty, and the entries unsaved at the close.
-    if (!m_kept)
-        return;
-    applyCaptions(m_kept->CaptionTexts);
-    for (std::size_t row = 0; row < m_entryFields.size(); ++row)
-        m_entryFields[row]->setText(m_kept->Entries.Texts.value(qsizetype(row)));
-    m_entriesNotLoaded = m_kept->Entries.NotLoaded;
-    m_kept.reset();
+    // Captions that could not be read leave the controls empty.
+    if (m_keptCaptions)
+        applyCaptions(*m_keptCaptions);
+    m_keptCaptions.reset();
+    for (const EntryRow& row : EntryRows)
+        m_entryFields[row.entry]->setText(m_state.entry(row.entry).text);
 }
 
 void CalculatorWindow::closeEvent(QCloseEvent* event)
@@ -513,32 +471,18 @@ void CalculatorWindow::saveAtExit()
     // Held so that a copy starting meanwhile leaves this one's temporary files alone. The
     // entries are the user's: they are written also when another copy keeps the lock.
     FolderLock lock;
-    lock.Take(FolderLock::SaveWait);
+    static_cast<void>(lock.Take(FolderLock::SaveWait));
     // What was not saved is said before the program ends; the user may put it right and try
     // again, or end without it.
-    while (const std::optional<QString> failure = saveKeptTexts()) {
-        if (FailedSaveBox::Ask(this, *failure) == FailedSaveBox::Choice::QuitWithoutSaving) {
+    for (AppState::Kept kept = m_state.keepForNextRun(); !kept.written || !kept.entriesLoaded;
+         kept = m_state.keepForNextRun()) {
+        if (FailedSaveBox::Ask(this, notKeptMessage(kept)) ==
+            FailedSaveBox::Choice::QuitWithoutSaving) {
             m_exitCode = 1;
             return;
         }
     }
     m_exitCode = 0;
-}
-
-std::optional<QString> CalculatorWindow::saveKeptTexts()
-{
-    // Entries that start-up could not load are not written over the files that hold them, as
-    // long as those files still cannot be loaded.
-    if (!m_entriesNotLoaded.isEmpty())
-        m_entriesNotLoaded = LoadEntries(EntryMaxChars).NotLoaded;
-    const bool saveEntries = m_entriesNotLoaded.isEmpty();
-    if (const auto failure = SaveEntriesAndResults(entryTexts(), resultTexts(), saveEntries)) {
-        return QStringLiteral("Not saved: %1 could not be written (%2)")
-            .arg(QDir::current().absoluteFilePath(failure->FileName), failure->Reason);
-    }
-    if (!saveEntries)
-        return m_entriesNotLoaded;
-    return std::nullopt;
 }
 
 bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
@@ -574,82 +518,36 @@ void CalculatorWindow::onFocusChanged(QWidget* old, QWidget* now)
 
 void CalculatorWindow::onFieldLeft(const QWidget* field)
 {
-    const auto found = std::find(m_entryFields.begin(), m_entryFields.end(), field);
-    if (found != m_entryFields.end()) {
-        const auto row = std::size_t(found - m_entryFields.begin());
-        ErrorReport::Run([this, row] { checkField(row); });
+    for (const EntryRow& row : EntryRows) {
+        if (m_entryFields[row.entry] == field)
+            ErrorReport::Run([this, &row] { checkField(row); });
     }
 }
 
-void CalculatorWindow::checkField(std::size_t row)
+void CalculatorWindow::checkField(const EntryRow& row)
 {
-    const EntryRow& entry = EntryRows[row];
-    DigitEdit* field = m_entryFields[row];
-    switch (entry.Leave) {
-    case OnLeave::Nothing:
-        return;
-    case OnLeave::Prompt:
+    // The last field asks for Enter again; the others mark a doubtful value, where they have a
+    // mark to give.
+    if (row.entry == EntryRows.back().entry) {
         m_calculatePrompt->show();
         return;
-    case OnLeave::Mark:
-        break;
     }
-    const double value = ParseNumber(field->text(), DecimalSeparator());
-    // The error window comes before the colour, and not at all for a text that is no number.
-    if (entry.Kind == Entry::AirSpeed && value > RocketAirSpeed && m_windows.entryWarning)
-        m_windows.entryWarning->Show(RocketMessage);
-    SetFieldColour(field, colourOf(MarkFor(entry.Kind, value)));
+    if (row.mark == EntryMark::None)
+        return;
+    // A text that is no number ends the check here, before the error window or the colour.
+    const double value = ValueOrThrow(m_state.entry(row.entry).number);
+    if (row.entry == Entry::AirSpeed && value > RocketAirSpeed)
+        emit warningAsked(RocketMessage);
+    SetFieldColour(m_entryFields[row.entry], colourOf(MarkFor(row.entry, value)));
 }
 
-QStringList CalculatorWindow::entryTexts() const
+void CalculatorWindow::showResults()
 {
-    QStringList texts;
-    for (const DigitEdit* field : m_entryFields)
-        texts << field->text();
-    return texts;
+    for (const ResultRow& row : ResultRows)
+        m_results[row.result].value->setText(m_state.resultText(row.result));
 }
 
-std::array<QString, ResultCount> CalculatorWindow::resultTexts() const
-{
-    std::array<QString, ResultCount> texts;
-    for (std::size_t row = 0; row < m_results.size(); ++row)
-        texts[row] = m_results[row].Value->text();
-    return texts;
-}
-
-Calculation CalculatorWindow::calculation() const
-{
-    return {entryTexts(), resultTexts()};
-}
-
-void CalculatorWindow::handOnCalculation()
-{
-    if (m_windows.saveReport)
-        m_windows.saveReport->follow(calculation());
-}
-
-void CalculatorWindow::calculate()
-{
-    const DescentResult result = ComputeDescent(ConvertEntries(entryTexts(), DecimalSeparator()),
-                                                DecimalSeparator(), [this] {
-                                                    if (m_windows.entryWarning)
-                                                        m_windows.entryWarning->Show();
-                                                });
-    const auto texts = ResultTextsOf(result);
-    for (std::size_t row = 0; row < m_results.size(); ++row)
-        m_results[row].Value->setText(texts[row]);
-    m_calculatePrompt->hide();
-    handOnCalculation();
-}
-
-void CalculatorWindow::resumeEntry()
-{
-    ensureBuilt();
-    activateWindow();
-    EnterField(m_entryFields[0]);
-}
-
-void CalculatorWindow::clearAll()
+void CalculatorWindow::showCleared()
 {
     // Empty fields carry no mark; the user starts again at the first.
     for (DigitEdit* field : m_entryFields) {
@@ -657,45 +555,44 @@ void CalculatorWindow::clearAll()
         SetFieldColour(field, colourOf(EntryMark::None));
     }
     for (const ResultRowControls& row : m_results)
-        row.Value->clear();
-    handOnCalculation();
-    if (m_windows.descentPlanner)
-        m_windows.descentPlanner->clear();
-    EnterField(m_entryFields[0]);
+        row.value->clear();
+    EnterField(m_entryFields[Entry::Heading]);
+}
+
+void CalculatorWindow::resumeEntry()
+{
+    ensureBuilt();
+    activateWindow();
+    EnterField(m_entryFields[Entry::Heading]);
 }
 
 void CalculatorWindow::onCalculate()
 {
     m_saveButton->show();
-    // The planner converts the entries itself, so it follows a calculation that stops at a bad
-    // entry too.
-    if (m_windows.descentPlanner)
-        m_windows.descentPlanner->follow(entryTexts());
-    calculate();
-    EnterField(m_entryFields[0]);
+    m_state.calculate();
+    m_calculatePrompt->hide();
+    EnterField(m_entryFields[Entry::Heading]);
 }
 
 void CalculatorWindow::onSaveToDisk()
 {
-    if (m_windows.saveReport)
-        m_windows.saveReport->openFor(calculation());
+    emit saveAsked();
     m_saveButton->hide();
 }
 
 void CalculatorWindow::onSetUp()
 {
-    if (m_windows.captionSetup)
-        ShowWindow(m_windows.captionSetup);
+    emit setUpAsked();
 }
 
 void CalculatorWindow::onClearAll()
 {
-    clearAll();
+    m_state.clear();
 }
 
 void CalculatorWindow::onExitDontSave()
 {
-    clearAll();
+    m_state.clear();
     close();
 }
 
@@ -706,14 +603,12 @@ void CalculatorWindow::onExit()
 
 void CalculatorWindow::onHelp()
 {
-    if (m_windows.calculatorHelp)
-        ShowWindow(m_windows.calculatorHelp);
+    emit helpAsked();
 }
 
 void CalculatorWindow::onAbout()
 {
-    if (m_windows.about)
-        ShowWindow(m_windows.about);
+    emit aboutAsked();
 }
 
 bool CalculatorWindow::staysOnTop() const
@@ -724,32 +619,29 @@ bool CalculatorWindow::staysOnTop() const
 void CalculatorWindow::onStayOnTop(bool stayOnTop)
 {
     SetStayOnTop(this, stayOnTop);
-    if (m_windows.saveReport)
-        m_windows.saveReport->keepInFront(stayOnTop);
+    emit stayOnTopChanged(stayOnTop);
     activateWindow();
-    if (const std::optional<QString> failure = SaveStayOnTop(stayOnTop))
-        throw Failure(FailureKind::System,
-                      QStringLiteral("StayOnTop.txt could not be written (%1)").arg(*failure));
+    if (const Outcome<> kept = SaveStayOnTop(stayOnTop); !kept)
+        throw Failure(kept.fault().kind, QStringLiteral("%1 could not be written (%2)")
+                                             .arg(kept.fault().fileName, kept.fault().reason));
 }
 
 void CalculatorWindow::onProfile()
 {
-    if (m_windows.descentPlanner)
-        m_windows.descentPlanner->showPlanFor(entryTexts());
+    emit profileAsked();
 }
 
 void CalculatorWindow::showLinkStatus()
 {
-    const SimulatorLink& link = m_windows.simulatorLink();
-    m_linkStatusAction->setText(link.statusText());
-    m_takeEntriesAction->setEnabled(link.phase() == LinkPhase::Receiving);
-    m_disconnectAction->setEnabled(link.linked());
+    m_linkStatusAction->setText(m_state.linkStatusText());
+    m_takeEntriesAction->setEnabled(m_state.linkPhase() == LinkPhase::Receiving);
+    m_disconnectAction->setEnabled(m_state.linked());
 }
 
 void CalculatorWindow::connectTo(Simulator simulator)
 {
     if (const std::optional<LinkSettings> settings = SimulatorAddressDialog::Ask(this, simulator))
-        m_windows.simulatorLink().connectTo(*settings);
+        m_state.connectLink(*settings);
 }
 
 void CalculatorWindow::onConnectToXPlane()
@@ -764,17 +656,17 @@ void CalculatorWindow::onConnectToFlightGear()
 
 void CalculatorWindow::onTakeEntries()
 {
-    const AircraftState& state = m_windows.simulatorLink().state();
-    for (const TakenEntry& entry : TakenEntries) {
-        if (const std::optional<Reading>& figure = state.*entry.Figure)
-            m_entryFields[entry.Row]->setText(takenText(entry, figure->value));
+    const AircraftState& aircraft = m_state.aircraft();
+    for (const TakenEntry& taken : TakenEntries) {
+        if (const std::optional<Reading>& figure = aircraft.*taken.figure)
+            m_entryFields[taken.entry]->setText(takenText(taken, figure->value));
     }
     onCalculate();
 }
 
 void CalculatorWindow::onDisconnect()
 {
-    m_windows.simulatorLink().disconnectNow();
+    m_state.disconnectLink();
 }
 
 } // namespace varelo::ui

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "ByKey.h"
 #include "Entries.h"
 #include "KeptTexts.h"
 #include "LinkSettings.h"
 #include "MenuWindow.h"
 
 #include <QPointer>
-#include <array>
 #include <optional>
 
 class QAction;
@@ -16,24 +16,25 @@ class QPushButton;
 
 namespace varelo::ui {
 
+class AppState;
 class DigitEdit;
-class WindowSet;
 
-/// The calculator, the program's main window: seven entries, Calculate, the four results, and
-/// the entries kept in files from one run to the next.
+/// The calculator, the program's main window: the seven entries, Calculate and the four
+/// results of the program's state, and the commands that open the other windows, which it asks
+/// for by its signals.
 class CalculatorWindow : public MenuWindow
 {
     Q_OBJECT
 public:
-    explicit CalculatorWindow(const WindowSet& windows);
+    explicit CalculatorWindow(AppState& state);
     ~CalculatorWindow() override;
 
     /// Shows the calculator as the program starts: on screen before its controls are made.
     void showAtStart();
 
-    /// Shows the captions (in catalogue order) on the calculator's captions, results' units and
-    /// buttons; an empty title says where to set the captions up.
-    void applyCaptions(const Captions& captions);
+    /// Shows the captions on the calculator's captions, results' units and buttons; an empty
+    /// title says where to set the captions up.
+    void applyCaptions(const varelo::Captions& captions);
     /// Back to the first entry, ready for a new heading, as after a calculation.
     void resumeEntry();
     /// What the program ends with: non-zero when the user quit after the entries could not be
@@ -44,6 +45,16 @@ public:
 
     void setVisible(bool visible) override;
 
+signals:
+    void setUpAsked();
+    void helpAsked();
+    void aboutAsked();
+    void saveAsked();
+    void profileAsked();
+    /// An entry makes no sense: the error window, with this message or its own.
+    void warningAsked(const QString& message);
+    void stayOnTopChanged(bool stayOnTop);
+
 protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -51,16 +62,9 @@ protected:
 private:
     struct ResultRowControls
     {
-        QLabel* Caption = nullptr;
-        QLabel* Value = nullptr;
-        QLabel* Unit = nullptr;
-    };
-
-    /// The captions and entries read from their files as the window is made.
-    struct KeptAtStart
-    {
-        Captions CaptionTexts;
-        LoadedEntries Entries;
+        QLabel* caption = nullptr;
+        QLabel* value = nullptr;
+        QLabel* unit = nullptr;
     };
 
     void ensureBuilt();
@@ -71,17 +75,12 @@ private:
     void layOut();
     void showKeptTexts();
     void saveAtExit();
-    std::optional<QString> saveKeptTexts();
 
-    Calculation calculation() const;
-    QStringList entryTexts() const;
-    std::array<QString, ResultCount> resultTexts() const;
-    void handOnCalculation();
-    void calculate();
-    void clearAll();
+    void showResults();
+    void showCleared();
     void onFocusChanged(QWidget* old, QWidget* now);
     void onFieldLeft(const QWidget* field);
-    void checkField(std::size_t row);
+    void checkField(const EntryRow& row);
 
     void onCalculate();
     void onSaveToDisk();
@@ -100,8 +99,8 @@ private:
     void showLinkStatus();
     void onStayOnTop(bool stayOnTop);
 
-    const WindowSet& m_windows;
-    std::optional<KeptAtStart> m_kept; // until the controls show it
+    AppState& m_state;
+    std::optional<Captions> m_keptCaptions; // read as the window is made, until shown
     bool m_keptStayOnTop = false;
     bool m_built = false;
     bool m_mappingFirst = false; // shown before its controls are made
@@ -109,12 +108,12 @@ private:
     QWidget* m_client = nullptr; // the design-size area below the menu bar
     QLabel* m_title = nullptr;
     QLabel* m_instructions = nullptr;
-    std::array<QLabel*, SavedEntryCount> m_entryCaptions{};
-    std::array<DigitEdit*, SavedEntryCount> m_entryFields{};
+    ByKey<Entry, QLabel*, EntryCount> m_entryCaptions;
+    ByKey<Entry, DigitEdit*, EntryCount> m_entryFields;
     QLabel* m_calculatePrompt = nullptr; // "Hit Enter Again to Calculate"
     QPushButton* m_calculateButton = nullptr;
     QPushButton* m_saveButton = nullptr;
-    std::array<ResultRowControls, ResultCount> m_results{};
+    ByKey<Result, ResultRowControls, ResultCount> m_results;
     QLabel* m_simulatorNotice = nullptr;
 
     QAction* m_setUpAction = nullptr;
@@ -134,8 +133,6 @@ private:
     QAction* m_disconnectAction = nullptr;
 
     QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar
-    // Why the entries are not written back at the close; empty once start-up has loaded them.
-    QString m_entriesNotLoaded = QStringLiteral("Entries not saved: they were not loaded at start");
     int m_exitCode = 0;
 };
 

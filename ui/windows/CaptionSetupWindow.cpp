@@ -1,14 +1,10 @@
 #include "CaptionSetupWindow.h"
 
-#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
 #include "FolderLock.h"
-#include "HeadingCaptionDialog.h"
-#include "TextWindow.h"
 #include "Version.h"
-#include "WindowSet.h"
 
 #include <QPushButton>
 #include <QScrollArea>
@@ -25,57 +21,41 @@ constexpr int RowHeight = 27;
 constexpr int FirstRowTop = 124;
 constexpr int GapBeforeLastRows = 10;
 
-// The captions the Setup window also shows its caption files on.
-constexpr int HeadingLabel = 2;
-constexpr int ErrorsLabel = 19;
-constexpr int WriteLabel = 20;
-constexpr int RestoreLabel = 21;
-
-// Rows from top to bottom by label number; after the first 17, a small gap.
-constexpr std::array<int, LabelCount> RowOrder = {1,  2,  4,  3,  5,  6,  7,  8,  18, 9, 10,
-                                                  12, 13, 11, 14, 16, 17, 19, 15, 20, 21};
+// Rows from top to bottom; after the first 17, a small gap.
+// clang-format off
+constexpr std::array<Caption, LabelCount> RowOrder = {
+    Caption::Title,             Caption::Heading,        Caption::WindDirection,
+    Caption::WindSpeed,         Caption::AirSpeed,       Caption::StartAltitude,
+    Caption::TargetAltitude,    Caption::DescentRate,    Caption::CalculatePrompt,
+    Caption::MilesFromTarget,   Caption::VerticalSpeed,  Caption::MilesUnit,
+    Caption::FeetPerMinuteUnit, Caption::AltitudeToLose, Caption::FeetUnit,
+    Caption::MinutesUnit,       Caption::TimeOfDescent,  Caption::Errors,
+    Caption::CalculateButton,   Caption::WriteButton,    Caption::RestoreButton};
+// clang-format on
 constexpr int RowsBeforeGap = 17;
 
-// Design captions of the rows; the files never set them.
-const char* designCaption(int number)
+QColor captionColour(Caption caption)
 {
-    static constexpr std::array<const char*, LabelCount> Captions = {
-        "When to Varelo:",
-        "Descent Heading:",
-        "Wind Speed:",
-        "Wind Direction:",
-        "Indicated Air Speed:",
-        "Varelo Altitude:",
-        "Target Altitude:",
-        "Desired Descent Rate:",
-        "Varelo:",
-        "Vertical Speed:",
-        "Altitude to Lose:",
-        "Miles From Target:",
-        "FPM:",
-        "Feet:",
-        "Calculate Button:",
-        "Minutes:",
-        "Time of Descent:",
-        "Hit Enter Again to Calculate:",
-        "Errors:",
-        "Write Label Changes Button:",
-        "Restore Labels to Default Button:"};
-    return Captions[LabelIndex(number)];
-}
-
-QColor captionColour(int number)
-{
-    if (number == 1)
+    if (caption == Caption::Title)
         return Colour::Maroon;
-    if (number == 18 || number == ErrorsLabel)
+    if (caption == Caption::CalculatePrompt || caption == Caption::Errors)
         return Colour::Red;
     return {};
 }
 
-QFont captionFont(int number)
+QFont captionFont(Caption caption)
 {
-    return Tahoma(number == 1 ? 18 : 16);
+    return Tahoma(caption == Caption::Title ? 18 : 16);
+}
+
+// The catalogue's words for the caption file a fault names.
+QString failureTextOf(const Fault& fault)
+{
+    for (const LabelEntry& entry : LabelSet) {
+        if (QLatin1String(entry.FileName) == fault.fileName)
+            return QLatin1String(entry.FailureText);
+    }
+    return fault.fileName;
 }
 
 const QString FirstRunRestore = QStringLiteral("Click This Button to Create Labels");
@@ -86,8 +66,7 @@ const QString BarLetters = QStringLiteral("EH");
 
 } // namespace
 
-CaptionSetupWindow::CaptionSetupWindow(const WindowSet& windows, QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
+CaptionSetupWindow::CaptionSetupWindow(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("CaptionSetupWindow"));
     setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" Setup"));
@@ -108,7 +87,7 @@ void CaptionSetupWindow::build()
     connect(m_headingCaption, &DoubleClickLabel::doubleClicked, this,
             Handler(this, &CaptionSetupWindow::onHeadingCaptionDoubleClicked));
     connect(m_exitAction, &QAction::triggered, this, &CaptionSetupWindow::close);
-    connect(m_helpAction, &QAction::triggered, this, Handler(this, &CaptionSetupWindow::onHelp));
+    connect(m_helpAction, &QAction::triggered, this, &CaptionSetupWindow::helpAsked);
     if (m_loaded)
         showCaptions(*m_loaded);
 }
@@ -145,15 +124,14 @@ void CaptionSetupWindow::buildControls()
         const int top = FirstRowTop + int(row) * RowHeight +
                         (int(row) >= RowsBeforeGap ? GapBeforeLastRows : 0);
         // Only the heading row's caption answers a double click.
-        QLabel* caption = entry.Number == HeadingLabel
+        QLabel* caption = entry.caption == Caption::Heading
                               ? (m_headingCaption = new DoubleClickLabel(client))
                               : new QLabel(client);
-        SetUpLabel(caption, QString::fromLatin1(designCaption(entry.Number)),
-                   captionFont(entry.Number), captionColour(entry.Number),
-                   Qt::AlignRight | Qt::AlignVCenter);
+        SetUpLabel(caption, QString::fromLatin1(entry.setupRowCaption), captionFont(entry.caption),
+                   captionColour(entry.caption), Qt::AlignRight | Qt::AlignVCenter);
         caption->setAccessibleDescription(fileName + QStringLiteral(" caption"));
         caption->setGeometry(4, top, EditLeft - 10, RowHeight - 2);
-        m_captions[LabelIndex(entry.Number)] = caption;
+        m_captions[entry.caption] = caption;
 
         auto* edit = new LineEdit(client);
         // As much as the window reads back: a caption written from here is never cut later.
@@ -161,7 +139,7 @@ void CaptionSetupWindow::buildControls()
         edit->setGeometry(EditLeft, top + 1, EditWidth, RowHeight - 4);
         // Which file the text goes to, whatever the row's caption says.
         edit->setAccessibleDescription(fileName);
-        m_edits[LabelIndex(entry.Number)] = edit;
+        m_edits[entry.caption] = edit;
         caption->setBuddy(edit); // names the field for screen readers
         tabOrder << edit;
     }
@@ -187,20 +165,20 @@ void CaptionSetupWindow::buildControls()
     // Its caption comes from a file and is empty on a first run.
     m_errorField->setAccessibleName(QStringLiteral("Errors"));
 
-    m_exitAction = AddBarAction(this, QStringLiteral("&Exit"));
-    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_exitAction = addBarAction(QStringLiteral("&Exit"));
+    m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
 }
 
 void CaptionSetupWindow::showCaptions(const Captions& captions)
 {
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        m_edits[i]->setText(captions[i]);
-    m_errorCaption->setText(captions[LabelIndex(ErrorsLabel)]);
+    for (const LabelEntry& entry : LabelSet)
+        m_edits[entry.caption]->setText(captions[entry.caption]);
+    m_errorCaption->setText(captions[Caption::Errors]);
     // First run: the buttons guide the user through creating the caption files.
-    const bool firstRun = captions[LabelIndex(1)].isEmpty();
-    setButtonCaptions(firstRun ? FirstRunRestore : captions[LabelIndex(RestoreLabel)],
-                      firstRun ? FirstRunWrite : captions[LabelIndex(WriteLabel)]);
+    const bool firstRun = captions[Caption::Title].isEmpty();
+    setButtonCaptions(firstRun ? FirstRunRestore : captions[Caption::RestoreButton],
+                      firstRun ? FirstRunWrite : captions[Caption::WriteButton]);
 }
 
 void CaptionSetupWindow::setButtonCaptions(const QString& restore, const QString& write)
@@ -214,8 +192,8 @@ void CaptionSetupWindow::setButtonCaptions(const QString& restore, const QString
 Captions CaptionSetupWindow::editedCaptions() const
 {
     Captions captions;
-    for (std::size_t i = 0; i < captions.size(); ++i)
-        captions[i] = m_edits[i]->text();
+    for (const LabelEntry& entry : LabelSet)
+        captions[entry.caption] = m_edits[entry.caption]->text();
     return captions;
 }
 
@@ -223,34 +201,34 @@ void CaptionSetupWindow::onWrite()
 {
     // Another copy writing its captions at the same time would leave a mix of both.
     FolderLock lock;
-    if (!lock.Take(FolderLock::SaveWait)) {
-        m_errorField->setText(QStringLiteral("Could Not Write Labels: %1").arg(lock.ErrorString()));
+    if (const Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken) {
+        m_errorField->setText(
+            QStringLiteral("Could Not Write Labels: %1").arg(taken.fault().reason));
         return;
     }
     // The restart is asked for only when every caption reached its file; otherwise the first
     // that did not is named, with the system's reason.
-    const std::optional<SaveFailure> failure = WriteCaptions(editedCaptions());
-    m_errorField->setText(
-        failure ? QStringLiteral("%1 (%2)").arg(failure->FailureText, failure->Reason) : QString());
-    m_restartNotice->setVisible(!failure);
+    const Outcome<> written = WriteCaptions(editedCaptions());
+    m_errorField->setText(written ? QString()
+                                  : QStringLiteral("%1 (%2)").arg(failureTextOf(written.fault()),
+                                                                  written.fault().reason));
+    m_restartNotice->setVisible(written.ok());
 }
 
 void CaptionSetupWindow::onRestore()
 {
     Captions calculatorCaptions;
     for (const LabelEntry& entry : LabelSet) {
-        const std::size_t i = LabelIndex(entry.Number);
-        m_edits[i]->setText(QString::fromLatin1(entry.DefaultText));
+        m_edits[entry.caption]->setText(QString::fromLatin1(entry.DefaultText));
         if (entry.MainRestoreText)
-            calculatorCaptions[i] = QString::fromLatin1(entry.MainRestoreText);
+            calculatorCaptions[entry.caption] = QString::fromLatin1(entry.MainRestoreText);
         if (entry.SetupRestoreText)
-            m_captions[i]->setText(QString::fromLatin1(entry.SetupRestoreText));
+            m_captions[entry.caption]->setText(QString::fromLatin1(entry.SetupRestoreText));
     }
-    if (m_windows.calculator)
-        m_windows.calculator->applyCaptions(calculatorCaptions);
+    emit defaultsRestored(calculatorCaptions);
     // The two buttons take their default captions; the error caption stays as loaded.
-    setButtonCaptions(QString::fromLatin1(Label(RestoreLabel).DefaultText),
-                      QString::fromLatin1(Label(WriteLabel).DefaultText));
+    setButtonCaptions(QString::fromLatin1(Label(Caption::RestoreButton).DefaultText),
+                      QString::fromLatin1(Label(Caption::WriteButton).DefaultText));
 }
 
 void CaptionSetupWindow::renameHeadingCaption(const QString& caption)
@@ -261,14 +239,7 @@ void CaptionSetupWindow::renameHeadingCaption(const QString& caption)
 
 void CaptionSetupWindow::onHeadingCaptionDoubleClicked()
 {
-    if (m_windows.headingCaption)
-        m_windows.headingCaption->openFor(m_headingCaption->text());
-}
-
-void CaptionSetupWindow::onHelp()
-{
-    if (m_windows.setupHelp)
-        ShowWindow(m_windows.setupHelp);
+    emit headingCaptionChangeAsked(m_headingCaption->text());
 }
 
 } // namespace varelo::ui

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "BuiltWhenShown.h"
+#include "ByKey.h"
 #include "KeptTexts.h"
 #include "MenuWindow.h"
 
-#include <array>
 #include <optional>
 
 class QAction;
@@ -15,18 +15,25 @@ class QPushButton;
 namespace varelo::ui {
 
 class DoubleClickLabel;
-class WindowSet;
 
 /// Where the user re-words the calculator's captions: one edit per caption file, a write button
-/// that stores them all and a restore button that fills in and applies the defaults.
+/// that stores them all and a restore button that fills in the defaults and hands the
+/// calculator's on at once.
 class CaptionSetupWindow : public BuiltWhenShown<MenuWindow>
 {
     Q_OBJECT
 public:
-    CaptionSetupWindow(const WindowSet& windows, QWidget* owner);
+    explicit CaptionSetupWindow(QWidget* owner);
 
     /// Renames the descent-heading row's caption for the rest of the run.
     void renameHeadingCaption(const QString& caption);
+
+signals:
+    /// The restore's captions for the calculator, to show at once (empty where it has none).
+    void defaultsRestored(const varelo::Captions& calculatorCaptions);
+    /// A double click on the descent-heading row's caption, as it now reads.
+    void headingCaptionChangeAsked(const QString& caption);
+    void helpAsked();
 
 private:
     void build() override;
@@ -38,16 +45,14 @@ private:
     void onWrite();
     void onRestore();
     void onHeadingCaptionDoubleClicked();
-    void onHelp();
 
-    const WindowSet& m_windows;
     std::optional<Captions> m_loaded; // read when the window is made; none when that failed
     QLabel* m_heading = nullptr;
     QLabel* m_restartNotice = nullptr;
     QPushButton* m_writeButton = nullptr;
     QPushButton* m_restoreButton = nullptr;
-    std::array<QLineEdit*, LabelCount> m_edits{}; // in catalogue order
-    std::array<QLabel*, LabelCount> m_captions{}; // in catalogue order
+    ByKey<Caption, QLineEdit*, LabelCount> m_edits;
+    ByKey<Caption, QLabel*, LabelCount> m_captions;
     DoubleClickLabel* m_headingCaption = nullptr; // the descent-heading row's caption
     QLabel* m_errorCaption = nullptr;
     QLineEdit* m_errorField = nullptr;

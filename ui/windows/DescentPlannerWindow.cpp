@@ -1,18 +1,18 @@
 #include "DescentPlannerWindow.h"
 
+#include "AppState.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "ErrorReport.h"
 #include "Failure.h"
-#include "KeptTexts.h"
 #include "LiveDescentStrip.h"
 #include "NumberText.h"
 #include "PlanFigures.h"
+#include "PlanSettings.h"
 #include "PlanTexts.h"
 #include "PrintModule.h"
 #include "ProfileDrawing.h"
-#include "WindowSet.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -269,19 +269,18 @@ TypedNumber readSetting(const QLineEdit* field, const ValueRange& range, QChar s
     return read;
 }
 
-// The reason when the picture could not be written, the empty text when it was.
-QString writePng(const QImage& image, const QString& path)
+Outcome<> writePng(const QImage& image, const QString& path)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
-        return file.errorString();
+        return Fault{FailureKind::System, path, file.errorString()};
     QImageWriter writer(&file, "png");
     if (!writer.write(image)) {
         file.cancelWriting();
-        return writer.errorString();
+        return Fault{FailureKind::System, path, writer.errorString()};
     }
     if (!file.commit())
-        return file.errorString();
+        return Fault{FailureKind::System, path, file.errorString()};
     return {};
 }
 
@@ -296,13 +295,20 @@ void setTextColour(QWidget* widget, const QColor& colour)
 
 } // namespace
 
-DescentPlannerWindow::DescentPlannerWindow(const WindowSet& windows, QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint), m_windows(windows)
+DescentPlannerWindow::DescentPlannerWindow(AppState& state, QWidget* owner)
+    : BuiltWhenShown(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint), m_state(state)
 {
     setObjectName(QStringLiteral("DescentPlannerWindow"));
     setWindowTitle(QStringLiteral("Descent Profile"));
     CloseOnEscape(this);
-    m_options = m_store.options();
+    // Read as the window is made, as every window reads its files.
+    m_state.planSettings();
+    // A closed planner shows the plan as it opens again.
+    connect(&m_state, &AppState::planChanged, this, [this] {
+        if (isVisible())
+            showPlan();
+    });
+    connect(&m_state, &AppState::cleared, this, &DescentPlannerWindow::forgetTyped);
 }
 
 void DescentPlannerWindow::build()
@@ -312,8 +318,9 @@ void DescentPlannerWindow::build()
     connectHandlers();
     followSimulator();
     showSettings();
-    m_settingsNote->setText(m_store.notes().join(QLatin1Char('\n')));
-    m_settingsNote->setVisible(!m_store.notes().isEmpty());
+    const QStringList notes = m_state.planSettingsNotes();
+    m_settingsNote->setText(notes.join(QLatin1Char('\n')));
+    m_settingsNote->setVisible(!notes.isEmpty());
     resize(StartSize);
 }
 
@@ -331,7 +338,24 @@ void DescentPlannerWindow::buildControls()
     m_message->setMinimumHeight(6 * m_message->fontMetrics().lineSpacing());
     m_message->hide();
 
-    m_planArea = new QWidget(content);
+    buildPlanArea(content);
+    auto* contentLayout = new QVBoxLayout(content);
+    contentLayout->setContentsMargins(0, 0, 0, 0);
+    contentLayout->addWidget(m_message, 1);
+    contentLayout->addWidget(m_planArea, 1);
+    contentLayout->addWidget(buildSettings(content));
+    m_scroll->setWidget(content);
+
+    auto* root = new QVBoxLayout(this);
+    root->setContentsMargins(12, 10, 12, 12);
+    root->addWidget(m_scroll, 1);
+    root->addLayout(buildButtons());
+    orderTabs();
+}
+
+void DescentPlannerWindow::buildPlanArea(QWidget* parent)
+{
+    m_planArea = new QWidget(parent);
     m_headline =
         MakeLabel(m_planArea, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::TopOfDescent);
     m_headline->setAccessibleDescription(QStringLiteral("Top of descent"));
@@ -345,6 +369,24 @@ void DescentPlannerWindow::buildControls()
     m_card = makeTable(m_planArea, QStringLiteral("Descent card"), CardRowsShown);
     m_whatIf = makeTable(m_planArea, QStringLiteral("What if"), WhatIfRows);
     m_whatIf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+
+    auto* right = new QVBoxLayout;
+    right->addWidget(groupAround(m_planArea, QStringLiteral("What if"), column({m_whatIf})));
+    right->addWidget(groupAround(m_planArea, QStringLiteral("Late descent"), buildLateDescent()));
+    right->addStretch();
+    auto* lower = new QHBoxLayout;
+    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 3);
+    lower->addLayout(right, 2);
+    auto* planLayout = new QVBoxLayout(m_planArea);
+    planLayout->setContentsMargins(0, 0, 0, 0);
+    planLayout->addWidget(m_headline);
+    planLayout->addWidget(m_basis);
+    planLayout->addWidget(m_picture, 1);
+    planLayout->addLayout(lower);
+}
+
+QLayout* DescentPlannerWindow::buildLateDescent()
+{
     QLabel* distanceCaption =
         MakeLabel(m_planArea, QStringLiteral("Distance to the fix now:"), Tahoma(TextPx));
     m_distanceNow =
@@ -372,28 +414,11 @@ void DescentPlannerWindow::buildControls()
     QVBoxLayout* late = column({});
     late->addLayout(nowGrid);
     late->addWidget(m_lateAnswer);
+    return late;
+}
 
-    auto* right = new QVBoxLayout;
-    right->addWidget(groupAround(m_planArea, QStringLiteral("What if"), column({m_whatIf})));
-    right->addWidget(groupAround(m_planArea, QStringLiteral("Late descent"), late));
-    right->addStretch();
-    auto* lower = new QHBoxLayout;
-    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 3);
-    lower->addLayout(right, 2);
-    auto* planLayout = new QVBoxLayout(m_planArea);
-    planLayout->setContentsMargins(0, 0, 0, 0);
-    planLayout->addWidget(m_headline);
-    planLayout->addWidget(m_basis);
-    planLayout->addWidget(m_picture, 1);
-    planLayout->addLayout(lower);
-
-    auto* contentLayout = new QVBoxLayout(content);
-    contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(m_message, 1);
-    contentLayout->addWidget(m_planArea, 1);
-    contentLayout->addWidget(buildSettings(content));
-    m_scroll->setWidget(content);
-
+QLayout* DescentPlannerWindow::buildButtons()
+{
     m_keepStatus = MakeLabel(this, QString(), Tahoma(TextPx));
     m_keepStatus->setWordWrap(true);
     m_keepStatus->setAccessibleDescription(QStringLiteral("Copy, save and print"));
@@ -409,12 +434,11 @@ void DescentPlannerWindow::buildControls()
     buttons->addSpacing(8);
     buttons->addWidget(m_keepStatus, 1); // beside the buttons, so the picture keeps its size
     buttons->addWidget(m_closeButton);
+    return buttons;
+}
 
-    auto* root = new QVBoxLayout(this);
-    root->setContentsMargins(12, 10, 12, 12);
-    root->addWidget(m_scroll, 1);
-    root->addLayout(buttons);
-
+void DescentPlannerWindow::orderTabs()
+{
     QList<QWidget*> order{m_distanceNow, m_altitudeNow, m_card,
                           m_whatIf,      m_asFlown,     m_asCalculator};
     for (const SettingControls& setting : m_settings)
@@ -526,21 +550,22 @@ void DescentPlannerWindow::connectHandlers()
 void DescentPlannerWindow::showSettings()
 {
     const QChar separator = DecimalSeparator();
+    const PlanOptions& settings = m_state.planSettings();
     for (size_t i = 0; i < SettingRows.size(); ++i) {
-        const std::optional<double> value = settingOf(m_options, SettingRows[i].Option);
+        const std::optional<double> value = settingOf(settings, SettingRows[i].Option);
         // A default stays unwritten, so the field shows what an empty one means.
         const bool asDefault = value == settingOf(PlanOptions{}, SettingRows[i].Option);
         m_settings[i].Field->setText(value && !asDefault ? OptionFigure(*value, separator)
                                                          : QString());
     }
     for (size_t level = 0; level < m_winds.size(); ++level) {
-        const bool given = level < m_options.Winds.size();
-        const WindLevel wind = given ? m_options.Winds[level] : WindLevel{};
+        const bool given = level < settings.Winds.size();
+        const WindLevel wind = given ? settings.Winds[level] : WindLevel{};
         const std::array<double, WindColumns> values{wind.AltitudeFt, wind.FromDeg, wind.SpeedKt};
         for (size_t c = 0; c < values.size(); ++c)
             m_winds[level][c]->setText(given ? OptionFigure(values[c], separator) : QString());
     }
-    (m_options.Model == PlanModel::Schedule ? m_asFlown : m_asCalculator)->setChecked(true);
+    (settings.Model == PlanModel::Schedule ? m_asFlown : m_asCalculator)->setChecked(true);
 }
 
 std::optional<std::vector<WindLevel>> DescentPlannerWindow::typedWinds()
@@ -584,7 +609,7 @@ std::optional<std::vector<WindLevel>> DescentPlannerWindow::typedWinds()
 std::optional<PlanOptions> DescentPlannerWindow::typedSettings()
 {
     const QChar separator = DecimalSeparator();
-    PlanOptions options = m_options; // the settings without a field here stay as they are
+    PlanOptions options = m_state.planSettings(); // the settings without a field here stay as they are
     bool allGood = true;
     for (size_t i = 0; i < SettingRows.size(); ++i) {
         const TypedNumber read = readSetting(m_settings[i].Field, *SettingRows[i].Range, separator);
@@ -604,66 +629,45 @@ void DescentPlannerWindow::onSettingEdited()
 {
     // A value refused beside its field keeps the last good plan on screen.
     const std::optional<PlanOptions> typed = typedSettings();
-    if (!typed || *typed == m_options)
+    if (!typed || *typed == m_state.planSettings())
         return;
-    keepSettings(*typed);
-    replan();
-}
-
-void DescentPlannerWindow::keepSettings(const PlanOptions& typed)
-{
     // Only the settings changed are written, each to its own file; one another copy changed
     // meanwhile is taken from its file instead.
     QStringList said;
     bool reread = false;
-    for (const PlanOptionFile& f : PlanOptionFiles) {
-        if (sameOption(f.Option, typed, m_options))
-            continue;
-        const SettingSave saved = m_store.save(f.Option, typed, DecimalSeparator());
-        reread = reread || saved.outcome == SettingSaveOutcome::ChangedElsewhere;
-        copyOption(f.Option,
-                   saved.outcome == SettingSaveOutcome::ChangedElsewhere ? m_store.options()
-                                                                         : typed,
-                   m_options);
-        said << settingSaveText(saved);
+    for (const Fault& fault : m_state.setPlanSettings(*typed)) {
+        said << settingSaveText(fault);
+        reread = reread || fault.kind == FailureKind::ChangedElsewhere;
     }
-    said.removeAll(QString());
-    said << m_store.notes();
+    said << m_state.planSettingsNotes();
     m_settingsNote->setText(said.join(QLatin1Char('\n')));
     m_settingsNote->setVisible(!said.isEmpty());
     if (reread)
         showSettings();
 }
 
-void DescentPlannerWindow::showPlanFor(const QStringList& entryTexts)
+void DescentPlannerWindow::open()
 {
-    m_entryTexts = entryTexts;
     ensureBuilt();
-    replan();
+    const bool shown = isVisible();
+    m_state.planForEntries();
+    if (!shown)
+        showPlan();
     ShowWindow(this);
     m_distanceNow->setFocus();
 }
 
-void DescentPlannerWindow::follow(const QStringList& entryTexts)
+void DescentPlannerWindow::forgetTyped()
 {
-    m_entryTexts = entryTexts;
-    if (isVisible())
-        replan();
-}
-
-void DescentPlannerWindow::clear()
-{
-    m_entryTexts.clear();
-    if (isBuilt()) {
-        m_distanceNow->clear();
-        m_altitudeNow->clear();
-    }
-    replan();
+    if (!isBuilt())
+        return;
+    m_distanceNow->clear();
+    m_altitudeNow->clear();
 }
 
 void DescentPlannerWindow::followSimulator()
 {
-    m_liveStrip = new LiveDescentStrip(m_windows.simulatorLink(), this);
+    m_liveStrip = new LiveDescentStrip(m_state, this);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_liveStrip);
     connect(m_liveStrip, &LiveDescentStrip::aircraftMoved, m_picture, &ProfilePicture::SetAircraft);
     // The distance counts down from the moment it is typed, not from each new plan.
@@ -679,41 +683,34 @@ double DescentPlannerWindow::typedMiles() const
     return ReadTypedNumber(m_distanceNow->text(), DecimalSeparator()).Value.value_or(0);
 }
 
-void DescentPlannerWindow::replan()
-{
-    m_plan = PlanEntries(m_entryTexts, m_options, DecimalSeparator());
-    if (isBuilt())
-        showPlan();
-}
-
 void DescentPlannerWindow::showPlan()
 {
-    const bool ready = m_plan.State == PlanState::Ready;
-    m_message->setText(planMessageText(m_plan));
+    const DescentPlan& plan = *m_state.plan();
+    const bool ready = plan.State == PlanState::Ready;
+    m_message->setText(planMessageText(plan));
     m_message->setVisible(!ready);
     m_planArea->setVisible(ready);
     for (QPushButton* b : {m_copyButton, m_saveButton, m_printButton})
         b->setEnabled(ready);
     m_keepStatus->setText({});
 
-    m_headline->setText(headlineText(m_plan));
-    m_basis->setText(BasisText(m_plan) + QLatin1Char('\n') + WindsUsedText(m_plan));
-    m_picture->SetPlan(m_plan);
-    m_picture->setAccessibleDescription(summaryText(m_plan));
-    fillTable(static_cast<RowsTable*>(m_card), CardTable(m_plan));
-    fillTable(static_cast<RowsTable*>(m_whatIf), WhatIfTable(m_plan));
+    m_headline->setText(headlineText(plan));
+    m_basis->setText(BasisText(plan) + QLatin1Char('\n') + WindsUsedText(plan));
+    m_picture->SetPlan(m_state.plan());
+    m_picture->setAccessibleDescription(summaryText(plan));
+    fillTable(static_cast<RowsTable*>(m_card), CardTable(plan));
+    fillTable(static_cast<RowsTable*>(m_whatIf), WhatIfTable(plan));
     m_card->updateGeometry();
     m_whatIf->updateGeometry();
     m_altitudeNow->setPlaceholderText(
-        ready ? FeetText(m_plan.Inputs.StartAltitude, m_plan.DecimalSeparator) : QString());
+        ready ? FeetText(plan.Inputs.StartAltitude, plan.DecimalSeparator) : QString());
     showLateAnswer();
-    if (m_liveStrip)
-        m_liveStrip->setPlan(m_plan);
 }
 
 void DescentPlannerWindow::showLateAnswer()
 {
-    const QChar separator = m_plan.DecimalSeparator;
+    const DescentPlan& plan = *m_state.plan();
+    const QChar separator = plan.DecimalSeparator;
     const TypedNumber miles = ReadTypedNumber(m_distanceNow->text(), separator);
     const TypedNumber altitude = ReadTypedNumber(m_altitudeNow->text(), separator);
     if (!miles.Problem.isEmpty() || !altitude.Problem.isEmpty()) {
@@ -724,15 +721,15 @@ void DescentPlannerWindow::showLateAnswer()
         return;
     }
     // An empty distance asks for one; an empty altitude is the start altitude.
-    const Rejoin answer = AnswerLateDescent(m_plan, miles.Value.value_or(0), altitude.Value);
-    m_lateAnswer->setText(lateDescentText(m_plan, answer));
+    const Rejoin answer = AnswerLateDescent(plan, miles.Value.value_or(0), altitude.Value);
+    m_lateAnswer->setText(lateDescentText(plan, answer));
     const bool beyondRate = answer.answered() && answer.verdict != LateVerdict::WithinRate;
     setTextColour(m_lateAnswer, beyondRate ? Warning : QColor());
 }
 
 void DescentPlannerWindow::onCopy()
 {
-    QApplication::clipboard()->setText(PlanText(m_plan));
+    QApplication::clipboard()->setText(PlanText(*m_state.plan()));
     m_keepStatus->setText(QStringLiteral("The card and the what-ifs are on the clipboard."));
 }
 
@@ -745,12 +742,11 @@ void DescentPlannerWindow::onSavePicture()
     if (path.isEmpty())
         return;
     const QSize size = m_picture->isVisible() ? m_picture->size() : m_picture->sizeHint();
-    const QString failure = writePng(m_picture->Render(size, SavedPixelRatio), path);
+    const Outcome<> written = writePng(m_picture->Render(size, SavedPixelRatio), path);
     const QString shownPath = QDir::toNativeSeparators(path);
-    m_keepStatus->setText(
-        failure.isEmpty()
-            ? QStringLiteral("Picture saved to %1.").arg(shownPath)
-            : QStringLiteral("The picture was not saved to %1: %2").arg(shownPath, failure));
+    m_keepStatus->setText(written ? QStringLiteral("Picture saved to %1.").arg(shownPath)
+                                  : QStringLiteral("The picture was not saved to %1: %2")
+                                        .arg(shownPath, written.fault().reason));
 }
 
 void DescentPlannerWindow::onPrint()
@@ -760,10 +756,10 @@ void DescentPlannerWindow::onPrint()
         printout = PrintModule::PrintPage(
             this, QStringLiteral("Descent Profile"),
             QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")),
-            [this](QPainter& painter, const QRectF& page) {
+            [this, plan = m_state.plan()](QPainter& painter, const QRectF& page) {
                 const QString late =
                     m_distanceNow->text().isEmpty() ? QString() : m_lateAnswer->text();
-                DrawPlanPage(painter, m_plan, late, page);
+                DrawPlanPage(painter, *plan, late, page);
             });
     } catch (const Failure& failure) {
         // Without printing the planner goes on; its status line says why.

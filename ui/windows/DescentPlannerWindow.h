@@ -1,16 +1,15 @@
 #pragma once
 
 #include "BuiltWhenShown.h"
-#include "DescentPlan.h"
-#include "PlanSettings.h"
+#include "PlanOptions.h"
 
-#include <QStringList>
 #include <QWidget>
 #include <array>
 #include <optional>
 
 class QGroupBox;
 class QLabel;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -19,26 +18,23 @@ class QTableWidget;
 
 namespace varelo::ui {
 
+class AppState;
 class LiveDescentStrip;
 class ProfilePicture;
-class WindowSet;
 
-/// The descent planner: for the calculator's entries and the planner's own speeds and winds, the
-/// profile picture, the descent card, what a late descent needs and how the answer moves with the
-/// wind, the rate and the speed; the card can be copied, the picture saved and both printed.
+/// The descent planner: the state's plan for the calculator's entries and the planner's own
+/// speeds and winds, shown as the profile picture, the descent card, what a late descent needs
+/// and how the answer moves with the wind, the rate and the speed; the card can be copied, the
+/// picture saved and both printed. It follows each new plan, and forgets the distance and
+/// altitude typed here when the calculator is cleared.
 class DescentPlannerWindow : public BuiltWhenShown<QWidget>
 {
     Q_OBJECT
 public:
-    DescentPlannerWindow(const WindowSet& windows, QWidget* owner);
+    DescentPlannerWindow(AppState& state, QWidget* owner);
 
-    /// Plans for these entries (the calculator's, in field order) and shows the window.
-    void showPlanFor(const QStringList& entryTexts);
-    /// Plans anew when the window is open; the calculator calls it after each Calculate.
-    void follow(const QStringList& entryTexts);
-    /// Forgets the plan and the distance and altitude typed here; the calculator's Clear All.
-    void clear();
-    const DescentPlan& plan() const { return m_plan; }
+    /// Plans for the calculator's entries as they stand and shows the window.
+    void open();
 
 protected:
     bool focusNextPrevChild(bool next) override;
@@ -56,14 +52,17 @@ private:
 
     void build() override;
     void buildControls();
+    void buildPlanArea(QWidget* parent);
+    QLayout* buildLateDescent();
     QGroupBox* buildSettings(QWidget* parent);
+    QLayout* buildButtons();
+    void orderTabs();
     void connectHandlers();
     void showSettings();
     std::optional<PlanOptions> typedSettings();
     std::optional<std::vector<WindLevel>> typedWinds();
-    void keepSettings(const PlanOptions& typed);
-    void replan();
     void showPlan();
+    void forgetTyped();
     void followSimulator();
     double typedMiles() const;
     void showLateAnswer();
@@ -73,8 +72,7 @@ private:
     void onSavePicture();
     void onPrint();
 
-    const WindowSet& m_windows;
-    PlanSettingsStore m_store; // the settings' files, read when the window is made
+    AppState& m_state;
 
     QScrollArea* m_scroll = nullptr;
     QLabel* m_message = nullptr; // shown instead of the plan when there is none
@@ -98,9 +96,6 @@ private:
     QPushButton* m_saveButton = nullptr;
     QPushButton* m_printButton = nullptr;
     QPushButton* m_closeButton = nullptr;
-    QStringList m_entryTexts;
-    PlanOptions m_options; // the last good settings, as kept in their files
-    DescentPlan m_plan;
 
     // The descent followed live from a linked simulator, at the top of the window.
     LiveDescentStrip* m_liveStrip = nullptr;

@@ -1,10 +1,7 @@
 #include "EntryWarningWindow.h"
 
-#include "CalculatorWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
-#include "ErrorReport.h"
-#include "WindowSet.h"
 
 #include <QCloseEvent>
 #include <QPushButton>
@@ -15,8 +12,7 @@ namespace {
 const QString DefaultMessage = QStringLiteral("Check Your Entry, Somethings Wrong!!");
 }
 
-EntryWarningWindow::EntryWarningWindow(const WindowSet& windows, QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
+EntryWarningWindow::EntryWarningWindow(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("EntryWarningWindow"));
     setWindowTitle(QStringLiteral("Error"));
@@ -38,7 +34,7 @@ void EntryWarningWindow::build()
     connect(closeButton, &QPushButton::clicked, this, &EntryWarningWindow::close);
 }
 
-void EntryWarningWindow::Show(const QString& message)
+void EntryWarningWindow::showMessage(const QString& message)
 {
     ensureBuilt();
     m_message->setText(message.isEmpty() ? DefaultMessage : message);
@@ -47,7 +43,7 @@ void EntryWarningWindow::Show(const QString& message)
 
 void EntryWarningWindow::closeEvent(QCloseEvent* event)
 {
-    ErrorReport::Run([this] { m_windows.calculator->resumeEntry(); });
+    emit closed();
     event->accept();
 }
 

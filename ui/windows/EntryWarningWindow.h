@@ -8,18 +8,19 @@ class QLabel;
 
 namespace varelo::ui {
 
-class WindowSet;
-
 /// The shared error window the calculator shows when an entry makes no sense. Closing it, by
-/// any way, puts the keyboard focus back into the calculator's first entry.
+/// any way, says so, and the keyboard focus goes back into the calculator's first entry.
 class EntryWarningWindow : public BuiltWhenShown<QWidget>
 {
     Q_OBJECT
 public:
-    EntryWarningWindow(const WindowSet& windows, QWidget* owner);
+    explicit EntryWarningWindow(QWidget* owner);
 
     /// Shows the window with its default message, or with `message` for this showing only.
-    void Show(const QString& message = {});
+    void showMessage(const QString& message = {});
+
+signals:
+    void closed();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -27,7 +28,6 @@ protected:
 private:
     void build() override;
 
-    const WindowSet& m_windows;
     QLabel* m_message = nullptr;
 };
 

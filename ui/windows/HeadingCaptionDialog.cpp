@@ -1,18 +1,15 @@
 #include "HeadingCaptionDialog.h"
 
-#include "CaptionSetupWindow.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
-#include "WindowSet.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 
 namespace varelo::ui {
 
-HeadingCaptionDialog::HeadingCaptionDialog(const WindowSet& windows, QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
+HeadingCaptionDialog::HeadingCaptionDialog(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("HeadingCaptionDialog"));
     setWindowTitle(QStringLiteral("Lable Change "));
@@ -54,8 +51,7 @@ void HeadingCaptionDialog::openFor(const QString& caption)
 
 void HeadingCaptionDialog::onApply()
 {
-    if (m_windows.captionSetup)
-        m_windows.captionSetup->renameHeadingCaption(m_newCaptionField->text());
+    emit captionChosen(m_newCaptionField->text());
 }
 
 } // namespace varelo::ui

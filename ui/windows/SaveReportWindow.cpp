@@ -1,11 +1,9 @@
 #include "SaveReportWindow.h"
 
-#include "CalculatorWindow.h"
+#include "AppState.h"
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
-#include "TextWindow.h"
-#include "WindowSet.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -26,28 +24,33 @@ constexpr int ClientHeight = 578;
 constexpr int ErrorRowHeight = 24;
 constexpr int BottomMargin = 13;
 
-// The summary lines in the order SummaryLines gives them, with their captions before a save.
+// Where the summary lines stand, in the order SummaryLines gives them: the entries', then the
+// results' below the "Calculations:" heading.
+constexpr int FirstEntryLineTop = 260;
+constexpr int EntryLineStep = 20;
+constexpr int FirstResultLineTop = 437;
+constexpr int ResultLineStep = 21;
+
+// The summary lines' captions before a save, which also say to a screen reader which line each
+// is, with their tops.
 struct SummaryLabel
 {
-    const char* PlainCaption; // also says to a screen reader which line it is
-    int Top;
+    const char* plainCaption;
+    int top;
 };
 
-// clang-format off
-constexpr std::array<SummaryLabel, SummaryLineCount> SummaryLabels = {{
-    {"Heading",           260},
-    {"Wind Direction",    280},
-    {"Wind Speed",        300},
-    {"IAS",               320},
-    {"TOD",               340},
-    {"Target Altitude",   360},
-    {"Descent Rate",      380},
-    {"Varelo",            437},
-    {"Rate of Descent",   458},
-    {"Altitude to Loose", 479},
-    {"Time of Descent",   500},
-}};
-// clang-format on
+std::array<SummaryLabel, SummaryLineCount> summaryLabels()
+{
+    std::array<SummaryLabel, SummaryLineCount> labels{};
+    auto next = labels.begin();
+    for (const EntryRow& row : EntryRows)
+        *next++ = {row.summaryCaption,
+                   FirstEntryLineTop + EntryLineStep * static_cast<int>(row.entry)};
+    for (const ResultRow& row : ResultRows)
+        *next++ = {row.summaryCaption,
+                   FirstResultLineTop + ResultLineStep * static_cast<int>(row.result)};
+    return labels;
+}
 
 void setShown(std::initializer_list<QWidget*> controls, bool shown)
 {
@@ -70,15 +73,14 @@ QPushButton* makeButton(QWidget* parent, const char* caption, int top)
 
 } // namespace
 
-SaveReportWindow::SaveReportWindow(const WindowSet& windows, QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows)
+SaveReportWindow::SaveReportWindow(const AppState& state, QWidget* owner)
+    : BuiltWhenShown(owner, SecondaryWindow), m_state(state)
 {
     setObjectName(QStringLiteral("SaveReportWindow"));
     setWindowTitle(QStringLiteral("Save to Disk"));
     // Transient for no window, it would otherwise keep the program running once the calculator
     // has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
-    keepInFront(!windows.calculator || windows.calculator->staysOnTop());
     CloseOnEscape(this);
 }
 
@@ -139,11 +141,12 @@ void SaveReportWindow::buildControls()
     m_summaryHeading->setAccessibleDescription(QStringLiteral("Summary heading"));
     m_summaryHeading->setGeometry(110, 232, 420, 22);
     m_summaryHeading->hide();
-    for (std::size_t i = 0; i < SummaryLabels.size(); ++i) {
-        const QString caption = QString::fromLatin1(SummaryLabels[i].PlainCaption);
+    const std::array<SummaryLabel, SummaryLineCount> labels = summaryLabels();
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        const QString caption = QString::fromLatin1(labels[i].plainCaption);
         QLabel* label = MakeLabel(client, caption, Tahoma(16));
         label->setAccessibleDescription(caption);
-        label->setGeometry(110, SummaryLabels[i].Top, ClientWidth - 112, 20);
+        label->setGeometry(110, labels[i].top, ClientWidth - 112, 20);
         m_summary[i] = label;
     }
     m_calculationsHeading =
@@ -166,7 +169,7 @@ void SaveReportWindow::buildControls()
 
     m_exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
     m_exitAction = m_exitMenu->addAction(QStringLiteral("E&xit"));
-    m_helpAction = AddBarAction(this, QStringLiteral("&Help"));
+    m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
 }
 
@@ -184,7 +187,7 @@ void SaveReportWindow::connectHandlers()
     connect(m_exitMenu, &QMenu::aboutToShow, this,
             Handler(this, &SaveReportWindow::onExitMenuOpening));
     connect(m_exitAction, &QAction::triggered, this, &SaveReportWindow::close);
-    connect(m_helpAction, &QAction::triggered, this, Handler(this, &SaveReportWindow::onHelp));
+    connect(m_helpAction, &QAction::triggered, this, &SaveReportWindow::helpAsked);
     // A click on a free spot of the window opens the help.
     m_client->installEventFilter(this);
     // The error row fits the message whenever the field is shown, hidden or its text changes.
@@ -192,15 +195,9 @@ void SaveReportWindow::connectHandlers()
     connect(m_errorField, &QTextEdit::textChanged, this, &SaveReportWindow::fitErrorRow);
 }
 
-void SaveReportWindow::openFor(const Calculation& calculation)
+void SaveReportWindow::open()
 {
-    m_calculation = calculation;
     ShowWindow(this);
-}
-
-void SaveReportWindow::follow(const Calculation& calculation)
-{
-    m_calculation = calculation;
 }
 
 void SaveReportWindow::keepInFront(bool stayOnTop)
@@ -215,7 +212,7 @@ bool SaveReportWindow::eventFilter(QObject* watched, QEvent* event)
     if (watched == m_client && event->type() == QEvent::MouseButtonPress) {
         const auto* click = static_cast<QMouseEvent*>(event);
         if (!m_client->childAt(click->position().toPoint()))
-            ErrorReport::Run([this] { onHelp(); });
+            ErrorReport::Run([this] { emit helpAsked(); });
     }
     return MenuWindow::eventFilter(watched, event);
 }
@@ -260,16 +257,10 @@ void SaveReportWindow::onActivated()
 void SaveReportWindow::save(ReportMode mode)
 {
     m_errorField->clear();
-    const QStringList& entries = m_calculation.EntryTexts;
-    const auto& results = m_calculation.ResultTexts;
-    const ReportBlock block = {m_titleField->text(), entries.value(0), entries.value(1),
-                               entries.value(2),     entries.value(3), entries.value(4),
-                               entries.value(5),     entries.value(6), results[0],
-                               results[1],           results[2],       results[3]};
-    const ReportOutcome outcome = WriteReportBlock(mode, block);
+    const ReportBlock block = {m_titleField->text(), m_state.entryTexts(), m_state.resultTexts()};
     // A report that was not written is never shown as saved.
-    if (!outcome.Saved) {
-        showFailure(outcome.Message, outcome.Reason);
+    if (const Outcome<> written = WriteReportBlock(mode, block); !written) {
+        showFailure(ReportFailureText(mode), written.fault().reason);
         return;
     }
     setShown({m_errorCaption, m_errorField, m_titlePrompt, m_titleHint, m_titleField,
@@ -333,12 +324,6 @@ void SaveReportWindow::onExitMenuOpening()
     // The menu is about to open; it closes with the window instead.
     QTimer::singleShot(0, m_exitMenu, &QMenu::close);
     close();
-}
-
-void SaveReportWindow::onHelp()
-{
-    if (m_windows.saveHelp)
-        ShowWindow(m_windows.saveHelp);
 }
 
 void SaveReportWindow::closeEvent(QCloseEvent* event)

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "BuiltWhenShown.h"
-#include "Entries.h"
 #include "MenuWindow.h"
 #include "Report.h"
 
@@ -17,25 +16,26 @@ class QWindow;
 
 namespace varelo::ui {
 
+class AppState;
 class MessageField;
-class WindowSet;
 
-/// Saves the calculator's current calculation as one block of the TOD report, replacing the
-/// report or adding to it, shows what was written and opens the report in a text editor.
+/// Saves the calculation as it stands at that moment (the state's entries and results) as one
+/// block of the TOD report, replacing the report or adding to it, shows what was written and
+/// opens the report in a text editor.
 class SaveReportWindow : public BuiltWhenShown<MenuWindow>
 {
     Q_OBJECT
 public:
-    SaveReportWindow(const WindowSet& windows, QWidget* owner);
+    SaveReportWindow(const AppState& state, QWidget* owner);
     ~SaveReportWindow() override;
 
-    /// Shows the window, ready to save this calculation.
-    void openFor(const Calculation& calculation);
-    /// Takes the calculation as it now stands; the calculator hands on every change, so a save
-    /// writes what the calculator shows at that moment.
-    void follow(const Calculation& calculation);
+    /// Shows the window, ready to save.
+    void open();
     /// Stays in front of other programs, as the calculator does, or not.
     void keepInFront(bool stayOnTop);
+
+signals:
+    void helpAsked();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,10 +59,8 @@ private:
     void onCreateOverwrite();
     void onOpenReport();
     void onExitMenuOpening();
-    void onHelp();
 
-    const WindowSet& m_windows;
-    Calculation m_calculation;
+    const AppState& m_state;
     QPointer<QWindow> m_lastActiveWindow;
 
     QWidget* m_client = nullptr; // the design-size area below the menu bar

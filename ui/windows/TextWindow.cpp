@@ -2,10 +2,8 @@
 
 #include "Controls.h"
 #include "Desktop.h"
-#include "ErrorReport.h"
 #include "SampleReport.h"
 #include "Version.h"
-#include "WindowSet.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -179,9 +177,8 @@ QPlainTextEdit* makeText(QWidget* parent, const QString& text, const TextLook& l
 
 } // namespace
 
-TextWindow::TextWindow(Page page, const WindowSet& windows, QWidget* owner)
-    : BuiltWhenShown(owner, SecondaryWindow), m_windows(windows), m_page(page),
-      m_decimalSeparator(DecimalSeparator())
+TextWindow::TextWindow(Page page, QWidget* owner)
+    : BuiltWhenShown(owner, SecondaryWindow), m_page(page), m_decimalSeparator(DecimalSeparator())
 {
     const PageDesign& p = designOf(page);
     setObjectName(QLatin1String(p.ObjectName));
@@ -210,12 +207,11 @@ void TextWindow::build()
             if (b.Action == ButtonAction::Close)
                 connect(button, &QPushButton::clicked, this, &TextWindow::close);
             else
-                connect(button, &QPushButton::clicked, this,
-                        Handler(this, &TextWindow::showSampleReport));
+                connect(button, &QPushButton::clicked, this, &TextWindow::sampleReportAsked);
         }
         setCentralWidget(client);
     }
-    QAction* barCommand = AddBarAction(this, QLatin1String(p.BarCommand));
+    QAction* barCommand = addBarAction(QLatin1String(p.BarCommand));
     connect(barCommand, &QAction::triggered, this, &TextWindow::close);
     SetClientSize(this, p.ClientSize.width(), p.ClientSize.height());
     if (!p.CentreOverOwner)
@@ -225,12 +221,6 @@ void TextWindow::build()
 QString TextWindow::text() const
 {
     return designOf(m_page).Text(m_decimalSeparator);
-}
-
-void TextWindow::showSampleReport()
-{
-    if (m_windows.sampleReport)
-        ShowWindow(m_windows.sampleReport);
 }
 
 void TextWindow::showEvent(QShowEvent* event)

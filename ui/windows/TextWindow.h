@@ -5,8 +5,6 @@
 
 namespace varelo::ui {
 
-class WindowSet;
-
 /// The windows that show a fixed text to read: the calculator's help, the Setup window's help,
 /// the save window's help and the sample report. They differ only in what the table of pages
 /// gives them (title, size, heading, text, buttons).
@@ -16,19 +14,21 @@ class TextWindow : public BuiltWhenShown<MenuWindow>
 public:
     enum class Page { CalculatorHelp, SetupHelp, SaveHelp, SampleReport };
 
-    TextWindow(Page page, const WindowSet& windows, QWidget* owner);
+    TextWindow(Page page, QWidget* owner);
 
     /// The text shown.
     QString text() const;
+
+signals:
+    /// The save help's button asks for the sample report.
+    void sampleReportAsked();
 
 protected:
     void showEvent(QShowEvent* event) override;
 
 private:
     void build() override;
-    void showSampleReport();
 
-    const WindowSet& m_windows;
     Page m_page;
     QChar m_decimalSeparator; // the user's when the window was made; the sample's figures use it
 };

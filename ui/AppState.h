@@ -1,0 +1,132 @@
+#pragma once
+
+#include "DescentPlan.h"
+#include "Entries.h"
+#include "Failure.h"
+#include "LinkFactory.h"
+#include "PlanSettings.h"
+
+#include <QObject>
+#include <QStringList>
+#include <memory>
+#include <optional>
+
+namespace varelo::ui {
+
+class SimulatorLink;
+
+/// What the program knows, held once: the calculator's entries and results, the descent plan
+/// with the planner's settings, and the simulator link with what it last said. The windows show
+/// it, send it their requests and follow its signals; none holds another window.
+///
+/// Values travel as numbers: an entry keeps the text typed (which the report and its file keep)
+/// and its number, a result only its numbers, and each window formats what it shows.
+class AppState : public QObject
+{
+    Q_OBJECT
+public:
+    /// Reads the entries kept from the last run. The planner's settings are read when first
+    /// asked for.
+    AppState();
+    ~AppState() override;
+
+    // The calculator's entries and results.
+
+    const EntryValues& entries() const { return m_entries; }
+    const EntryValue& entry(Entry which) const { return m_entries[which]; }
+    EntryTexts entryTexts() const;
+    /// Takes an entry as typed, read with the user's decimal separator.
+    void setEntry(Entry which, const QString& text);
+
+    /// Calculates from the entries and plans for them. An entry that is no number, or a step
+    /// that divides by zero or overflows, throws its Failure, which ends the handler that asked;
+    /// the plan follows such a calculation too, and the last results stay. A start altitude
+    /// below the target says so first (startBelowTarget).
+    void calculate();
+    /// The last calculation's results, none before the first and after Clear All.
+    const std::optional<DescentResult>& result() const { return m_result; }
+    /// A result as the calculator shows it (with the decimal separator it was calculated with),
+    /// the empty text when there is none.
+    QString resultText(Result which) const;
+    ResultTexts resultTexts() const;
+    /// Empties the entries and the results and plans for the empty entries: Clear All.
+    void clear();
+
+    /// What keeping the entries and results for the next run came to.
+    struct Kept
+    {
+        Outcome<> written;       // the first file that could not be written, and why
+        Outcome<> entriesLoaded; // why the entries were held back: start-up did not load them
+    };
+    /// Writes the entries and results to their files for the next run. Entries that start-up
+    /// could not load whole are not written over their files as long as those files still
+    /// cannot be loaded; only the results are written then.
+    Kept keepForNextRun();
+
+    // The descent planner.
+
+    /// The plan for the entries last planned for; never null, NoPlan before the first.
+    const std::shared_ptr<const DescentPlan>& plan() const { return m_plan; }
+    /// Plans for the entries as they now stand (the planner opening).
+    void planForEntries();
+    /// The planner's settings, read from their files when first asked for, with the notes on
+    /// files that could not be read.
+    const PlanOptions& planSettings();
+    QStringList planSettingsNotes();
+    /// Takes the settings that differ from the present ones, each kept in its own file, and
+    /// plans again for the same entries. A setting refused, or changed by another copy (whose
+    /// value is taken instead), or whose file could not be written, gives its fault; the others
+    /// are taken all the same.
+    QList<Fault> setPlanSettings(const PlanOptions& settings);
+
+    // The simulator link.
+
+    /// What the simulator last said; empty figures when not linked.
+    const AircraftState& aircraft() const;
+    bool linked() const;
+    LinkPhase linkPhase() const;
+    /// "X-Plane 127.0.0.1:49000: receiving", that no simulator is linked, or why the kept link
+    /// could not be made.
+    QString linkStatusText() const;
+    /// The time on the link's clock.
+    qint64 linkNowMs() const;
+    /// Links again to the simulator the kept file names, if it names one; without the module
+    /// the program goes on unlinked, and the status says why.
+    void resumeKeptLink();
+    /// Links to this simulator instead of any other and keeps the choice; throws Failure when
+    /// the module cannot be loaded or the choice cannot be kept.
+    void connectLink(const LinkSettings& settings);
+    /// Ends the link and empties the kept choice.
+    void disconnectLink();
+
+signals:
+    /// New results: calculate() succeeded.
+    void calculated();
+    /// The entries and results were emptied.
+    void cleared();
+    /// A new plan, for new entries or new settings.
+    void planChanged(const std::shared_ptr<const varelo::DescentPlan>& plan);
+    /// New figures from the simulator, at most as often as the link sends them.
+    void aircraftChanged(const varelo::AircraftState& aircraft);
+    /// The link was made, lost, found again or ended, or its status changed.
+    void linkStateChanged();
+    /// The calculation found the start altitude below the target; it goes on after this.
+    void startBelowTarget();
+
+private:
+    void makePlan();
+    PlanSettingsStore& planStore();
+
+    EntryValues m_entries;
+    Outcome<> m_entriesLoaded;
+    std::optional<DescentResult> m_result;
+    DescentInputs m_resultInputs; // what m_result was calculated from
+    QChar m_resultSeparator;      // and shown with
+    EntryValues m_plannedEntries; // what the plan was made for
+    std::shared_ptr<const DescentPlan> m_plan;
+    std::optional<PlanSettingsStore> m_planStore;
+    PlanOptions m_planSettings; // the store's, with what it refused to keep left out
+    std::unique_ptr<SimulatorLink> m_link;
+};
+
+} // namespace varelo::ui
