@@ -15,8 +15,6 @@ using ClockSeam = Seam<struct LinkClockTag, const LinkClock&()>;
 using FactorySeam = Seam<struct LinkFactoryTag, const LinkFactory&()>;
 
 const QString KeptFileName = QStringLiteral("SimulatorLink.txt");
-// A settings line is short; anything longer is no link.
-constexpr qsizetype KeptLineChars = 300;
 
 const LinkClock& clock()
 {
@@ -56,14 +54,14 @@ SimulatorLink::~SimulatorLink()
 
 void SimulatorLink::resumeKept()
 {
-    const LineRead kept = ValueFile(KeptFileName).ReadLine(KeptLineChars);
+    const LineRead kept = ValueFile(KeptFileName).ReadLine(MaxLinkLineChars);
     // Disconnect leaves the file empty: no simulator named, no module loaded.
     if (kept.Result != LineRead::Outcome::Read || kept.Text.trimmed().isEmpty())
         return;
     try {
         const LinkFactory& factory = Factory();
-        if (const std::optional<LinkSettings> settings = factory.ParseLinkLine(kept.Text))
-            link(factory, *settings);
+        if (const ParsedLinkLine line = factory.ParseLinkLine(kept.Text); line.settings)
+            link(factory, *line.settings);
     } catch (const Failure& failure) {
         // The calculator works without the link; the Simulator menu tells why it is missing.
         m_unmade = failure.message();
@@ -101,9 +99,9 @@ void SimulatorLink::link(const LinkFactory& factory, const LinkSettings& setting
 {
     unlink();
     m_unmade.clear();
-    m_link = factory.MakeLink(settings, clock(),
-                              {[this](const AircraftState& state) { emit stateChanged(state); },
-                               [this] { emit statusChanged(); }});
+    m_link = factory.MakeSource(settings, clock(),
+                                {[this](const AircraftState& state) { emit stateChanged(state); },
+                                 [this] { emit statusChanged(); }});
     m_link->Connect();
     emit statusChanged();
 }

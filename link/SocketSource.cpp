@@ -1,7 +1,6 @@
-#include "SimulatorSource.h"
+#include "SocketSource.h"
 
-#include "FlightGearSource.h"
-#include "XPlaneSource.h"
+#include "LinkLog.h"
 
 namespace varelo {
 
@@ -18,11 +17,11 @@ const LinkClock& SystemClock()
     return clock;
 }
 
-SimulatorSource::SimulatorSource(LinkSettings settings, const LinkClock& clock)
-    : m_settings(std::move(settings)), m_clock(clock)
+SocketSource::SocketSource(LinkSettings settings, const LinkClock& clock, SourceEvents events)
+    : m_settings(std::move(settings)), m_clock(clock), m_events(std::move(events))
 {
     m_tickTimer.setInterval(TickEveryMs);
-    connect(&m_tickTimer, &QTimer::timeout, this, &SimulatorSource::tick);
+    connect(&m_tickTimer, &QTimer::timeout, this, &SocketSource::tick);
     m_stateTimer.setSingleShot(true);
     m_stateTimer.setInterval(1000 / MaxStatesPerSecond);
     connect(&m_stateTimer, &QTimer::timeout, this, [this] {
@@ -32,22 +31,24 @@ SimulatorSource::SimulatorSource(LinkSettings settings, const LinkClock& clock)
     m_lastStatus = StatusText();
 }
 
-SimulatorSource::~SimulatorSource() = default;
+SocketSource::~SocketSource() = default;
 
-void SimulatorSource::Connect()
+void SocketSource::Connect()
 {
     if (m_watch.Phase() != LinkPhase::Off)
         return;
+    qCInfo(lcLink).noquote() << "linking to" << EndpointText(m_settings);
     m_watch.Start(nowMs());
     m_tickTimer.start();
     reportStatus();
     open();
 }
 
-void SimulatorSource::Disconnect()
+void SocketSource::Disconnect()
 {
     if (m_watch.Phase() == LinkPhase::Off)
         return;
+    qCInfo(lcLink).noquote() << "unlinking from" << EndpointText(m_settings);
     close();
     m_tickTimer.stop();
     m_stateTimer.stop();
@@ -56,12 +57,18 @@ void SimulatorSource::Disconnect()
     reportStatus();
 }
 
-QString SimulatorSource::StatusText() const
+void SocketSource::closeQuietly()
+{
+    m_events = {};
+    Disconnect();
+}
+
+QString SocketSource::StatusText() const
 {
     return LinkStatusText(EndpointText(m_settings), m_watch.Phase(), m_watch.FailureReason());
 }
 
-void SimulatorSource::dataArrived()
+void SocketSource::dataArrived()
 {
     m_watch.Data(nowMs());
     reportStatus();
@@ -71,41 +78,40 @@ void SimulatorSource::dataArrived()
         sendState();
 }
 
-void SimulatorSource::failed(const QString& reason)
+void SocketSource::failed(const QString& reason, Retry retry)
 {
-    m_watch.Fail(reason);
+    qCInfo(lcLink).noquote() << EndpointText(m_settings) << "failed:" << reason;
+    m_watch.Fail(reason, retry);
     reportStatus();
 }
 
-void SimulatorSource::tick()
+void SocketSource::tick()
 {
     const bool due = m_watch.Tick(nowMs());
     reportStatus();
-    if (due)
-        subscribe();
+    if (!due)
+        return;
+    qCDebug(lcLink).noquote() << "subscribing again to" << EndpointText(m_settings);
+    subscribe();
 }
 
-void SimulatorSource::sendState()
+void SocketSource::sendState()
 {
     m_statePending = false;
     m_stateTimer.start();
-    emit StateChanged(State());
+    if (m_events.stateChanged)
+        m_events.stateChanged(State());
 }
 
-void SimulatorSource::reportStatus()
+void SocketSource::reportStatus()
 {
     const QString status = StatusText();
     if (status == m_lastStatus)
         return;
     m_lastStatus = status;
-    emit StatusChanged(status);
-}
-
-std::unique_ptr<SimulatorSource> MakeSource(const LinkSettings& settings, const LinkClock& clock)
-{
-    if (settings.simulator == Simulator::FlightGear)
-        return std::make_unique<FlightGearSource>(settings, clock);
-    return std::make_unique<XPlaneSource>(settings, clock);
+    qCDebug(lcLink).noquote() << status;
+    if (m_events.statusChanged)
+        m_events.statusChanged();
 }
 
 } // namespace varelo
