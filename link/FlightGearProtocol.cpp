@@ -147,8 +147,8 @@ bool PropertyRounds::Take(QByteArrayView line, qint64 nowMs)
         if (matches && !parsed.value.isEmpty() && !PropertyNumber(parsed.value))
             m_doubt = true;
     } else {
-        matches = parsed.kind == ServerLine::Kind::Completed ||
-                  parsed.kind == ServerLine::Kind::Failed;
+        matches =
+            parsed.kind == ServerLine::Kind::Completed || parsed.kind == ServerLine::Kind::Failed;
     }
     if (!matches) {
         ++m_counts.strayLines;
@@ -168,8 +168,8 @@ bool PropertyRounds::Take(QByteArrayView line, qint64 nowMs)
     if (!answered.property)
         return false;
     m_values[size_t(answered.property - FlightGearProperties().data())] = parsed.value;
-    const bool roundAnswered =
-        std::none_of(m_awaited.begin(), m_awaited.end(), [](const Awaited& a) { return a.property; });
+    const bool roundAnswered = std::none_of(m_awaited.begin(), m_awaited.end(),
+                                            [](const Awaited& a) { return a.property; });
     if (!roundAnswered)
         return false;
     const bool committed = !m_doubt;

@@ -60,9 +60,8 @@ void FlightGearSource::connectTo(const QHostAddress& address)
 {
     m_lines.Reset();
     m_rounds.Reset();
-    const QHostAddress target = IsThisMachine(address) && !address.isLoopback()
-                                    ? LoopbackFor(address)
-                                    : address;
+    const QHostAddress target =
+        IsThisMachine(address) && !address.isLoopback() ? LoopbackFor(address) : address;
     qCInfo(lcLink).noquote() << "FlightGear: connecting to" << target.toString() << "port"
                              << Settings().port;
     m_socket.connectToHost(target, Settings().port);

@@ -27,9 +27,8 @@ public:
 
     /// A source for the simulator the settings name, not yet connected. The clock must outlive
     /// it; the events are called until it is destroyed.
-    virtual std::unique_ptr<SimulatorSource> MakeSource(const LinkSettings& settings,
-                                                        const LinkClock& clock,
-                                                        SourceEvents events) const = 0;
+    virtual std::unique_ptr<SimulatorSource>
+    MakeSource(const LinkSettings& settings, const LinkClock& clock, SourceEvents events) const = 0;
 };
 
 } // namespace varelo

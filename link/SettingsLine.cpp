@@ -104,8 +104,7 @@ ParsedLinkLine ParseLinkLine(const QString& line)
                                   .arg(line.simplified())};
     const std::optional<Simulator> simulator = SimulatorNamed(fields[0]);
     if (!simulator)
-        return {std::nullopt,
-                QStringLiteral("'%1' is not X-Plane or FlightGear").arg(fields[0])};
+        return {std::nullopt, QStringLiteral("'%1' is not X-Plane or FlightGear").arg(fields[0])};
     if (const QString problem = HostProblem(fields[1]); !problem.isEmpty())
         return {std::nullopt, problem};
     const std::optional<quint16> port = ParsePort(fields[2]);

@@ -70,6 +70,13 @@ QString SocketSource::StatusText() const
 
 void SocketSource::dataArrived()
 {
+    if (State().paused != m_lastPaused) {
+        m_lastPaused = State().paused;
+        if (m_lastPaused)
+            qCInfo(lcLink).noquote()
+                << EndpointText(m_settings)
+                << (*m_lastPaused ? "says it is paused" : "says it is running");
+    }
     m_watch.Data(nowMs());
     reportStatus();
     if (m_stateTimer.isActive())

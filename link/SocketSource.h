@@ -62,6 +62,7 @@ private:
     QTimer m_stateTimer; // holds back states that come faster than MaxStatesPerSecond
     bool m_statePending = false;
     QString m_lastStatus;
+    std::optional<bool> m_lastPaused; // to log the simulator pausing and resuming
 };
 
 } // namespace varelo

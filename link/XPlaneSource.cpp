@@ -9,19 +9,13 @@
 
 namespace varelo {
 
-namespace {
-
-// The address this machine sends from to reach the simulator: what the system picks for a
-// socket connected there. Null when there is no route.
 QHostAddress SendingAddressFor(const QHostAddress& simulator, quint16 port)
 {
+    // Connecting a UDP socket sends nothing: the system only picks the route and its address.
     QUdpSocket probe;
     probe.connectToHost(simulator, port);
-    return probe.state() == QAbstractSocket::ConnectedState ? probe.localAddress()
-                                                             : QHostAddress();
+    return probe.state() == QAbstractSocket::ConnectedState ? probe.localAddress() : QHostAddress();
 }
-
-} // namespace
 
 bool AcceptsReplyFrom(const QList<QHostAddress>& simulatorAt, const QHostAddress& sender)
 {
@@ -134,7 +128,6 @@ void XPlaneSource::sendAll(qint32 frequencyHz)
     }
 }
 
-
 void XPlaneSource::readDatagrams()
 {
     bool changed = false;
@@ -147,9 +140,9 @@ void XPlaneSource::readDatagrams()
         m_decoder.CountForeign();
         const int foreign = m_decoder.Counts().foreignDatagrams;
         if (std::has_single_bit(unsigned(foreign))) // 1, 2, 4, ...: a flood logs little
-            qCInfo(lcLink).noquote() << "X-Plane: refused a datagram from"
-                                     << datagram.senderAddress().toString() << "(" << foreign
-                                     << "so far)";
+            qCInfo(lcLink).noquote()
+                << "X-Plane: refused a datagram from" << datagram.senderAddress().toString() << "("
+                << foreign << "so far)";
     }
     if (changed)
         dataArrived();

@@ -14,6 +14,10 @@ namespace varelo {
 /// address is it.
 bool AcceptsReplyFrom(const QList<QHostAddress>& simulatorAt, const QHostAddress& sender);
 
+/// The address this machine sends from to reach the simulator, as the system routes it: where
+/// the source listens for replies from a simulator elsewhere. Null when there is no route.
+QHostAddress SendingAddressFor(const QHostAddress& simulator, quint16 port);
+
 /// X-Plane 11 or 12 over UDP: RREF subscriptions sent from a socket of our own to the port
 /// typed. X-Plane answers from another port of its own (49001 for 49000), so a reply counts
 /// when it comes from one of the simulator's addresses, whatever its port; any other sender is

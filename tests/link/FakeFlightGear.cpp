@@ -45,6 +45,12 @@ QByteArray FakeFlightGear::Value(const QByteArray& path) const
     return found == m_values.end() ? QByteArray() : found->second.value;
 }
 
+void FakeFlightGear::Replay(const std::vector<Exchange>& exchanges)
+{
+    for (const Exchange& exchange : exchanges)
+        m_replies[exchange.request].push_back(exchange.answer);
+}
+
 void FakeFlightGear::SendRaw(const QByteArray& bytes)
 {
     for (const auto& [socket, client] : m_clients)
@@ -76,6 +82,12 @@ void FakeFlightGear::answer(Client& client)
         emit LineReceived();
         if (!m_answering)
             continue;
+        if (const auto recorded = m_replies.find(line); recorded != m_replies.end()) {
+            size_t& sent = m_replied[line];
+            socket->write(recorded->second[std::min(sent, recorded->second.size() - 1)]);
+            ++sent;
+            continue;
+        }
         const QList<QByteArray> words = line.simplified().split(' ');
         const QByteArray& command = words.front();
         QByteArray reply;
@@ -114,9 +126,11 @@ QByteArray FakeFlightGear::run(const QList<QByteArray>& words)
     if (words[1] != "pause")
         return QByteArray("*failed*") + Terminator;
     // fg_commands.cxx do_pause: toggles both freeze flags, or pauses with force-pause=true.
-    const bool paused = Value("/sim/freeze/master") == "true" || Value("/sim/freeze/clock") == "true";
+    const bool paused =
+        Value("/sim/freeze/master") == "true" || Value("/sim/freeze/clock") == "true";
     const bool pause = words.contains("force-pause=true") || !paused;
-    for (const QByteArray& flag : {QByteArray("/sim/freeze/master"), QByteArray("/sim/freeze/clock")})
+    for (const QByteArray& flag :
+         {QByteArray("/sim/freeze/master"), QByteArray("/sim/freeze/clock")})
         SetValue(flag, pause ? "true" : "false", "bool");
     return QByteArray("<completed>") + Terminator;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Transcript.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -29,6 +31,9 @@ public:
                   const QByteArray& type = "double");
     /// The value a property holds now; empty when it has none.
     QByteArray Value(const QByteArray& path) const;
+    /// Answers each request with the bytes recorded for it, in the order recorded, the last one
+    /// again once all were sent: a real simulator's answers, byte for byte.
+    void Replay(const std::vector<Exchange>& exchanges);
     /// A server that stops answering keeps the connection open and reads on.
     void SetAnswering(bool answering) { m_answering = answering; }
     /// The bytes to every connection.
@@ -61,6 +66,8 @@ private:
     QTcpServer m_server;
     quint16 m_port = 0;
     std::map<QByteArray, Typed> m_values;
+    std::map<QByteArray, std::vector<QByteArray>> m_replies; // recorded, by request
+    std::map<QByteArray, size_t> m_replied;                  // how many of them were sent
     bool m_answering = true;
     QList<QByteArray> m_lines;
     std::map<QTcpSocket*, Client> m_clients;

@@ -1,4 +1,5 @@
 #include "FlightGearProtocol.h"
+#include "Transcript.h"
 
 #include <gtest/gtest.h>
 
@@ -231,9 +232,8 @@ INSTANTIATE_TEST_SUITE_P(
         FigureCase{"AtTheWaypoint",
                    {{Gps, "0"}},
                    [](const AircraftState& s) { EXPECT_DOUBLE_EQ(s.gpsDistanceNm->value, 0); }},
-        FigureCase{"NoGps",
-                   {{Gps, ""}},
-                   [](const AircraftState& s) { EXPECT_FALSE(s.gpsDistanceNm); }},
+        FigureCase{
+            "NoGps", {{Gps, ""}}, [](const AircraftState& s) { EXPECT_FALSE(s.gpsDistanceNm); }},
         FigureCase{"ClockFrozen",
                    {{"/sim/freeze/clock", "true"}},
                    [](const AircraftState& s) { EXPECT_EQ(s.paused, true); }},
@@ -293,39 +293,40 @@ std::vector<QByteArray> Swapped(std::vector<QByteArray> lines)
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, RoundDoubtTest,
-    testing::Values(
-        DoubtCase{"StrayLineFirst",
-                  [](std::vector<QByteArray> lines) {
-                      lines.insert(lines.begin(), "/> 12345");
-                      return lines;
-                  }},
-        DoubtCase{"AnswerForTheWrongProperty",
-                  [](std::vector<QByteArray> lines) {
-                      lines.insert(lines.begin(), "/orientation/track-deg = '335' (double)");
-                      return lines;
-                  }},
-        DoubtCase{"ForgedAnswerBeforeTheRealOne",
-                  [](std::vector<QByteArray> lines) {
-                      lines.insert(lines.begin() + 1, lines[1]);
-                      return lines;
-                  }},
-        DoubtCase{"AnswersOutOfOrder", Swapped},
-        DoubtCase{"WordForANumber",
-                  [](std::vector<QByteArray> lines) {
-                      lines[2] = "/> /instrumentation/airspeed-indicator/indicated-speed-kt = "
-                                 "'fast' (string)";
-                      return lines;
-                  }},
-        DoubtCase{"NotANumber",
-                  [](std::vector<QByteArray> lines) {
-                      lines[3] = "/> /velocities/groundspeed-kt = 'nan' (double)";
-                      return lines;
-                  }},
-        DoubtCase{"BareValuesOfDataMode",
-                  [](std::vector<QByteArray> lines) {
-                      lines[0] = "6590.5";
-                      return lines;
-                  }}),
+    testing::Values(DoubtCase{"StrayLineFirst",
+                              [](std::vector<QByteArray> lines) {
+                                  lines.insert(lines.begin(), "/> 12345");
+                                  return lines;
+                              }},
+                    DoubtCase{"AnswerForTheWrongProperty",
+                              [](std::vector<QByteArray> lines) {
+                                  lines.insert(lines.begin(),
+                                               "/orientation/track-deg = '335' (double)");
+                                  return lines;
+                              }},
+                    DoubtCase{"ForgedAnswerBeforeTheRealOne",
+                              [](std::vector<QByteArray> lines) {
+                                  lines.insert(lines.begin() + 1, lines[1]);
+                                  return lines;
+                              }},
+                    DoubtCase{"AnswersOutOfOrder", Swapped},
+                    DoubtCase{"WordForANumber",
+                              [](std::vector<QByteArray> lines) {
+                                  lines[2] =
+                                      "/> /instrumentation/airspeed-indicator/indicated-speed-kt = "
+                                      "'fast' (string)";
+                                  return lines;
+                              }},
+                    DoubtCase{"NotANumber",
+                              [](std::vector<QByteArray> lines) {
+                                  lines[3] = "/> /velocities/groundspeed-kt = 'nan' (double)";
+                                  return lines;
+                              }},
+                    DoubtCase{"BareValuesOfDataMode",
+                              [](std::vector<QByteArray> lines) {
+                                  lines[0] = "6590.5";
+                                  return lines;
+                              }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(PropertyRounds, LinesBetweenRoundsAreStrayAndHarmless)
@@ -366,6 +367,84 @@ TEST(PropertyRounds, ResetForgetsTheStateAndWhatWasAsked)
     rounds.Reset();
     EXPECT_FALSE(rounds.Awaiting());
     EXPECT_FALSE(rounds.State().altitudeFt);
+}
+
+// What a real FlightGear 2020.3 answered, recorded by tests/desktop/flightgear.sh.
+class FlightGearTranscript : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        exchanges = ReadTranscript(QStringLiteral(FLIGHTGEAR_TRANSCRIPT));
+        ASSERT_FALSE(exchanges.empty());
+    }
+
+    // The bytes that answered the exchanges from `first` on, up to but not including `last`.
+    QByteArray Answers(size_t first, size_t last) const
+    {
+        QByteArray bytes;
+        for (size_t i = first; i < last && i < exchanges.size(); ++i)
+            bytes += exchanges[i].answer;
+        return bytes;
+    }
+
+    // Feeds the bytes through the splitter into the rounds, as the source does.
+    bool Feed(PropertyRounds& rounds, const QByteArray& bytes, qint64 nowMs)
+    {
+        LineSplitter splitter;
+        bool counted = false;
+        for (const QByteArray& line : splitter.Take(bytes))
+            counted = rounds.Take(line, nowMs) || counted;
+        EXPECT_FALSE(splitter.Overran());
+        return counted;
+    }
+
+    std::vector<Exchange> exchanges;
+};
+
+// The link's requests are the ones recorded: when they change, the transcript is recorded
+// again (tests/desktop/flightgear.sh build/varelo tests/link/flightgear-2020.3.transcript).
+TEST_F(FlightGearTranscript, HoldsARoundOfTheLinksRequests)
+{
+    const size_t round = FlightGearProperties().size();
+    ASSERT_GE(exchanges.size(), 2 * round + 2);
+    for (size_t i = 0; i < round; ++i) {
+        const QByteArray request = GetRequest(FlightGearProperties()[i]).trimmed();
+        EXPECT_EQ(exchanges[i].request, request);
+        EXPECT_EQ(exchanges[round + 1 + i].request, request);
+    }
+    EXPECT_EQ(exchanges[round].request + "\r\n", PauseRequest());
+}
+
+TEST_F(FlightGearTranscript, ReplayedGivesWhatFlightGearSaid)
+{
+    const size_t round = FlightGearProperties().size();
+    PropertyRounds rounds;
+    rounds.StartRound();
+    ASSERT_TRUE(Feed(rounds, Answers(0, round), 1));
+    const AircraftState& state = rounds.State();
+    // The altimeter, 115 ft below the true altitude (6635.317787) at BIKF that day.
+    EXPECT_DOUBLE_EQ(state.altitudeFt->value, 6520.050785);
+    EXPECT_EQ(state.altitudeSource, AltitudeSource::Altimeter);
+    EXPECT_DOUBLE_EQ(state.indicatedAirspeedKt->value, 79.06805085);
+    EXPECT_DOUBLE_EQ(state.groundSpeedKt->value, 70.07545359);
+    EXPECT_DOUBLE_EQ(state.verticalSpeedFpm->value, -9.246854406 * 60);
+    EXPECT_DOUBLE_EQ(state.trackDegTrue->value, 301.2424994);
+    EXPECT_DOUBLE_EQ(state.windFromDegTrue->value, 249.9999981); // --wind=250@25
+    EXPECT_DOUBLE_EQ(state.windSpeedKt->value, 25);
+    EXPECT_FALSE(state.gpsDistanceNm); // -1: no active waypoint
+    EXPECT_DOUBLE_EQ(state.simulatorTimeSec->value, 103.4916667);
+    EXPECT_EQ(state.paused, false);
+
+    rounds.RequestPause();
+    EXPECT_FALSE(Feed(rounds, Answers(round, round + 1), 2));
+    EXPECT_FALSE(rounds.Awaiting());
+    rounds.StartRound();
+    ASSERT_TRUE(Feed(rounds, Answers(round + 1, 2 * round + 1), 3));
+    EXPECT_EQ(rounds.State().paused, true);
+    EXPECT_DOUBLE_EQ(rounds.State().simulatorTimeSec->value, 103.8916667);
+    EXPECT_EQ(rounds.Counts().completedRounds, 2);
+    EXPECT_EQ(rounds.Counts().strayLines, 0);
 }
 
 } // namespace

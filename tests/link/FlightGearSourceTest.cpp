@@ -1,8 +1,9 @@
-#include "FakeFlightGear.h"
 #include "FlightGearSource.h"
+#include "FakeFlightGear.h"
 #include "HostLookup.h"
 #include "LoopbackTest.h"
 #include "ManualClock.h"
+#include "Transcript.h"
 
 #include <gtest/gtest.h>
 #include <latch>
@@ -180,6 +181,28 @@ TEST_F(FlightGearLoopback, DisconnectSaysGoodbye)
     source->Disconnect();
     ASSERT_TRUE(Eventually([&] { return fake.Lines().contains("quit"); }));
     EXPECT_EQ(source->StatusText(), Status(QStringLiteral("not linked")));
+}
+
+// The real FlightGear's recorded answers, byte for byte: the source reads them as it read the
+// simulator, running and then paused.
+TEST(FlightGearSource, FollowsWhatARealFlightGearAnswered)
+{
+    FakeFlightGear fake;
+    fake.Replay(ReadTranscript(QStringLiteral(FLIGHTGEAR_TRANSCRIPT)));
+    ASSERT_TRUE(fake.Start());
+    ManualClock clock;
+    std::vector<AircraftState> states;
+    FlightGearSource source({Simulator::FlightGear, QStringLiteral("127.0.0.1"), fake.Port()},
+                            clock,
+                            {[&](const AircraftState& state) { states.push_back(state); }, {}});
+    source.Connect();
+    ASSERT_TRUE(Eventually([&] { return source.State().paused == true; }));
+    ASSERT_FALSE(states.empty());
+    EXPECT_DOUBLE_EQ(states.front().altitudeFt->value, 6520.050785);
+    EXPECT_EQ(states.front().paused, false);
+    EXPECT_DOUBLE_EQ(source.State().altitudeFt->value, 6505.492706);
+    EXPECT_EQ(source.Counts().droppedRounds, 0);
+    EXPECT_EQ(source.Counts().strayLines, 0);
 }
 
 TEST(FlightGearSource, ANoServerIsRefused)

@@ -101,7 +101,8 @@ TEST(ParseLinkLine, SaysWhichFieldIsWrong)
     const auto problem = [](const char16_t* line) {
         return ParseLinkLine(QString::fromUtf16(line)).problem;
     };
-    EXPECT_EQ(problem(u"MSFS 127.0.0.1 500"), QStringLiteral("'MSFS' is not X-Plane or FlightGear"));
+    EXPECT_EQ(problem(u"MSFS 127.0.0.1 500"),
+              QStringLiteral("'MSFS' is not X-Plane or FlightGear"));
     EXPECT_EQ(problem(u"X-Plane sim_pc 49000"),
               QStringLiteral("'sim_pc' is no host name or address"));
     EXPECT_EQ(problem(u"X-Plane 127.0.0.1 0"), QStringLiteral("'0' is no port from 1 to 65535"));

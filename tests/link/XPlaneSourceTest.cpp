@@ -1,8 +1,8 @@
+#include "XPlaneSource.h"
 #include "FakeXPlane.h"
 #include "HostLookup.h"
 #include "LoopbackTest.h"
 #include "ManualClock.h"
-#include "XPlaneSource.h"
 
 #include <QFile>
 #include <QNetworkInterface>
@@ -306,6 +306,20 @@ TEST(XPlaneSource, EndingNeverWaitsForANameLookup)
     answer->count_down();
     QTest::qWait(20); // the late answer goes nowhere
     SetHostResolver({});
+}
+
+// For a simulator elsewhere the source listens on the one address the route to it leaves from,
+// never on every interface. Asked for a documentation address: nothing is sent.
+TEST(XPlaneSource, ListensWhereTheRouteToTheSimulatorLeaves)
+{
+    const QHostAddress local =
+        SendingAddressFor(QHostAddress(QStringLiteral("203.0.113.1")), 49000);
+    if (local.isNull())
+        GTEST_SKIP() << "no route beyond this machine";
+    EXPECT_FALSE(local == QHostAddress(QHostAddress::AnyIPv4) ||
+                 local == QHostAddress(QHostAddress::AnyIPv6));
+    EXPECT_TRUE(QNetworkInterface::allAddresses().contains(local))
+        << local.toString().toStdString();
 }
 
 // Replies count from the simulator's addresses, whatever their port; any other host is
