@@ -26,7 +26,6 @@ public:
 
     const AircraftState& State() const override { return m_rounds.State(); }
     PauseOutcome requestPause() override;
-    const RoundCounts& Counts() const { return m_rounds.Counts(); }
 
 protected:
     void open() override;

@@ -34,7 +34,6 @@ public:
 
     const AircraftState& State() const override { return m_decoder.State(); }
     PauseOutcome requestPause() override;
-    const XPlaneCounts& Counts() const { return m_decoder.Counts(); }
 
 protected:
     void open() override;

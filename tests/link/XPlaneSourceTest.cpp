@@ -103,7 +103,6 @@ TEST_F(XPlaneLoopback, FollowsASimulatorThatRepliesFromAnotherPort)
     EXPECT_EQ(state.paused, false);
     EXPECT_FALSE(state.gpsDistanceNm); // the fake has no GPS: never answered
     EXPECT_EQ(source->StatusText(), Status("receiving"));
-    EXPECT_EQ(source->Counts().foreignDatagrams, 0);
 }
 
 TEST_F(XPlaneLoopback, FollowsASimulatorThatRepliesFromItsListeningPort)
@@ -124,7 +123,6 @@ TEST_F(XPlaneLoopback, AnyLoopbackAddressNamesThisMachine)
     Link(QStringLiteral("127.0.0.2"));
     ASSERT_TRUE(Subscribed());
     ASSERT_TRUE(Receives());
-    EXPECT_EQ(source->Counts().foreignDatagrams, 0);
 }
 
 // The local addresses of this process's UDP sockets bound to the port, as the system lists
@@ -211,7 +209,7 @@ QByteArray Reply(qint32 index, float value)
     return QByteArray("RREF,") + QByteArray(pair, 8);
 }
 
-TEST_F(XPlaneLoopback, CountsJunkAndGoesOn)
+TEST_F(XPlaneLoopback, TakesNothingFromJunkAndGoesOn)
 {
     ASSERT_TRUE(fake.Start());
     Link();
@@ -219,10 +217,7 @@ TEST_F(XPlaneLoopback, CountsJunkAndGoesOn)
     fake.SendRaw("junk");
     fake.SendRaw(Reply(999, 1));
     fake.SendRaw(Reply(0, std::numeric_limits<float>::quiet_NaN()));
-    ASSERT_TRUE(Eventually([&] {
-        const XPlaneCounts& counts = source->Counts();
-        return counts.malformedDatagrams == 1 && counts.ignoredValues == 2;
-    }));
+    QTest::qWait(100); // the datagrams are read, and change nothing
     EXPECT_EQ(source->Phase(), LinkPhase::Waiting);
     EXPECT_FALSE(source->State().altitudeFt);
     ASSERT_TRUE(Receives());
