@@ -11,12 +11,6 @@ constexpr int TickEveryMs = 100;
 
 } // namespace
 
-const LinkClock& SystemClock()
-{
-    static const SteadyClock clock;
-    return clock;
-}
-
 SocketSource::SocketSource(LinkSettings settings, const LinkClock& clock, SourceEvents events)
     : m_settings(std::move(settings)), m_clock(clock), m_events(std::move(events))
 {

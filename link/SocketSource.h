@@ -8,9 +8,6 @@
 
 namespace varelo {
 
-/// The clock the program's sources run on.
-const LinkClock& SystemClock();
-
 /// What both simulators' sources share: the link's phase and its words, sending the
 /// subscriptions again while nothing comes (later and later after a peer misbehaved), and the
 /// one throttle on the state passed on. A subclass makes the socket, speaks its simulator's

@@ -72,13 +72,19 @@ void XPlaneSource::bindFor(const QList<QHostAddress>& addresses)
         m_simulatorAt.clear(); // replies come from whichever loopback address it answers on
         listenOn = LoopbackFor(*local);
     } else {
-        m_simulator = addresses.front();
-        m_simulatorAt = addresses;
-        listenOn = SendingAddressFor(m_simulator, Settings().port);
+        // The first of the simulator's addresses this machine has a route to.
+        for (const QHostAddress& address : addresses) {
+            listenOn = SendingAddressFor(address, Settings().port);
+            if (!listenOn.isNull()) {
+                m_simulator = address;
+                break;
+            }
+        }
         if (listenOn.isNull()) {
-            failed(QStringLiteral("no route to %1").arg(m_simulator.toString()));
+            failed(QStringLiteral("no route to %1").arg(addresses.front().toString()));
             return;
         }
+        m_simulatorAt = addresses;
     }
     if (!m_socket.bind(listenOn, 0)) // errorOccurred has said why
         return;

@@ -69,12 +69,11 @@ INSTANTIATE_TEST_SUITE_P(Figures, CheckPlausibleTest, testing::Values(
 
 TEST(PlausibleRanges, EveryFigureHasOneRangeWithItsReasons)
 {
-    for (AircraftFigure figure :
-         {TrackDeg, WindFromDeg, WindSpeedKt, IndicatedAirspeedKt, AltitudeFt, GroundSpeedKt,
-          DistanceNm}) {
-        const auto count = std::count_if(
-            PlausibleRanges().begin(), PlausibleRanges().end(),
-            [&](const PlausibleRange& range) { return range.figure == figure; });
+    for (AircraftFigure figure : {TrackDeg, WindFromDeg, WindSpeedKt, IndicatedAirspeedKt,
+                                  AltitudeFt, GroundSpeedKt, DistanceNm}) {
+        const auto count =
+            std::count_if(PlausibleRanges().begin(), PlausibleRanges().end(),
+                          [&](const PlausibleRange& range) { return range.figure == figure; });
         EXPECT_EQ(count, 1) << int(figure);
     }
     for (const PlausibleRange& range : PlausibleRanges()) {
