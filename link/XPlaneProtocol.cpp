@@ -14,6 +14,7 @@ constexpr char CommandHeader[] = "CMND";
 constexpr qsizetype HeaderBytes = 4;
 constexpr qsizetype ReplyPrefixBytes = 5; // the header and one byte of no meaning
 constexpr qsizetype PairBytes = 8;
+constexpr double MaxVersion = 10'000'000;
 
 void AppendInt32(QByteArray& bytes, qint32 value)
 {
@@ -98,7 +99,7 @@ const std::vector<Dataref>& XPlaneDatarefs()
         // 11 and 12: fpm.
         {"sim/flightmodel/position/vh_ind_fpm",                Figure, &AircraftState::verticalSpeedFpm,    1},
         // 11 and 12: nautical_miles, "GPS 1 DME distance".
-        {"sim/cockpit2/radios/indicators/gps_dme_distance_nm", Figure, &AircraftState::gpsDistanceNm,       1},
+        {"sim/cockpit2/radios/indicators/gps_dme_distance_nm", Distance, &AircraftState::gpsDistanceNm,     1},
         // 11 and 12: seconds, "Total time the sim has been up".
         {"sim/time/total_running_time_sec",                    Figure, &AircraftState::simulatorTimeSec,    1},
         // 11 and 12: int, "The internal build number ... 10.51b5 might be 105105".
@@ -177,8 +178,16 @@ void XPlaneDecoder::take(const Dataref& dataref, Reading reading)
         reading.value *= dataref.factor;
         m_state.*dataref.figure = reading;
         break;
+    case DatarefUse::Distance:
+        reading.value *= dataref.factor;
+        m_state.*dataref.figure = reading.value >= 0 ? std::optional(reading) : std::nullopt;
+        break;
     case DatarefUse::Version:
-        m_version = reading;
+        // An internal version has six digits (120100); anything else is no version.
+        if (reading.value >= 0 && reading.value < MaxVersion)
+            m_version = reading;
+        else
+            ++m_counts.ignoredValues;
         break;
     case DatarefUse::Paused:
         m_state.paused = reading.value != 0;

@@ -50,6 +50,7 @@ RrefReply ParseRrefReply(QByteArrayView datagram);
 /// the version the simulator reports; the others go straight to a figure of the state.
 enum class DatarefUse {
     Figure,              // the figure named, times the factor
+    Distance,            // the GPS's distance: a negative one is none
     Version,             // X-Plane's internal version, 120100 for 12.1.0
     Paused,              // 1 while paused
     WindFrom12,          // degrees true, X-Plane 12
@@ -64,8 +65,8 @@ struct Dataref
 {
     const char* path;
     DatarefUse use;
-    StateFigure figure; // for DatarefUse::Figure
-    double factor;      // to the state's unit, for DatarefUse::Figure
+    StateFigure figure; // for Figure and Distance
+    double factor;      // to the state's unit
 };
 const std::vector<Dataref>& XPlaneDatarefs();
 

@@ -1,6 +1,7 @@
 // A fake X-Plane for the desktop and install tests and the benchmark: listens on 127.0.0.1 at a
 // port the system picks, writes that port into a file, and answers RREF subscriptions at a fixed
-// rate with the figures given on the command line, until SIGTERM. It can also write a file once
+// rate with the figures given on the command line, from a second port as X-Plane does, until
+// SIGTERM. It can also write a file once
 // a program has subscribed.
 #include "FakeXPlane.h"
 

@@ -234,6 +234,27 @@ TEST(XPlaneDecoder, AnXPlane11WindWithoutTheVariationIsNoWind)
     EXPECT_EQ(decoder.State().windFromDegTrue->arrivedMs, 2);
 }
 
+TEST(XPlaneDecoder, ANegativeGpsDistanceIsNone)
+{
+    XPlaneDecoder decoder;
+    const qint32 gps = IndexOf("sim/cockpit2/radios/indicators/gps_dme_distance_nm");
+    decoder.Take(Reply({{gps, 12.5f}}), 1);
+    EXPECT_DOUBLE_EQ(decoder.State().gpsDistanceNm->value, 12.5);
+    decoder.Take(Reply({{gps, -1}}), 2);
+    EXPECT_FALSE(decoder.State().gpsDistanceNm);
+}
+
+TEST(XPlaneDecoder, TakesOnlyAVersionThatIsOne)
+{
+    XPlaneDecoder decoder;
+    const qint32 version = IndexOf("sim/version/xplane_internal_version");
+    decoder.Take(Reply({{version, 3.4e38f}, {version, -1}}), 1);
+    EXPECT_FALSE(decoder.Version());
+    EXPECT_EQ(decoder.Counts().ignoredValues, 2);
+    decoder.Take(Reply({{version, 115501}}), 2);
+    EXPECT_EQ(decoder.Version(), 115501);
+}
+
 TEST(XPlaneDecoder, SaysWhenTheSimulatorIsPaused)
 {
     XPlaneDecoder decoder;
