@@ -10,7 +10,7 @@ RUN_DIR ?= $(HOME)/Varelo
 # How long `make fuzz` runs each fuzz target (make test runs each for 15 seconds).
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps build test test-sanitize run bench package fuzz-build fuzz format-check clean
+.PHONY: all deps build test test-sanitize test-flightgear run bench package fuzz-build fuzz format-check clean
 
 all: build
 
@@ -24,6 +24,12 @@ build: deps
 test: build fuzz-build
 	ctest --preset default
 	ctest --preset fuzz
+
+# The link against a real FlightGear (Debian's, installed on first use) and the real program on a
+# private X display: several minutes, mostly FlightGear starting, twice.
+test-flightgear: build
+	@tools/install-flightgear.sh
+	tests/desktop/flightgear.sh build/varelo
 
 # The whole suite under AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps

@@ -1,9 +1,11 @@
 // Whatever a simulator or a stranger sends, and whatever the settings line holds: the parsers
-// never crash, every figure they give is finite, an RREF datagram is taken in whole pairs, lines
-// never exceed their bound and do not depend on how the bytes were cut into pieces, and a
-// settings line that reads as a link is written back as one that reads the same.
+// never crash, every figure they give is finite, an RREF datagram is taken in whole pairs,
+// lines never exceed their bound and do not depend on how the bytes were cut into pieces, a
+// round of FlightGear's answers counts only when every line answered what was asked, and a
+// settings line is read as a link or said why not, a link being written back as one that reads
+// the same.
 #include "FlightGearProtocol.h"
-#include "LinkSettings.h"
+#include "SettingsLine.h"
 #include "XPlaneProtocol.h"
 
 #include <algorithm>
@@ -26,10 +28,12 @@ void RequireFinite(const AircraftState& state)
                                &AircraftState::trueAirspeedKt, &AircraftState::groundSpeedKt,
                                &AircraftState::trackDegTrue, &AircraftState::verticalSpeedFpm,
                                &AircraftState::windFromDegTrue, &AircraftState::windSpeedKt,
-                               &AircraftState::gpsDistanceNm}) {
+                               &AircraftState::gpsDistanceNm, &AircraftState::simulatorTimeSec}) {
         if (state.*figure)
             Require(std::isfinite((state.*figure)->value));
     }
+    if (state.gpsDistanceNm)
+        Require(state.gpsDistanceNm->value >= 0);
 }
 
 void XPlaneDatagram(QByteArrayView bytes)
@@ -47,6 +51,8 @@ void XPlaneDatagram(QByteArrayView bytes)
     XPlaneDecoder decoder;
     decoder.Take(bytes, 1);
     RequireFinite(decoder.State());
+    // The wind is the version's choice: none before the simulator said which it is.
+    Require(!decoder.State().windFromDegTrue || decoder.Version());
 }
 
 void FlightGearStream(QByteArrayView bytes, quint8 cut)
@@ -61,20 +67,35 @@ void FlightGearStream(QByteArrayView bytes, quint8 cut)
             pieceLines.push_back(std::move(line));
     }
     Require(lines == pieceLines);
-    Require(whole.OverlongLines() == pieces.OverlongLines());
+    Require(whole.Overran() == pieces.Overran());
+
+    PropertyRounds rounds;
+    rounds.StartRound();
+    bool counted = false;
     for (const QByteArray& line : lines) {
         Require(line.size() <= LineSplitter::MaxLineBytes && !line.contains('\n'));
-        const PropertyAnswer answer = ParsePropertyLine(line);
-        Require(answer.kind != PropertyAnswer::Kind::Value || std::isfinite(answer.value));
+        counted = rounds.Take(line, 1) || counted;
+        if (!rounds.Awaiting())
+            rounds.StartRound();
     }
+    const RoundCounts& counts = rounds.Counts();
+    Require(counted == (counts.completedRounds > 0));
+    // A line either answered what was asked next, or was counted as stray.
+    const qsizetype asked = qsizetype(FlightGearProperties().size());
+    Require(qsizetype(lines.size()) <=
+            (counts.completedRounds + counts.droppedRounds + 1) * asked + counts.strayLines);
+    RequireFinite(rounds.State());
 }
 
 void SettingsLine(QByteArrayView bytes)
 {
-    const std::optional<LinkSettings> settings = ParseLinkLine(QString::fromUtf8(bytes));
-    if (settings) {
-        Require(settings->port >= 1 && IsPlainHost(settings->host));
-        Require(ParseLinkLine(FormatLinkLine(*settings)) == settings);
+    const QString line = QString::fromUtf8(bytes);
+    const ParsedLinkLine parsed = ParseLinkLine(line);
+    Require(!(parsed.settings && !parsed.problem.isEmpty()));
+    Require(parsed.settings || !parsed.problem.isEmpty() || line.trimmed().isEmpty());
+    if (parsed.settings) {
+        Require(parsed.settings->port >= 1 && IsPlainHost(parsed.settings->host));
+        Require(ParseLinkLine(FormatLinkLine(*parsed.settings)).settings == parsed.settings);
     }
 }
 

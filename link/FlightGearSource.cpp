@@ -1,6 +1,7 @@
 #include "FlightGearSource.h"
 
-#include <QSignalBlocker>
+#include "LinkLog.h"
+#include "SettingsLine.h"
 
 namespace varelo {
 
@@ -11,8 +12,9 @@ constexpr qint64 ReadBufferBytes = qint64{64} * 1024;
 
 } // namespace
 
-FlightGearSource::FlightGearSource(LinkSettings settings, const LinkClock& clock)
-    : SimulatorSource(std::move(settings), clock)
+FlightGearSource::FlightGearSource(LinkSettings settings, const LinkClock& clock,
+                                   SourceEvents events)
+    : SocketSource(std::move(settings), clock, std::move(events))
 {
     m_socket.setReadBufferSize(ReadBufferBytes);
     m_pollTimer.setInterval(1000 / PollsPerSecond);
@@ -27,38 +29,55 @@ FlightGearSource::FlightGearSource(LinkSettings settings, const LinkClock& clock
 
 FlightGearSource::~FlightGearSource()
 {
-    const QSignalBlocker quiet(this);
-    Disconnect();
-}
-
-FlightGearCounts FlightGearSource::Counts() const
-{
-    FlightGearCounts counts = m_counts;
-    counts.overlongLines = m_lines.OverlongLines();
-    return counts;
+    closeQuietly();
 }
 
 void FlightGearSource::open()
 {
-    m_state = {};
-    reconnect();
+    m_rounds.Reset();
+    const QString& host = Settings().host;
+    if (IsOnThisMachine(host) && QHostAddress(host).isNull()) { // "localhost": no lookup
+        connectTo(QHostAddress(QHostAddress::LocalHost));
+        return;
+    }
+    if (const QHostAddress address(host); !address.isNull()) {
+        connectTo(address);
+        return;
+    }
+    m_lookup.Start(host, [this](const ResolvedHost& found) { resolved(found); });
+}
+
+void FlightGearSource::resolved(const ResolvedHost& host)
+{
+    if (host.addresses.isEmpty()) {
+        failed(host.error);
+        return;
+    }
+    connectTo(host.addresses.front());
+}
+
+void FlightGearSource::connectTo(const QHostAddress& address)
+{
+    m_lines.Reset();
+    m_rounds.Reset();
+    const QHostAddress target =
+        IsThisMachine(address) && !address.isLoopback() ? LoopbackFor(address) : address;
+    qCInfo(lcLink).noquote() << "FlightGear: connecting to" << target.toString() << "port"
+                             << Settings().port;
+    m_socket.connectToHost(target, Settings().port);
 }
 
 void FlightGearSource::subscribe()
 {
+    if (m_lookup.Busy())
+        return;
     close();
-    reconnect();
-}
-
-void FlightGearSource::reconnect()
-{
-    m_lines.Reset();
-    m_awaited.clear();
-    m_socket.connectToHost(Settings().host, Settings().port);
+    open();
 }
 
 void FlightGearSource::close()
 {
+    m_lookup.Drop();
     m_pollTimer.stop();
     if (m_socket.state() == QAbstractSocket::ConnectedState) {
         m_socket.write("quit\r\n");
@@ -69,55 +88,48 @@ void FlightGearSource::close()
 
 void FlightGearSource::connected()
 {
-    m_socket.write("data\r\n");
+    qCInfo(lcLink) << "FlightGear: connected";
     poll();
     m_pollTimer.start();
 }
 
 void FlightGearSource::poll()
 {
-    if (!m_awaited.empty())
-        return;
-    QByteArray round;
-    for (const Property& property : FlightGearProperties()) {
-        round += GetRequest(property);
-        m_awaited.push_back(&property);
-    }
-    m_socket.write(round);
+    const QByteArray round = m_rounds.StartRound();
+    if (!round.isEmpty())
+        m_socket.write(round);
+}
+
+PauseOutcome FlightGearSource::requestPause()
+{
+    if (State().paused == true)
+        return PauseOutcome::AlreadyPaused;
+    if (m_socket.state() != QAbstractSocket::ConnectedState || !State().paused)
+        return PauseOutcome::NotNow;
+    qCInfo(lcLink) << "FlightGear: asking to pause";
+    m_socket.write(m_rounds.RequestPause());
+    return PauseOutcome::Sent;
 }
 
 void FlightGearSource::readLines()
 {
+    const int dropped = m_rounds.Counts().droppedRounds;
     bool changed = false;
-    for (const QByteArray& line : m_lines.Take(m_socket.readAll())) {
-        if (take(line))
-            changed = true;
-    }
+    for (const QByteArray& line : m_lines.Take(m_socket.readAll()))
+        changed = m_rounds.Take(line, nowMs()) || changed;
+    if (m_rounds.Counts().droppedRounds != dropped)
+        qCInfo(lcLink) << "FlightGear: dropped a round whose answers did not match the requests ("
+                       << m_rounds.Counts().droppedRounds << "so far)";
     if (changed)
         dataArrived();
-}
-
-bool FlightGearSource::take(const QByteArray& line)
-{
-    if (m_awaited.empty()) {
-        ++m_counts.junkLines;
-        return false;
-    }
-    const Property& property = *m_awaited.front();
-    m_awaited.pop_front();
-    const PropertyAnswer answer = ParsePropertyLine(line);
-    switch (answer.kind) {
-    case PropertyAnswer::Kind::Value:
-        m_state.*property.Figure = Reading{answer.value * property.Factor, nowMs()};
-        return true;
-    case PropertyAnswer::Kind::Missing:
-        ++m_counts.missingProperties;
-        return false;
-    case PropertyAnswer::Kind::Junk:
-        ++m_counts.junkLines;
-        return false;
-    }
-    return false;
+    if (!m_lines.Overran())
+        return;
+    // A peer that sends no line end within the bound is no property server: reading on would
+    // only cost the processor.
+    close();
+    failed(QStringLiteral("the peer sent more than %1 bytes without a line end")
+               .arg(LineSplitter::MaxLineBytes),
+           Retry::BackOff);
 }
 
 } // namespace varelo

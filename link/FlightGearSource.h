@@ -1,36 +1,31 @@
 #pragma once
 
 #include "FlightGearProtocol.h"
-#include "SimulatorSource.h"
+#include "HostLookup.h"
+#include "SocketSource.h"
 
 #include <QTcpSocket>
-#include <deque>
 
 namespace varelo {
 
-/// What the FlightGear link counts instead of trusting.
-struct FlightGearCounts
-{
-    int missingProperties = 0; // "-ERR" answers: the simulator lacks the property
-    int junkLines = 0;         // no number, or an answer nobody asked for
-    int overlongLines = 0;
-};
-
-/// FlightGear's property server over TCP: `data` once, then a round of `get`s five times a
-/// second. A new round waits until the last is answered, so a peer that stops answering makes
-/// nothing pile up; after a while without figures the connection is made again.
-class FlightGearSource final : public SimulatorSource
+/// FlightGear's property server over TCP, in its prompted mode: a round of `get`s five times a
+/// second, each answer matched to its request by the property it names (PropertyRounds). A new
+/// round waits until the last is answered, so a peer that stops answering makes nothing pile
+/// up; after a while without figures the connection is made again. A peer that sends a line
+/// longer than any answer is dropped and tried again later and later. A simulator on this
+/// machine, whatever address names it, is reached on loopback.
+class FlightGearSource final : public SocketSource
 {
     Q_OBJECT
 
 public:
     static constexpr int PollsPerSecond = 5;
 
-    FlightGearSource(LinkSettings settings, const LinkClock& clock = SystemClock());
+    FlightGearSource(LinkSettings settings, const LinkClock& clock, SourceEvents events);
     ~FlightGearSource() override;
 
-    const AircraftState& State() const override { return m_state; }
-    FlightGearCounts Counts() const;
+    const AircraftState& State() const override { return m_rounds.State(); }
+    PauseOutcome requestPause() override;
 
 protected:
     void open() override;
@@ -38,18 +33,17 @@ protected:
     void close() override;
 
 private:
-    void reconnect();
+    void resolved(const ResolvedHost& host);
+    void connectTo(const QHostAddress& address);
     void connected();
     void poll();
     void readLines();
-    bool take(const QByteArray& line);
 
     QTcpSocket m_socket;
+    HostLookup m_lookup;
     QTimer m_pollTimer;
     LineSplitter m_lines;
-    std::deque<const Property*> m_awaited; // asked for, in the order the answers come
-    AircraftState m_state;
-    FlightGearCounts m_counts;
+    PropertyRounds m_rounds;
 };
 
 } // namespace varelo

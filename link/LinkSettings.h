@@ -17,21 +17,26 @@ struct LinkSettings
     bool operator==(const LinkSettings&) const = default;
 };
 
+/// A settings line as read: the settings, or why the line names no simulator. Neither, for an
+/// empty line: no simulator is chosen.
+struct ParsedLinkLine
+{
+    std::optional<LinkSettings> settings;
+    QString problem;
+};
+
+/// A settings line is one short line; a longer one is refused with a reason.
+inline constexpr qsizetype MaxLinkLineChars = 300;
+
 /// "X-Plane" or "FlightGear": the name in the settings line and in the link's state.
 QString SimulatorName(Simulator simulator);
+/// The simulator of that name, in any case.
+std::optional<Simulator> SimulatorNamed(QStringView name);
 /// The port each simulator listens on unless told otherwise.
 quint16 DefaultPort(Simulator simulator);
 
-/// Reads "X-Plane 127.0.0.1 49000": the simulator's name (any case), a plain address or host
-/// name, and a port from 1 to 65535, separated by blanks. Anything else gives no link.
-std::optional<LinkSettings> ParseLinkLine(const QString& line);
-/// The line ParseLinkLine reads back.
+/// "X-Plane 127.0.0.1 49000": the line ParseLinkLine (SettingsLine.h) reads back.
 QString FormatLinkLine(const LinkSettings& settings);
-
-/// True for an IPv4 or IPv6 address or a host name of letters, digits, hyphens and dots.
-bool IsPlainHost(const QString& host);
-/// True when the host is this machine's loopback: the link then listens on loopback only.
-bool IsOnThisMachine(const QString& host);
 
 /// "X-Plane 127.0.0.1:49000" ("X-Plane [::1]:49000"): how the link's state names it.
 QString EndpointText(const LinkSettings& settings);

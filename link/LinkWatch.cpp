@@ -25,20 +25,24 @@ void LinkWatch::Data(qint64 nowMs)
         return;
     m_phase = LinkPhase::Receiving;
     m_lastDataMs = nowMs;
+    m_retryMs = ResubscribeEveryMs;
     m_reason.clear();
 }
 
-void LinkWatch::Fail(const QString& reason)
+void LinkWatch::Fail(const QString& reason, Retry retry)
 {
     if (m_phase == LinkPhase::Off)
         return;
     m_phase = LinkPhase::Failed;
     m_reason = reason;
+    if (retry == Retry::BackOff)
+        m_retryMs = std::min(m_retryMs * 2, LongestRetryMs);
 }
 
 void LinkWatch::Stop()
 {
     m_phase = LinkPhase::Off;
+    m_retryMs = ResubscribeEveryMs;
     m_reason.clear();
 }
 
@@ -54,7 +58,7 @@ bool LinkWatch::Tick(qint64 nowMs)
     // Counted from the last figures too, so the first resubscription after a loss waits the
     // whole period rather than following the loss at once.
     const qint64 quietSinceMs = std::max(m_lastSubscribeMs, m_lastDataMs);
-    if (nowMs - quietSinceMs < ResubscribeEveryMs)
+    if (nowMs - quietSinceMs < m_retryMs)
         return false;
     m_lastSubscribeMs = nowMs;
     return true;

@@ -32,6 +32,12 @@ inline constexpr qint64 LossAfterMs = 3000;
 /// While no figures come, the subscriptions are sent again this often: a simulator forgets
 /// them when it restarts.
 inline constexpr qint64 ResubscribeEveryMs = 5000;
+/// A peer that misbehaved is tried again after twice as long each time, up to this.
+inline constexpr qint64 LongestRetryMs = 80'000;
+
+/// How soon to try again after a failure: as usual, or later and later, for a peer that
+/// misbehaved (it sent what no simulator sends).
+enum class Retry { Soon, BackOff };
 
 /// The link's phase from what happens to it and the time. Tick tells when to send the
 /// subscriptions again; the caller does the sending.
@@ -43,7 +49,7 @@ public:
     /// Figures arrived.
     void Data(qint64 nowMs);
     /// The socket failed, for the reason given in words.
-    void Fail(const QString& reason);
+    void Fail(const QString& reason, Retry retry = Retry::Soon);
     void Stop();
     /// Moves to Lost when figures stopped; true when the subscriptions are due again.
     bool Tick(qint64 nowMs);
@@ -55,6 +61,7 @@ private:
     LinkPhase m_phase = LinkPhase::Off;
     qint64 m_lastDataMs = 0;
     qint64 m_lastSubscribeMs = 0;
+    qint64 m_retryMs = ResubscribeEveryMs;
     QString m_reason;
 };
 

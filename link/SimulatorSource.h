@@ -1,75 +1,55 @@
 #pragma once
 
 #include "AircraftState.h"
-#include "LinkSettings.h"
 #include "LinkWatch.h"
 
-#include <QObject>
-#include <QTimer>
-#include <memory>
+#include <QString>
+#include <functional>
 
 namespace varelo {
 
-/// The clock the program's links run on.
-const LinkClock& SystemClock();
-
-/// A simulator the aircraft's state comes from. Connect starts linking, which goes on through
-/// losses and the simulator's restarts until Disconnect; the state is sent at most
-/// MaxStatesPerSecond times a second, and the link's state in words whenever it changes.
-class SimulatorSource : public QObject
+/// What a source tells its holder, called on the thread that made it.
+struct SourceEvents
 {
-    Q_OBJECT
-
-public:
-    static constexpr int MaxStatesPerSecond = 20;
-
-    ~SimulatorSource() override;
-
-    void Connect();
-    void Disconnect();
-
-    const LinkSettings& Settings() const { return m_settings; }
-    LinkPhase Phase() const { return m_watch.Phase(); }
-    /// "X-Plane 127.0.0.1:49000: receiving", "...: waiting for data", "...: no data for 3 s",
-    /// or the socket's error in words.
-    QString StatusText() const;
-    virtual const AircraftState& State() const = 0;
-
-signals:
-    void StateChanged(const varelo::AircraftState& state);
-    void StatusChanged(const QString& status);
-
-protected:
-    SimulatorSource(LinkSettings settings, const LinkClock& clock);
-
-    /// Makes the socket and sends the subscriptions.
-    virtual void open() = 0;
-    /// Sends the subscriptions again: nothing has come for a while.
-    virtual void subscribe() = 0;
-    /// Ends the subscriptions and closes the socket.
-    virtual void close() = 0;
-
-    /// A figure of the state changed.
-    void dataArrived();
-    void failed(const QString& reason);
-    qint64 nowMs() const { return m_clock.NowMs(); }
-
-private:
-    void tick();
-    void sendState();
-    void reportStatus();
-
-    LinkSettings m_settings;
-    const LinkClock& m_clock;
-    LinkWatch m_watch;
-    QTimer m_tickTimer;
-    QTimer m_stateTimer; // holds back states that come faster than MaxStatesPerSecond
-    bool m_statePending = false;
-    QString m_lastStatus;
+    /// New figures, at most SimulatorSource::MaxStatesPerSecond times a second.
+    std::function<void(const AircraftState& state)> stateChanged;
+    /// The status text changed.
+    std::function<void()> statusChanged;
 };
 
-/// The source for the simulator the settings name. The clock must outlive it.
-std::unique_ptr<SimulatorSource> MakeSource(const LinkSettings& settings,
-                                            const LinkClock& clock = SystemClock());
+/// What came of a request to pause the simulator.
+enum class PauseOutcome {
+    Sent,          // the simulator was told to pause
+    AlreadyPaused, // it says it is paused: nothing was sent
+    NotNow,        // no link, or the simulator has not said enough to pause it safely yet
+};
+
+/// One simulator the aircraft's state comes from, as the program holds it: made by the link's
+/// factory (LinkFactory.h), one kind per simulator. Plain C++ on purpose: its code comes from a
+/// module loaded at run time, where a QObject class of the program's would be a second class
+/// of the same name with a meta-object of its own, and signals would silently not arrive.
+class SimulatorSource
+{
+public:
+    /// The state is passed on at most this often, however fast the simulator sends: the one
+    /// throttle between the simulator and the windows.
+    static constexpr int MaxStatesPerSecond = 10;
+
+    virtual ~SimulatorSource() = default;
+
+    /// Starts linking, which goes on through losses and the simulator's restarts.
+    virtual void Connect() = 0;
+    /// Ends the subscriptions and closes the socket.
+    virtual void Disconnect() = 0;
+
+    virtual LinkPhase Phase() const = 0;
+    /// "X-Plane 127.0.0.1:49000: receiving", or the socket's error in words.
+    virtual QString StatusText() const = 0;
+    /// What the simulator last said.
+    virtual const AircraftState& State() const = 0;
+
+    /// Asks the simulator to pause, once; the only thing sent besides the requests for figures.
+    virtual PauseOutcome requestPause() = 0;
+};
 
 } // namespace varelo

@@ -1,31 +1,39 @@
 #pragma once
 
-#include "SimulatorSource.h"
+#include "HostLookup.h"
+#include "SocketSource.h"
 #include "XPlaneProtocol.h"
 
 #include <QHostAddress>
 #include <QUdpSocket>
 
-class QHostInfo;
-
 namespace varelo {
 
-/// X-Plane 11 or 12 over UDP: RREF subscriptions from a socket of our own, which takes replies
-/// from the simulator's address and port only. The socket listens on loopback alone when the
-/// simulator is on this machine.
-class XPlaneSource final : public SimulatorSource
+/// Whether a datagram from the sender is the simulator's reply: from one of its addresses,
+/// whatever the port; with no addresses, the simulator is on this machine and any loopback
+/// address is it.
+bool AcceptsReplyFrom(const QList<QHostAddress>& simulatorAt, const QHostAddress& sender);
+
+/// The address this machine sends from to reach the simulator, as the system routes it: where
+/// the source listens for replies from a simulator elsewhere. Null when there is no route.
+QHostAddress SendingAddressFor(const QHostAddress& simulator, quint16 port);
+
+/// X-Plane 11 or 12 over UDP: RREF subscriptions sent from a socket of our own to the port
+/// typed. X-Plane answers from another port of its own (49001 for 49000), so a reply counts
+/// when it comes from one of the simulator's addresses, whatever its port; any other sender is
+/// refused. A simulator on this machine, whatever address names it, is reached on loopback and
+/// the socket listens on loopback alone; for one elsewhere, the socket listens on the one
+/// address this machine reaches it from, never on every interface.
+class XPlaneSource final : public SocketSource
 {
     Q_OBJECT
 
 public:
-    XPlaneSource(LinkSettings settings, const LinkClock& clock = SystemClock());
+    XPlaneSource(LinkSettings settings, const LinkClock& clock, SourceEvents events);
     ~XPlaneSource() override;
 
     const AircraftState& State() const override { return m_decoder.State(); }
-    const XPlaneCounts& Counts() const { return m_decoder.Counts(); }
-    /// Where replies come to; null while there is no socket.
-    QHostAddress LocalAddress() const { return m_socket.localAddress(); }
-    quint16 LocalPort() const { return m_socket.localPort(); }
+    PauseOutcome requestPause() override;
 
 protected:
     void open() override;
@@ -33,14 +41,15 @@ protected:
     void close() override;
 
 private:
-    void hostFound(const QHostInfo& info);
-    void bindTo(const QHostAddress& simulator);
+    void resolved(const ResolvedHost& host);
+    void bindFor(const QList<QHostAddress>& addresses);
     void sendAll(qint32 frequencyHz);
     void readDatagrams();
 
     QUdpSocket m_socket;
-    QHostAddress m_simulator;
-    int m_lookupId = -1;
+    HostLookup m_lookup;
+    QHostAddress m_simulator;          // where requests go
+    QList<QHostAddress> m_simulatorAt; // where replies may come from; empty: any loopback
     XPlaneDecoder m_decoder;
 };
 

@@ -16,8 +16,6 @@ using ClockSeam = Seam<struct LinkClockTag, const LinkClock&()>;
 using FactorySeam = Seam<struct LinkFactoryTag, const LinkFactory&()>;
 
 const QString KeptFileName = QString::fromLatin1(SimulatorLinkFileName);
-// A settings line is short; anything longer is no link.
-constexpr qsizetype KeptLineChars = 300;
 
 const LinkClock& clock()
 {
@@ -57,19 +55,36 @@ SimulatorLink::~SimulatorLink()
 
 void SimulatorLink::resumeKept()
 {
-    const Outcome<QString> kept = ValueFile(KeptFileName).ReadLine(KeptLineChars);
+    // One character more than a settings line holds, so that a longer line is told as such.
+    const Outcome<QString> kept = ValueFile(KeptFileName).ReadLine(MaxLinkLineChars + 1);
+    if (!kept) {
+        // No file is no simulator; a file that cannot be read is said, never taken silently.
+        if (kept.fault().kind != FailureKind::Missing)
+            notLinked(kept.fault().kind == FailureKind::TooLong
+                          ? tr("the line is longer than %1 characters").arg(MaxLinkLineChars)
+                          : kept.fault().reason);
+        return;
+    }
     // Disconnect leaves the file empty: no simulator named, no module loaded.
-    if (!kept || kept->trimmed().isEmpty())
+    if (kept->trimmed().isEmpty())
         return;
     try {
         const LinkFactory& factory = Factory();
-        if (const std::optional<LinkSettings> settings = factory.ParseLinkLine(*kept))
-            link(factory, *settings);
+        if (const ParsedLinkLine line = factory.ParseLinkLine(*kept); line.settings)
+            link(factory, *line.settings);
+        else
+            notLinked(line.problem);
     } catch (const Failure& failure) {
         // The calculator works without the link; the Simulator menu tells why it is missing.
         m_unmade = failure.message();
         emit statusChanged();
     }
+}
+
+void SimulatorLink::notLinked(const QString& reason)
+{
+    m_unmade = tr("No simulator linked: %1 cannot be used (%2)").arg(KeptFileName, reason);
+    emit statusChanged();
 }
 
 void SimulatorLink::connectTo(const LinkSettings& settings)
@@ -103,9 +118,9 @@ void SimulatorLink::link(const LinkFactory& factory, const LinkSettings& setting
 {
     unlink();
     m_unmade.clear();
-    m_link = factory.MakeLink(settings, clock(),
-                              {[this](const AircraftState& state) { emit stateChanged(state); },
-                               [this] { emit statusChanged(); }});
+    m_link = factory.MakeSource(settings, clock(),
+                                {[this](const AircraftState& state) { emit stateChanged(state); },
+                                 [this] { emit statusChanged(); }});
     m_link->Connect();
     emit statusChanged();
 }

@@ -43,7 +43,7 @@ public:
     bool linked() const { return m_link != nullptr; }
     LinkPhase phase() const;
     /// "X-Plane 127.0.0.1:49000: receiving", that no simulator is linked, or why the kept link
-    /// could not be made.
+    /// could not be made (the module, or a line that names no simulator).
     QString statusText() const;
     /// What the simulator last said; empty figures when not linked.
     const AircraftState& state() const;
@@ -59,8 +59,9 @@ private:
     void link(const LinkFactory& factory, const LinkSettings& settings);
     void unlink();
     static void keep(const QString& line);
+    void notLinked(const QString& reason);
 
-    std::unique_ptr<Link> m_link;
+    std::unique_ptr<SimulatorSource> m_link;
     QString m_unmade; // why the kept link could not be made at start
 };
 

@@ -4,19 +4,21 @@
 
 namespace varelo {
 
-/// The links over this library's sockets: what the module offers the program, and what tests
-/// that link in-process use directly.
+/// The sources over this library's sockets, one kind per simulator: what the module offers the
+/// program, and what tests that link in-process use directly.
 class SocketLinkFactory : public LinkFactory
 {
 public:
     QString SimulatorName(Simulator simulator) const override;
     quint16 DefaultPort(Simulator simulator) const override;
     bool IsPlainHost(const QString& host) const override;
-    std::optional<LinkSettings> ParseLinkLine(const QString& line) const override;
+    QString HostProblem(const QString& host) const override;
+    ParsedLinkLine ParseLinkLine(const QString& line) const override;
     QString FormatLinkLine(const LinkSettings& settings) const override;
 
-    std::unique_ptr<Link> MakeLink(const LinkSettings& settings, const LinkClock& clock,
-                                   LinkEvents events) const override;
+    std::unique_ptr<SimulatorSource> MakeSource(const LinkSettings& settings,
+                                                const LinkClock& clock,
+                                                SourceEvents events) const override;
 };
 
 } // namespace varelo

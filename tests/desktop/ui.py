@@ -7,6 +7,9 @@
   ui.py wait WINDOW              waits until a window of that title is shown
   ui.py focused WINDOW           prints the role and name of the control with the keyboard
                                  focus in that window
+  ui.py item WINDOW MENU INDEX   prints the name of the item at INDEX (0 first) of the menu that
+                                 drops down from the menu bar's MENU
+  ui.py extents WINDOW ROLE NAME prints the control's place on the screen: x y width height
 
 WINDOW is the window's exact title; ROLE an AT-SPI role name ("push button", "menu item",
 "text", "label"); NAME the control's accessible name (its caption where it has one) or, for a
@@ -72,11 +75,23 @@ def main(argv):
         found = wait_for(f"a focused control in window '{argv[1]}'", focused)
         print(f"{found.getRoleName()}: {found.name}")
         return
-    if len(argv) != 4 or argv[0] not in ("press", "text"):
+    if len(argv) == 4 and argv[0] == "item":
+        title, menu, index = argv[1], argv[2], int(argv[3])
+        found = wait_for(f"menu '{menu}' in window '{title}'",
+                         lambda: (lambda w: w and control(w, "menu item", menu))(window(title)))
+        items = pyatspi.findAllDescendants(
+            found, lambda a: a is not None and a.getRoleName() == "menu item")
+        print(items[index].name)
+        return
+    if len(argv) != 4 or argv[0] not in ("press", "text", "extents"):
         sys.exit(__doc__)
     verb, title, role, name = argv
     found = wait_for(f"{role} '{name}' in window '{title}'",
                      lambda: (lambda w: w and control(w, role, name))(window(title)))
+    if verb == "extents":
+        box = found.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+        print(box.x, box.y, box.width, box.height)
+        return
     if verb == "text":
         if role == "label":
             print(found.name)

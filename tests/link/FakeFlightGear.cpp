@@ -2,6 +2,14 @@
 
 #include <utility>
 
+namespace {
+
+// props.cxx: getTerminator() and the prompt of the root folder, sent without a line end.
+constexpr char Terminator[] = "\r\n";
+constexpr char Prompt[] = "/> ";
+
+} // namespace
+
 bool FakeFlightGear::Start(quint16 port)
 {
     if (!m_server.listen(QHostAddress::LocalHost, port))
@@ -17,51 +25,112 @@ void FakeFlightGear::Stop()
     m_server.close();
     // Cut loose first: aborting a client emits disconnected, and so would destroying one still
     // connected, after this fake's members are gone.
-    const QList<QTcpSocket*> clients = std::exchange(m_clients, {});
-    for (QTcpSocket* client : clients) {
-        client->disconnect(this);
-        client->abort();
-        client->deleteLater();
+    const auto clients = std::exchange(m_clients, {});
+    for (const auto& [socket, client] : clients) {
+        socket->disconnect(this);
+        socket->abort();
+        socket->deleteLater();
     }
 }
 
-void FakeFlightGear::SetValue(const QByteArray& path, const QByteArray& answer)
+void FakeFlightGear::SetValue(const QByteArray& path, const QByteArray& value,
+                              const QByteArray& type)
 {
-    m_values[path] = answer;
+    m_values[path] = {value, type};
+}
+
+QByteArray FakeFlightGear::Value(const QByteArray& path) const
+{
+    const auto found = m_values.find(path);
+    return found == m_values.end() ? QByteArray() : found->second.value;
+}
+
+void FakeFlightGear::Replay(const std::vector<Exchange>& exchanges)
+{
+    for (const Exchange& exchange : exchanges)
+        m_replies[exchange.request].push_back(exchange.answer);
 }
 
 void FakeFlightGear::SendRaw(const QByteArray& bytes)
 {
-    for (QTcpSocket* client : m_clients)
-        client->write(bytes);
+    for (const auto& [socket, client] : m_clients)
+        socket->write(bytes);
 }
 
 void FakeFlightGear::accept()
 {
-    while (QTcpSocket* client = m_server.nextPendingConnection()) {
+    while (QTcpSocket* socket = m_server.nextPendingConnection()) {
         ++m_connections;
-        m_clients.append(client);
-        connect(client, &QTcpSocket::readyRead, this, [this, client] { answer(client); });
-        connect(client, &QTcpSocket::disconnected, this, [this, client] {
-            m_clients.removeOne(client);
-            client->deleteLater();
+        m_clients[socket] = Client{socket};
+        connect(socket, &QTcpSocket::readyRead, this, [this, socket] {
+            if (const auto found = m_clients.find(socket); found != m_clients.end())
+                answer(found->second);
+        });
+        connect(socket, &QTcpSocket::disconnected, this, [this, socket] {
+            m_clients.erase(socket);
+            socket->deleteLater();
         });
     }
 }
 
-void FakeFlightGear::answer(QTcpSocket* client)
+void FakeFlightGear::answer(Client& client)
 {
-    while (client->canReadLine()) {
-        const QByteArray line = client->readLine().trimmed();
+    QTcpSocket* socket = client.socket;
+    while (socket->canReadLine()) {
+        const QByteArray line = socket->readLine().trimmed();
         m_lines.append(line);
         emit LineReceived();
-        if (!m_answering || !line.startsWith("get "))
+        if (!m_answering)
             continue;
-        const QByteArray path = line.mid(4);
-        const auto value = m_values.find(path);
-        if (value != m_values.end())
-            client->write(value->second + "\r\n");
-        else
-            client->write("-ERR \"node '" + path + "' not found\"\r\n");
+        if (const auto recorded = m_replies.find(line); recorded != m_replies.end()) {
+            size_t& sent = m_replied[line];
+            socket->write(recorded->second[std::min(sent, recorded->second.size() - 1)]);
+            ++sent;
+            continue;
+        }
+        const QList<QByteArray> words = line.simplified().split(' ');
+        const QByteArray& command = words.front();
+        QByteArray reply;
+        if (command == "get" && words.size() == 2) {
+            reply = get(words[1], client.prompted);
+        } else if (command == "run" && words.size() >= 2) {
+            reply = run(words);
+            if (!client.prompted) // a command's outcome is told in prompted mode only
+                reply.clear();
+        } else if (command == "data") {
+            client.prompted = false;
+        } else if (command == "prompt") {
+            client.prompted = true;
+        } else if (command == "quit") {
+            socket->disconnectFromHost();
+            return;
+        }
+        if (client.prompted)
+            reply += Prompt;
+        socket->write(reply);
     }
+}
+
+QByteArray FakeFlightGear::get(const QByteArray& path, bool prompted) const
+{
+    const auto found = m_values.find(path);
+    // A missing property reads as the empty value, of type "unknown"; never "-ERR".
+    const Typed typed = found == m_values.end() ? Typed{{}, "unknown"} : found->second;
+    if (!prompted)
+        return typed.value + Terminator;
+    return path + " = '" + typed.value + "' (" + typed.type + ")" + Terminator;
+}
+
+QByteArray FakeFlightGear::run(const QList<QByteArray>& words)
+{
+    if (words[1] != "pause")
+        return QByteArray("*failed*") + Terminator;
+    // fg_commands.cxx do_pause: toggles both freeze flags, or pauses with force-pause=true.
+    const bool paused =
+        Value("/sim/freeze/master") == "true" || Value("/sim/freeze/clock") == "true";
+    const bool pause = words.contains("force-pause=true") || !paused;
+    for (const QByteArray& flag :
+         {QByteArray("/sim/freeze/master"), QByteArray("/sim/freeze/clock")})
+        SetValue(flag, pause ? "true" : "false", "bool");
+    return QByteArray("<completed>") + Terminator;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Transcript.h"
+
 #include <QByteArray>
 #include <QList>
 #include <QObject>
@@ -7,8 +9,10 @@
 #include <QTcpSocket>
 #include <map>
 
-/// A stand-in for FlightGear's property server on 127.0.0.1: answers `get <path>` with the
-/// value from its table, `-ERR` for a path it does not know, and ignores `data`.
+/// A stand-in for FlightGear's property server on 127.0.0.1, answering as FlightGear 2020.3's
+/// src/Network/props.cxx does and as tests/link/flightgear-2020.3.transcript recorded it:
+/// prompted mode until `data`, a prompt "/> " after every command, `get` of a missing property
+/// answered with an empty value, `run pause` pausing or resuming.
 class FakeFlightGear : public QObject
 {
     Q_OBJECT
@@ -22,8 +26,14 @@ public:
     void Stop();
     quint16 Port() const { return m_port; }
 
-    /// The answer to `get <path>`, as the server writes it.
-    void SetValue(const QByteArray& path, const QByteArray& answer);
+    /// The value of a property and its type as the server names it ("double", "bool").
+    void SetValue(const QByteArray& path, const QByteArray& value,
+                  const QByteArray& type = "double");
+    /// The value a property holds now; empty when it has none.
+    QByteArray Value(const QByteArray& path) const;
+    /// Answers each request with the bytes recorded for it, in the order recorded, the last one
+    /// again once all were sent: a real simulator's answers, byte for byte.
+    void Replay(const std::vector<Exchange>& exchanges);
     /// A server that stops answering keeps the connection open and reads on.
     void SetAnswering(bool answering) { m_answering = answering; }
     /// The bytes to every connection.
@@ -37,14 +47,29 @@ signals:
     void LineReceived();
 
 private:
+    struct Typed
+    {
+        QByteArray value;
+        QByteArray type;
+    };
+    struct Client
+    {
+        QTcpSocket* socket = nullptr;
+        bool prompted = true; // the server's mode on a new connection
+    };
+
     void accept();
-    void answer(QTcpSocket* client);
+    void answer(Client& client);
+    QByteArray get(const QByteArray& path, bool prompted) const;
+    QByteArray run(const QList<QByteArray>& words);
 
     QTcpServer m_server;
     quint16 m_port = 0;
-    std::map<QByteArray, QByteArray> m_values;
+    std::map<QByteArray, Typed> m_values;
+    std::map<QByteArray, std::vector<QByteArray>> m_replies; // recorded, by request
+    std::map<QByteArray, size_t> m_replied;                  // how many of them were sent
     bool m_answering = true;
     QList<QByteArray> m_lines;
-    QList<QTcpSocket*> m_clients;
+    std::map<QTcpSocket*, Client> m_clients;
     int m_connections = 0;
 };

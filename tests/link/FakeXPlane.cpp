@@ -2,12 +2,34 @@
 
 #include <QNetworkDatagram>
 #include <QtEndian>
-#include <set>
 
-bool FakeXPlane::Start(quint16 port)
+namespace {
+
+constexpr qsizetype RrefRequestBytes = 413; // "RREF\0", frequency, index, path[400]
+constexpr qsizetype PathOffset = 13;
+
+} // namespace
+
+FakeXPlane::FakeXPlane()
 {
-    if (!m_socket.bind(QHostAddress::LocalHost, port))
+    SetValue("sim/version/xplane_internal_version", 120100);
+    SetValue("sim/time/paused", 0);
+    SetValue("sim/flightmodel/position/magnetic_variation", 0);
+}
+
+bool FakeXPlane::Start(quint16 port, const QHostAddress& listenAddress,
+                       const QHostAddress& replyAddress)
+{
+    if (!m_socket.bind(listenAddress, port))
         return false;
+    // X-Plane "receives on 49000 and transmits on 49001" (the X-Plane Wireshark dissector);
+    // "Replies arrived at the ephemeral source port, sent from 127.0.0.1:49001"
+    // (wboayue/xplane-bridge design.md); X-Plane 11 holds a "UDP (send) port" of its own
+    // (ArduPilot#13364).
+    if (!m_replies.bind(replyAddress, 0)) {
+        m_socket.close();
+        return false;
+    }
     m_port = m_socket.localPort();
     connect(&m_socket, &QUdpSocket::readyRead, this, &FakeXPlane::readRequests,
             Qt::UniqueConnection);
@@ -18,7 +40,13 @@ bool FakeXPlane::Start(quint16 port)
 void FakeXPlane::Stop()
 {
     m_socket.close();
-    m_active.clear();
+    m_replies.close();
+    m_active.clear(); // subscriptions are lost when X-Plane quits
+}
+
+quint16 FakeXPlane::ReplyPort() const
+{
+    return m_replyFrom == ReplyFrom::SecondPort ? m_replies.localPort() : m_socket.localPort();
 }
 
 void FakeXPlane::SetValue(const QByteArray& path, float value)
@@ -37,7 +65,10 @@ void FakeXPlane::SetRateHz(int hz)
 
 int FakeXPlane::ActiveSubscriptions() const
 {
-    return int(m_active.size());
+    int active = 0;
+    for (const auto& [client, subscriptions] : m_active)
+        active += int(subscriptions.size());
+    return active;
 }
 
 void FakeXPlane::readRequests()
@@ -45,47 +76,58 @@ void FakeXPlane::readRequests()
     while (m_socket.hasPendingDatagrams()) {
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         const QByteArray bytes = datagram.data();
-        if (bytes.size() != 413 || !bytes.startsWith(QByteArray("RREF\0", 5)))
-            continue;
-        Request request;
-        request.frequencyHz = qFromLittleEndian<qint32>(bytes.constData() + 5);
-        request.index = qFromLittleEndian<qint32>(bytes.constData() + 9);
-        request.path = QByteArray(bytes.constData() + 13); // up to its zero
-        request.clientPort = quint16(datagram.senderPort());
-        m_requests.push_back(request);
-        const std::pair key{request.clientPort, request.index};
-        if (request.frequencyHz > 0)
-            m_active[key] = request;
+        const Client client{datagram.senderAddress(), quint16(datagram.senderPort())};
+        if (bytes.size() == RrefRequestBytes && bytes.startsWith(QByteArray("RREF\0", 5)))
+            takeSubscription(bytes, client);
+        else if (bytes.startsWith(QByteArray("CMND\0", 5)))
+            m_commands.push_back(QByteArray(bytes.constData() + 5)); // up to its zero
         else
-            m_active.erase(key);
+            continue;
         emit RequestReceived();
     }
 }
 
+void FakeXPlane::takeSubscription(const QByteArray& bytes, const Client& client)
+{
+    Request request;
+    request.frequencyHz = qFromLittleEndian<qint32>(bytes.constData() + 5);
+    request.index = qFromLittleEndian<qint32>(bytes.constData() + 9);
+    request.path = QByteArray(bytes.constData() + PathOffset); // up to its zero
+    request.clientAddress = client.address;
+    request.clientPort = client.port;
+    m_requests.push_back(request);
+    auto& subscriptions = m_active[{client.address.toString(), client.port}];
+    // "Frequency 0 ends the subscription" (Exchanging Data with X-Plane, RREF).
+    if (request.frequencyHz > 0)
+        subscriptions[request.index] = request;
+    else
+        subscriptions.erase(request.index);
+}
+
 void FakeXPlane::SendValues()
 {
-    std::map<quint16, QByteArray> datagrams;
-    for (const auto& [key, request] : m_active) {
-        const auto value = m_values.find(request.path);
-        if (value == m_values.end())
-            continue;
-        QByteArray& datagram = datagrams[key.first];
-        if (datagram.isEmpty())
-            datagram = "RREF,";
-        char pair[8];
-        qToLittleEndian(request.index, pair);
-        qToLittleEndian(value->second, pair + 4);
-        datagram.append(pair, sizeof pair);
+    for (const auto& [client, subscriptions] : m_active) {
+        // Every value due goes in one datagram: "RREF" and one byte, then the pairs.
+        QByteArray datagram = "RREF,";
+        for (const auto& [index, request] : subscriptions) {
+            // A dataref the simulator does not know is never answered.
+            const auto value = m_values.find(request.path);
+            if (value == m_values.end())
+                continue;
+            char pair[8];
+            qToLittleEndian(index, pair);
+            qToLittleEndian(value->second, pair + 4);
+            datagram.append(pair, sizeof pair);
+        }
+        if (datagram.size() > 5)
+            sender().writeDatagram(datagram, QHostAddress(client.first), client.second);
     }
-    for (const auto& [port, datagram] : datagrams)
-        m_socket.writeDatagram(datagram, QHostAddress::LocalHost, port);
 }
 
 void FakeXPlane::SendRaw(const QByteArray& bytes)
 {
-    std::set<quint16> ports;
-    for (const auto& [key, request] : m_active)
-        ports.insert(key.first);
-    for (quint16 port : ports)
-        m_socket.writeDatagram(bytes, QHostAddress::LocalHost, port);
+    for (const auto& [client, subscriptions] : m_active) {
+        if (!subscriptions.empty())
+            sender().writeDatagram(bytes, QHostAddress(client.first), client.second);
+    }
 }

@@ -1,6 +1,7 @@
 // A fake X-Plane for the desktop and install tests and the benchmark: listens on 127.0.0.1 at a
 // port the system picks, writes that port into a file, and answers RREF subscriptions at a fixed
-// rate with the figures given on the command line, until SIGTERM. It can also write a file once
+// rate with the figures given on the command line, from a second port as X-Plane does, until
+// SIGTERM. It can also write a file once
 // a program has subscribed.
 #include "FakeXPlane.h"
 
@@ -49,11 +50,15 @@ const std::vector<Figure>& Figures()
         {"gs", "ground speed, kt", {{"sim/flightmodel/position/groundspeed", MetresPerSecondPerKnot}}},
         {"track", "ground track, degrees true", {{"sim/flightmodel/position/hpath", 1}}},
         {"vs", "vertical speed, fpm", {{"sim/flightmodel/position/vh_ind_fpm", 1}}},
+        // X-Plane 12's wind at the aircraft and the cockpit's, which 11 has too, with no
+        // magnetic variation between them.
         {"wind-from", "wind from, degrees true", {{"sim/weather/aircraft/wind_now_direction_degt", 1},
-                                                  {"sim/weather/wind_direction_degt", 1}}},
+                                                  {"sim/cockpit2/gauges/indicators/wind_heading_deg_mag", 1}}},
         {"wind-kt", "wind speed, kt", {{"sim/weather/aircraft/wind_now_speed_msc", MetresPerSecondPerKnot},
-                                       {"sim/weather/wind_speed_kt", 1}}},
+                                       {"sim/cockpit2/gauges/indicators/wind_speed_kts", 1}}},
         {"gps-nm", "distance to the GPS waypoint, nm", {{"sim/cockpit2/radios/indicators/gps_dme_distance_nm", 1}}},
+        {"version", "X-Plane's internal version (120100 for 12.1.0)", {{"sim/version/xplane_internal_version", 1}}},
+        {"paused", "1 while paused", {{"sim/time/paused", 1}}},
     };
     // clang-format on
     return figures;

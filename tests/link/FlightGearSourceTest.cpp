@@ -1,9 +1,12 @@
 #include "FlightGearSource.h"
 #include "FakeFlightGear.h"
+#include "HostLookup.h"
 #include "LoopbackTest.h"
 #include "ManualClock.h"
+#include "Transcript.h"
 
 #include <gtest/gtest.h>
+#include <latch>
 
 using namespace varelo;
 
@@ -15,16 +18,21 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(fake.Start());
-        fake.SetValue("/position/altitude-ft", "20000.25");
+        fake.SetValue("/instrumentation/altimeter/indicated-altitude-ft", "20000.25");
+        fake.SetValue("/position/altitude-ft", "20116.5");
         fake.SetValue("/instrumentation/airspeed-indicator/indicated-speed-kt", "110");
         fake.SetValue("/velocities/groundspeed-kt", "152.5");
         fake.SetValue("/velocities/vertical-speed-fps", "-16.5");
         fake.SetValue("/orientation/track-deg", "300");
         fake.SetValue("/environment/wind-from-heading-deg", "25");
         fake.SetValue("/environment/wind-speed-kt", "10");
-        // No GPS: its distance answers -ERR.
+        fake.SetValue("/instrumentation/gps/wp/wp[1]/distance-nm", "-1"); // no active waypoint
+        fake.SetValue("/sim/time/elapsed-sec", "61.5");
+        fake.SetValue("/sim/freeze/clock", "false", "bool");
+        fake.SetValue("/sim/freeze/master", "false", "bool");
         source = std::make_unique<FlightGearSource>(
-            LinkSettings{Simulator::FlightGear, QStringLiteral("127.0.0.1"), fake.Port()}, clock);
+            LinkSettings{Simulator::FlightGear, QStringLiteral("127.0.0.1"), fake.Port()}, clock,
+            SourceEvents{[this](const AircraftState&) { ++states; }, {}});
     }
 
     QString Status(const QString& words) const
@@ -39,25 +47,24 @@ protected:
 
     FakeFlightGear fake;
     ManualClock clock;
+    int states = 0;
     std::unique_ptr<FlightGearSource> source;
 };
 
-TEST_F(FlightGearLoopback, AsksForDataThenPollsAndConverts)
+TEST_F(FlightGearLoopback, PollsInPromptedModeAndConverts)
 {
-    QSignalSpy states(source.get(), &SimulatorSource::StateChanged);
     source->Connect();
     EXPECT_EQ(source->StatusText(), Status(QStringLiteral("waiting for data")));
     ASSERT_TRUE(Receives());
-    ASSERT_TRUE(Eventually([&] { return states.count() >= 1; }));
-    ASSERT_GE(fake.Lines().size(), 9);
-    EXPECT_EQ(fake.Lines()[0], "data");
-    for (size_t i = 0; i < FlightGearProperties().size(); ++i)
-        EXPECT_EQ(fake.Lines()[qsizetype(i) + 1],
-                  QByteArray("get ") + FlightGearProperties()[i].Path);
+    ASSERT_TRUE(Eventually([&] { return states >= 1; }));
+    const qsizetype asked = qsizetype(FlightGearProperties().size());
+    ASSERT_GE(fake.Lines().size(), asked);
+    for (qsizetype i = 0; i < asked; ++i) // no `data`: every answer names its property
+        EXPECT_EQ(fake.Lines()[i], QByteArray("get ") + FlightGearProperties()[size_t(i)].path);
 
-    ASSERT_TRUE(Eventually([&] { return source->State().windSpeedKt.has_value(); }));
     const AircraftState& state = source->State();
-    EXPECT_DOUBLE_EQ(state.altitudeFt->value, 20000.25);
+    EXPECT_DOUBLE_EQ(state.altitudeFt->value, 20000.25); // the altimeter's
+    EXPECT_EQ(state.altitudeSource, AltitudeSource::Altimeter);
     EXPECT_EQ(state.altitudeFt->arrivedMs, clock.NowMs());
     EXPECT_DOUBLE_EQ(state.indicatedAirspeedKt->value, 110);
     EXPECT_DOUBLE_EQ(state.groundSpeedKt->value, 152.5);
@@ -65,9 +72,10 @@ TEST_F(FlightGearLoopback, AsksForDataThenPollsAndConverts)
     EXPECT_DOUBLE_EQ(state.trackDegTrue->value, 300);
     EXPECT_DOUBLE_EQ(state.windFromDegTrue->value, 25);
     EXPECT_DOUBLE_EQ(state.windSpeedKt->value, 10);
+    EXPECT_DOUBLE_EQ(state.simulatorTimeSec->value, 61.5);
+    EXPECT_EQ(state.paused, false);
     EXPECT_FALSE(state.trueAirspeedKt);
     EXPECT_FALSE(state.gpsDistanceNm);
-    EXPECT_GE(source->Counts().missingProperties, 1);
     EXPECT_EQ(source->StatusText(), Status(QStringLiteral("receiving")));
 }
 
@@ -90,25 +98,48 @@ TEST_F(FlightGearLoopback, AStalledPeerIsLostThenReconnected)
     ASSERT_TRUE(Receives());
 }
 
-TEST_F(FlightGearLoopback, CountsJunkAndOverlongLinesAndGoesOn)
+// Stray lines and answers for the wrong property, between and inside rounds, never reach the
+// state: the rounds they fall into are dropped, and the figures stay the simulator's.
+TEST_F(FlightGearLoopback, LinesThatAnswerNothingAskedNeverReachTheState)
 {
     source->Connect();
     ASSERT_TRUE(Receives());
-    fake.SetAnswering(false);
-    ASSERT_TRUE(Eventually([&] { return fake.Lines().size() >= 17; })); // a round is waiting
-    fake.SendRaw(QByteArray(1 << 20, 'x') + "\r\n");
-    for (size_t i = 0; i < FlightGearProperties().size(); ++i)
-        fake.SendRaw("garbage\r\n");
-    fake.SendRaw("unasked\r\n");
-    ASSERT_TRUE(Eventually([&] {
-        const FlightGearCounts counts = source->Counts();
-        return counts.overlongLines == 1 &&
-               counts.junkLines == int(FlightGearProperties().size()) + 1;
-    }));
-    EXPECT_DOUBLE_EQ(source->State().altitudeFt->value, 20000.25);
-    fake.SetAnswering(true);
-    fake.SetValue("/position/altitude-ft", "19990");
-    ASSERT_TRUE(Eventually([&] { return source->State().altitudeFt->value == 19990; }));
+    const QByteArray wild[] = {
+        "/orientation/track-deg = '335' (double)\r\n/> ",
+        "/instrumentation/altimeter/indicated-altitude-ft = '100000' (double)\r\n",
+        "20000\r\n",
+        "/> /environment/wind-speed-kt = '270' (double)\r\n",
+    };
+    for (int i = 0; i < 40; ++i) {
+        fake.SendRaw(wild[i % 4]);
+        QTest::qWait(10);
+        const AircraftState& state = source->State();
+        ASSERT_DOUBLE_EQ(state.trackDegTrue->value, 300);
+        ASSERT_DOUBLE_EQ(state.altitudeFt->value, 20000.25);
+        ASSERT_DOUBLE_EQ(state.windSpeedKt->value, 10);
+    }
+    fake.SetValue("/orientation/track-deg", "301"); // and rounds count again
+    ASSERT_TRUE(Eventually([&] { return source->State().trackDegTrue->value == 301; }));
+}
+
+// A peer that sends no line end within the bound is no property server: it is dropped at once
+// and tried again later and later, while the source reads nothing more from it.
+TEST_F(FlightGearLoopback, APeerWithoutLineEndsIsDroppedAndRetriedLater)
+{
+    source->Connect();
+    ASSERT_TRUE(Receives());
+    fake.SendRaw(QByteArray(64 * 1024, 'x'));
+    ASSERT_TRUE(Eventually([&] { return source->Phase() == LinkPhase::Failed; }));
+    EXPECT_EQ(source->StatusText(),
+              Status(QStringLiteral("the peer sent more than 1024 bytes without a line end")));
+    ASSERT_TRUE(Eventually([&] { return fake.Connections() == 1 && fake.Lines().size() > 0; }));
+
+    clock.Advance(ResubscribeEveryMs); // a failure that is no misbehaviour is retried now
+    QTest::qWait(300);
+    EXPECT_EQ(fake.Connections(), 1);
+    clock.Advance(ResubscribeEveryMs); // twice as long
+    ASSERT_TRUE(Eventually([&] { return fake.Connections() == 2; }));
+    ASSERT_TRUE(Receives());
 }
 
 TEST_F(FlightGearLoopback, ALostServerIsReportedAndFoundAgain)
@@ -126,6 +157,18 @@ TEST_F(FlightGearLoopback, ALostServerIsReportedAndFoundAgain)
     ASSERT_TRUE(Receives());
 }
 
+TEST_F(FlightGearLoopback, PausesTheSimulatorOnce)
+{
+    EXPECT_EQ(source->requestPause(), PauseOutcome::NotNow);
+    source->Connect();
+    ASSERT_TRUE(Receives());
+    EXPECT_EQ(source->requestPause(), PauseOutcome::Sent);
+    ASSERT_TRUE(Eventually([&] { return source->State().paused == true; }));
+    EXPECT_EQ(fake.Lines().count("run pause force-pause=true"), 1);
+    EXPECT_EQ(fake.Value("/sim/freeze/clock"), "true");
+    EXPECT_EQ(source->requestPause(), PauseOutcome::AlreadyPaused);
+}
+
 TEST_F(FlightGearLoopback, DisconnectSaysGoodbye)
 {
     source->Connect();
@@ -133,6 +176,26 @@ TEST_F(FlightGearLoopback, DisconnectSaysGoodbye)
     source->Disconnect();
     ASSERT_TRUE(Eventually([&] { return fake.Lines().contains("quit"); }));
     EXPECT_EQ(source->StatusText(), Status(QStringLiteral("not linked")));
+}
+
+// The real FlightGear's recorded answers, byte for byte: the source reads them as it read the
+// simulator, running and then paused.
+TEST(FlightGearSource, FollowsWhatARealFlightGearAnswered)
+{
+    FakeFlightGear fake;
+    fake.Replay(ReadTranscript(QStringLiteral(FLIGHTGEAR_TRANSCRIPT)));
+    ASSERT_TRUE(fake.Start());
+    ManualClock clock;
+    std::vector<AircraftState> states;
+    FlightGearSource source({Simulator::FlightGear, QStringLiteral("127.0.0.1"), fake.Port()},
+                            clock,
+                            {[&](const AircraftState& state) { states.push_back(state); }, {}});
+    source.Connect();
+    ASSERT_TRUE(Eventually([&] { return source.State().paused == true; }));
+    ASSERT_FALSE(states.empty());
+    EXPECT_DOUBLE_EQ(states.front().altitudeFt->value, 6520.050785);
+    EXPECT_EQ(states.front().paused, false);
+    EXPECT_DOUBLE_EQ(source.State().altitudeFt->value, 6505.492706);
 }
 
 TEST(FlightGearSource, ANoServerIsRefused)
@@ -144,12 +207,30 @@ TEST(FlightGearSource, ANoServerIsRefused)
         port = gone.Port();
     }
     ManualClock clock;
-    const auto source =
-        MakeSource({Simulator::FlightGear, QStringLiteral("127.0.0.1"), port}, clock);
-    source->Connect();
-    ASSERT_TRUE(Eventually([&] { return source->Phase() == LinkPhase::Failed; }));
-    EXPECT_EQ(source->StatusText(),
+    FlightGearSource source({Simulator::FlightGear, QStringLiteral("127.0.0.1"), port}, clock, {});
+    source.Connect();
+    ASSERT_TRUE(Eventually([&] { return source.Phase() == LinkPhase::Failed; }));
+    EXPECT_EQ(source.StatusText(),
               QStringLiteral("FlightGear 127.0.0.1:%1: Connection refused").arg(port));
+}
+
+TEST(FlightGearSource, EndingNeverWaitsForANameLookup)
+{
+    auto answer = std::make_shared<std::latch>(1);
+    SetHostResolver([answer](const QString&) -> ResolvedHost {
+        answer->wait();
+        return {{QHostAddress(QHostAddress::LocalHost)}, {}};
+    });
+    ManualClock clock;
+    {
+        FlightGearSource source({Simulator::FlightGear, QStringLiteral("slow.test"), 5401}, clock,
+                                {});
+        source.Connect();
+        QTest::qWait(20);
+    }
+    answer->count_down();
+    QTest::qWait(20);
+    SetHostResolver({});
 }
 
 } // namespace

@@ -6,7 +6,7 @@ using namespace varelo;
 
 namespace {
 
-enum class Event { Start, Data, Fail, Stop, Tick };
+enum class Event { Start, Data, Fail, Misbehave, Stop, Tick };
 
 struct Step
 {
@@ -42,6 +42,9 @@ TEST_P(LinkWatchTest, FollowsTheLink)
         case Event::Fail:
             watch.Fail(QStringLiteral("Network unreachable"));
             break;
+        case Event::Misbehave:
+            watch.Fail(QStringLiteral("an endless line"), Retry::BackOff);
+            break;
         case Event::Stop:
             watch.Stop();
             break;
@@ -76,6 +79,18 @@ INSTANTIATE_TEST_SUITE_P(Sequences, LinkWatchTest, testing::Values(
     WatchCase{"FailureRetriesAndRecovers", {
         {E::Start, 0, P::Waiting}, {E::Fail, 10, P::Failed}, {E::Tick, 5000, P::Failed, true},
         {E::Data, 5100, P::Receiving}}},
+    WatchCase{"AMisbehavingPeerIsRetriedLaterAndLater", {
+        {E::Start, 0, P::Waiting}, {E::Misbehave, 10, P::Failed}, {E::Tick, 9999, P::Failed},
+        {E::Tick, 10000, P::Failed, true}, {E::Misbehave, 10010, P::Failed},
+        {E::Tick, 29999, P::Failed}, {E::Tick, 30000, P::Failed, true},
+        {E::Misbehave, 30010, P::Failed}, {E::Misbehave, 30020, P::Failed},
+        {E::Misbehave, 30030, P::Failed}, {E::Tick, 109999, P::Failed},
+        {E::Tick, 110000, P::Failed, true}, {E::Misbehave, 110010, P::Failed},
+        {E::Tick, 190000, P::Failed, true}}},
+    WatchCase{"DataEndsTheBackOff", {
+        {E::Start, 0, P::Waiting}, {E::Misbehave, 10, P::Failed}, {E::Tick, 10000, P::Failed, true},
+        {E::Data, 10100, P::Receiving}, {E::Fail, 10200, P::Failed}, {E::Tick, 15099, P::Failed},
+        {E::Tick, 15100, P::Failed, true}}},
     WatchCase{"StopEndsEverything", {
         {E::Start, 0, P::Waiting}, {E::Data, 10, P::Receiving}, {E::Stop, 20, P::Off},
         {E::Tick, 100000, P::Off}}},

@@ -32,7 +32,7 @@ qint32 IndexOf(const char* path)
 {
     const std::vector<Dataref>& datarefs = XPlaneDatarefs();
     for (size_t i = 0; i < datarefs.size(); ++i) {
-        if (std::strcmp(datarefs[i].Path, path) == 0)
+        if (std::strcmp(datarefs[i].path, path) == 0)
             return qint32(i);
     }
     ADD_FAILURE() << "no dataref " << path;
@@ -60,7 +60,13 @@ TEST(RrefRequest, KeepsRoomForThePathsZero)
 TEST(XPlaneDatarefs, EveryPathFitsARequest)
 {
     for (const Dataref& dataref : XPlaneDatarefs())
-        EXPECT_EQ(RrefRequest(RrefFrequencyHz, 0, dataref.Path).size(), 413) << dataref.Path;
+        EXPECT_EQ(RrefRequest(RrefFrequencyHz, 0, dataref.path).size(), 413) << dataref.path;
+}
+
+TEST(CommandRequest, IsTheHeaderThePathAndItsZero)
+{
+    EXPECT_EQ(CommandRequest("sim/operation/pause_on"),
+              QByteArray("CMND\0sim/operation/pause_on\0", 28));
 }
 
 struct ReplyCase
@@ -125,22 +131,32 @@ TEST(ParseRrefReply, ReadsLittleEndianPairs)
     EXPECT_EQ(reply.values[1].value, 20000.0f);
 }
 
+constexpr float KnotsInMps = 0.514444f;
+
+// The figures an X-Plane 12 sends for the worked example.
+QByteArray XPlane12Reply()
+{
+    return Reply({{IndexOf("sim/version/xplane_internal_version"), 120100},
+                  {IndexOf("sim/cockpit2/gauges/indicators/altitude_ft_pilot"), 20000},
+                  {IndexOf("sim/flightmodel/position/indicated_airspeed"), 110},
+                  {IndexOf("sim/flightmodel/position/true_airspeed"), 100},
+                  {IndexOf("sim/flightmodel/position/groundspeed"), 152.5f * KnotsInMps},
+                  {IndexOf("sim/flightmodel/position/hpath"), 300},
+                  {IndexOf("sim/flightmodel/position/vh_ind_fpm"), -1000},
+                  {IndexOf("sim/cockpit2/radios/indicators/gps_dme_distance_nm"), 30},
+                  {IndexOf("sim/time/total_running_time_sec"), 3600.5f},
+                  {IndexOf("sim/time/paused"), 0},
+                  {IndexOf("sim/weather/aircraft/wind_now_direction_degt"), 25},
+                  {IndexOf("sim/weather/aircraft/wind_now_speed_msc"), 10 * KnotsInMps}});
+}
+
 TEST(XPlaneDecoder, ConvertsToTheStatesUnits)
 {
     XPlaneDecoder decoder;
-    EXPECT_TRUE(
-        decoder.Take(Reply({{IndexOf("sim/cockpit2/gauges/indicators/altitude_ft_pilot"), 20000},
-                            {IndexOf("sim/flightmodel/position/indicated_airspeed"), 110},
-                            {IndexOf("sim/flightmodel/position/true_airspeed"), 100},
-                            {IndexOf("sim/flightmodel/position/groundspeed"), 78.4527f},
-                            {IndexOf("sim/flightmodel/position/hpath"), 300},
-                            {IndexOf("sim/flightmodel/position/vh_ind_fpm"), -1000},
-                            {IndexOf("sim/cockpit2/radios/indicators/gps_dme_distance_nm"), 30},
-                            {IndexOf("sim/weather/aircraft/wind_now_direction_degt"), 25},
-                            {IndexOf("sim/weather/aircraft/wind_now_speed_msc"), 5.14444f}}),
-                     1234));
+    EXPECT_TRUE(decoder.Take(XPlane12Reply(), 1234));
     const AircraftState& state = decoder.State();
     EXPECT_DOUBLE_EQ(state.altitudeFt->value, 20000);
+    EXPECT_EQ(state.altitudeSource, AltitudeSource::Altimeter);
     EXPECT_EQ(state.altitudeFt->arrivedMs, 1234);
     EXPECT_DOUBLE_EQ(state.indicatedAirspeedKt->value, 110);
     EXPECT_NEAR(state.trueAirspeedKt->value, 194.385, 1e-3);
@@ -148,32 +164,137 @@ TEST(XPlaneDecoder, ConvertsToTheStatesUnits)
     EXPECT_DOUBLE_EQ(state.trackDegTrue->value, 300);
     EXPECT_DOUBLE_EQ(state.verticalSpeedFpm->value, -1000);
     EXPECT_DOUBLE_EQ(state.gpsDistanceNm->value, 30);
+    EXPECT_DOUBLE_EQ(state.simulatorTimeSec->value, 3600.5);
+    EXPECT_EQ(state.paused, false);
     EXPECT_DOUBLE_EQ(state.windFromDegTrue->value, 25);
     EXPECT_NEAR(state.windSpeedKt->value, 10, 1e-5);
+    EXPECT_EQ(decoder.Version(), 120100);
     EXPECT_EQ(decoder.Counts().ignoredValues, 0);
     EXPECT_EQ(decoder.Counts().malformedDatagrams, 0);
 }
 
-TEST(XPlaneDecoder, PrefersXPlane12sWindOnceItArrives)
+// Each X-Plane answers every wind dataref it knows; which of them hold is the version's
+// choice. 11 knows the cockpit's wind (magnetic, kt) and 12's is undocumented there; 12 has
+// the wind at the aircraft (true, m/s) and still the cockpit's.
+struct WindCase
 {
-    const qint32 from11 = IndexOf("sim/weather/wind_direction_degt");
-    const qint32 speed11 = IndexOf("sim/weather/wind_speed_kt");
-    const qint32 from12 = IndexOf("sim/weather/aircraft/wind_now_direction_degt");
-    const qint32 speed12 = IndexOf("sim/weather/aircraft/wind_now_speed_msc");
+    const char* name;
+    std::optional<float> version;
+    std::optional<double> fromDegTrue; // empty: no wind yet
+    double speedKt;
+};
+
+class XPlaneWindTest : public testing::TestWithParam<WindCase>
+{
+};
+
+TEST_P(XPlaneWindTest, ComesFromTheVersionsDatarefs)
+{
+    QByteArray datagram =
+        Reply({{IndexOf("sim/weather/aircraft/wind_now_direction_degt"), 250},
+               {IndexOf("sim/weather/aircraft/wind_now_speed_msc"), 25 * KnotsInMps},
+               {IndexOf("sim/cockpit2/gauges/indicators/wind_heading_deg_mag"), 5},
+               {IndexOf("sim/cockpit2/gauges/indicators/wind_speed_kts"), 12},
+               // 7.8 west: magnetic less true is +7.8
+               {IndexOf("sim/flightmodel/position/magnetic_variation"), 7.8f}});
+    if (GetParam().version)
+        datagram += Pair(IndexOf("sim/version/xplane_internal_version"), *GetParam().version);
     XPlaneDecoder decoder;
-    decoder.Take(Reply({{from11, 270}, {speed11, 15}}), 1);
-    EXPECT_DOUBLE_EQ(decoder.State().windFromDegTrue->value, 270); // an X-Plane 11
-    EXPECT_DOUBLE_EQ(decoder.State().windSpeedKt->value, 15);
-    decoder.Take(Reply({{from12, 25}, {speed12, 0}}), 2);
-    decoder.Take(Reply({{from11, 270}, {speed11, 15}}), 3); // X-Plane 12 still has the old ones
-    EXPECT_DOUBLE_EQ(decoder.State().windFromDegTrue->value, 25);
-    EXPECT_DOUBLE_EQ(decoder.State().windSpeedKt->value, 0);
-    EXPECT_EQ(decoder.State().windSpeedKt->arrivedMs, 2);
-    decoder.Reset(); // another simulator, perhaps an 11, on the same port
-    decoder.Take(Reply({{from11, 90}}), 4);
-    EXPECT_DOUBLE_EQ(decoder.State().windFromDegTrue->value, 90);
-    EXPECT_FALSE(decoder.State().altitudeFt);
+    decoder.Take(datagram, 1);
+    const AircraftState& state = decoder.State();
+    if (!GetParam().fromDegTrue) {
+        EXPECT_FALSE(state.windFromDegTrue);
+        EXPECT_FALSE(state.windSpeedKt);
+        return;
+    }
+    ASSERT_TRUE(state.windFromDegTrue && state.windSpeedKt);
+    EXPECT_NEAR(state.windFromDegTrue->value, *GetParam().fromDegTrue, 1e-4);
+    EXPECT_NEAR(state.windSpeedKt->value, GetParam().speedKt, 1e-4);
 }
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Versions, XPlaneWindTest, testing::Values(
+    WindCase{"VersionNotYetKnown", std::nullopt, std::nullopt, 0},
+    WindCase{"XPlane11",           115501.f,     357.2,        12},
+    WindCase{"XPlane12",           120100.f,     250,          25},
+    WindCase{"XPlane12Beta",       120000.f,     250,          25}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(XPlaneDecoder, AnXPlane11WindWithoutTheVariationIsNoWind)
+{
+    XPlaneDecoder decoder;
+    decoder.Take(Reply({{IndexOf("sim/version/xplane_internal_version"), 115501},
+                        {IndexOf("sim/cockpit2/gauges/indicators/wind_heading_deg_mag"), 5},
+                        {IndexOf("sim/cockpit2/gauges/indicators/wind_speed_kts"), 12}}),
+                 1);
+    EXPECT_FALSE(decoder.State().windFromDegTrue);
+    decoder.Take(Reply({{IndexOf("sim/flightmodel/position/magnetic_variation"), -10}}), 2);
+    EXPECT_NEAR(decoder.State().windFromDegTrue->value, 15, 1e-4);
+    EXPECT_EQ(decoder.State().windFromDegTrue->arrivedMs, 2);
+}
+
+TEST(XPlaneDecoder, ANegativeGpsDistanceIsNone)
+{
+    XPlaneDecoder decoder;
+    const qint32 gps = IndexOf("sim/cockpit2/radios/indicators/gps_dme_distance_nm");
+    decoder.Take(Reply({{gps, 12.5f}}), 1);
+    EXPECT_DOUBLE_EQ(decoder.State().gpsDistanceNm->value, 12.5);
+    decoder.Take(Reply({{gps, -1}}), 2);
+    EXPECT_FALSE(decoder.State().gpsDistanceNm);
+}
+
+TEST(XPlaneDecoder, TakesOnlyAVersionThatIsOne)
+{
+    XPlaneDecoder decoder;
+    const qint32 version = IndexOf("sim/version/xplane_internal_version");
+    decoder.Take(Reply({{version, 3.4e38f}, {version, -1}}), 1);
+    EXPECT_FALSE(decoder.Version());
+    EXPECT_EQ(decoder.Counts().ignoredValues, 2);
+    decoder.Take(Reply({{version, 115501}}), 2);
+    EXPECT_EQ(decoder.Version(), 115501);
+}
+
+TEST(XPlaneDecoder, SaysWhenTheSimulatorIsPaused)
+{
+    XPlaneDecoder decoder;
+    EXPECT_FALSE(decoder.State().paused);
+    decoder.Take(Reply({{IndexOf("sim/time/paused"), 1}}), 1);
+    EXPECT_EQ(decoder.State().paused, true);
+    decoder.Take(Reply({{IndexOf("sim/time/paused"), 0}}), 2);
+    EXPECT_EQ(decoder.State().paused, false);
+    decoder.Reset(); // another simulator, perhaps, on the same port
+    EXPECT_FALSE(decoder.State().paused);
+    EXPECT_FALSE(decoder.Version());
+}
+
+struct PauseCase
+{
+    const char* name;
+    std::optional<int> version;
+    std::optional<bool> paused;
+    QByteArray command; // empty: nothing may be sent
+};
+
+class PauseCommandTest : public testing::TestWithParam<PauseCase>
+{
+};
+
+TEST_P(PauseCommandTest, PausesAndNeverResumes)
+{
+    EXPECT_EQ(PauseCommand(GetParam().version, GetParam().paused), GetParam().command);
+}
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Simulators, PauseCommandTest, testing::Values(
+    PauseCase{"UnknownVersion",    std::nullopt, false,        {}},
+    PauseCase{"XPlane12",          120100,       false,        CommandRequest("sim/operation/pause_on")},
+    PauseCase{"XPlane12Paused",    120100,       true,         CommandRequest("sim/operation/pause_on")},
+    PauseCase{"XPlane11Running",   115501,       false,        CommandRequest("sim/operation/pause_toggle")},
+    PauseCase{"XPlane11Paused",    115501,       true,         {}},
+    PauseCase{"XPlane11NotSaid",   115501,       std::nullopt, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
 
 TEST(XPlaneDecoder, CountsWhatItCannotUse)
 {
