@@ -567,6 +567,81 @@ private slots:
             QString());
     }
 
+    // A command of the menu bar, chosen after the conversion box for an empty field, does what it
+    // does: the box is not shown again for a field the command itself empties or leaves.
+    void aCommandIsNeverStoppedByAnEmptyField_data()
+    {
+        QTest::addColumn<QString>("menu"); // empty: the command on the menu bar itself
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<QKeyCombination>>("keys"); // none: chosen with the mouse
+        using Keys = QList<QKeyCombination>;
+        const QKeyCombination altF(Qt::ALT | Qt::Key_F);
+        const struct
+        {
+            const char* menu;
+            const char* command;
+            Keys keys;
+        } commands[] = {
+            {"", "Exit Don't Save", {Qt::ALT | Qt::Key_E}},
+            {"File", "Exit Don't Save", {altF, QKeyCombination(Qt::Key_D)}},
+            {"", "Clear All", {Qt::ALT | Qt::Key_C}},
+            {"File", "Clear All", {altF, QKeyCombination(Qt::Key_C)}},
+            {"File", "Exit", {altF, QKeyCombination(Qt::Key_X)}},
+            {"File", "Set Up", {altF, QKeyCombination(Qt::Key_S)}},
+            {"", "Profile", {Qt::ALT | Qt::Key_P}},
+        };
+        for (const auto& c : commands) {
+            const QString where = QString::fromLatin1(*c.menu ? c.menu : "menu bar");
+            QTest::addRow("%s, %s, mouse", c.command, qPrintable(where))
+                << QString::fromLatin1(c.menu) << QString::fromLatin1(c.command) << Keys();
+            QTest::addRow("%s, %s, keys", c.command, qPrintable(where))
+                << QString::fromLatin1(c.menu) << QString::fromLatin1(c.command) << c.keys;
+        }
+        // Alt alone puts the menu bar in charge of the keys; Exit Don't Save is then reached by
+        // the arrow keys, as the last command on the bar.
+        QTest::addRow("Exit Don't Save, menu bar, Alt and arrows")
+            << QString() << QStringLiteral("Exit Don't Save")
+            << Keys{QKeyCombination(Qt::Key_Alt), QKeyCombination(Qt::Key_Left),
+                    QKeyCombination(Qt::Key_Return)};
+    }
+    void aCommandIsNeverStoppedByAnEmptyField()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, command);
+        QFETCH(QList<QKeyCombination>, keys);
+        CalculatorWindow* f = s->calculator();
+        fillEntries(testing_support::WorkedExampleEntries);
+        s->field(EntryFieldNames[0])->setFocus();
+        s->field(EntryFieldNames[0])->clear();
+        s->pressEnter(); // the heading is left empty: the box, then the wind direction's turn
+        const QStringList box = {"'' is not a valid floating point value."};
+        QCOMPARE(s->errors, box);
+        QCOMPARE(QApplication::focusWidget(), s->field(EntryFieldNames[1]));
+        s->field(EntryFieldNames[1])->clear(); // the focused field is empty too
+
+        if (keys.isEmpty()) {
+            QVERIFY(press(menu.isEmpty() ? reach::barCommand(f, command)
+                                         : reach::menuCommand(f, menu, command)));
+        } else {
+            for (const QKeyCombination key : keys)
+                s->pressKey(key);
+        }
+        QCOMPARE(s->errors, box);
+        if (command == QLatin1String("Exit Don't Save") || command == QLatin1String("Exit")) {
+            QVERIFY(!f->isVisible());
+            QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray());
+            QCOMPARE(s->bytes("IASEdit4.txt"),
+                     command == QLatin1String("Exit") ? QByteArray("110") : QByteArray());
+        } else if (command == QLatin1String("Clear All")) {
+            QCOMPARE(shownTexts(), QStringList(11, QString()));
+            QCOMPARE(QApplication::focusWidget(), s->field(EntryFieldNames[0]));
+        } else if (command == QLatin1String("Set Up")) {
+            QVERIFY(Session::waitActive(s->windows().captionSetup));
+        } else {
+            QVERIFY(Session::waitActive(s->windows().descentPlanner));
+        }
+    }
+
     // Either Clear All empties the fields with their red and yellow marks and puts the focus in
     // the first field; the prompt and the save button stay as they were.
     void clearAllClearsTheMarksAndStartsAtTheFirstField_data()

@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -196,7 +197,7 @@ void CalculatorWindow::ensureBuilt()
     connectHandlers();
     showKeptTexts();
     // The heading kept from the last run is selected, so the first figure typed replaces it.
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
     // Laid out once its captions are known; later changes of a text lay it out anew.
     layOut();
     if (isVisible()) {
@@ -496,10 +497,19 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     return MenuWindow::eventFilter(watched, event);
 }
 
+void CalculatorWindow::startAtTheFirstField()
+{
+    // The program moving the focus is no user leaving a field: a command that empties the
+    // fields, or ends with the first one, is not stopped by the check of the one it leaves.
+    const QScopedValueRollback movingFocus(m_movingFocus, true);
+    m_fieldBeforeMenu = nullptr;
+    EnterField(m_entryFields[Entry::Heading]);
+}
+
 void CalculatorWindow::onFocusChanged(QWidget* old, QWidget* now)
 {
     // Only a move to another control of this window counts as leaving a field.
-    if (!old || !now || old->window() != this || now->window() != this)
+    if (m_movingFocus || !old || !now || old->window() != this || now->window() != this)
         return;
     // The menu bar is no control: Alt or a menu's Escape passes the focus through it and, when
     // the menu closes, back to the field it came from. The field is left only when the focus goes
@@ -556,14 +566,14 @@ void CalculatorWindow::showCleared()
     }
     for (const ResultRowControls& row : m_results)
         row.value->clear();
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
 }
 
 void CalculatorWindow::resumeEntry()
 {
     ensureBuilt();
     activateWindow();
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
 }
 
 void CalculatorWindow::onCalculate()
@@ -571,7 +581,7 @@ void CalculatorWindow::onCalculate()
     m_saveButton->show();
     m_state.calculate();
     m_calculatePrompt->hide();
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
 }
 
 void CalculatorWindow::onSaveToDisk()

@@ -78,6 +78,7 @@ private:
 
     void showResults();
     void showCleared();
+    void startAtTheFirstField();
     void onFocusChanged(QWidget* old, QWidget* now);
     void onFieldLeft(const QWidget* field);
     void checkField(const EntryRow& row);
@@ -133,6 +134,7 @@ private:
     QAction* m_disconnectAction = nullptr;
 
     QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar
+    bool m_movingFocus = false;          // the program, not the user, moves the focus
     int m_exitCode = 0;
 };
 
