@@ -25,6 +25,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 
 using namespace varelo;
 using namespace varelo::ui;
@@ -75,11 +76,38 @@ class TestLook : public WindowTest
 {
     Q_OBJECT
 
+    const QFont m_font = QApplication::font();
+
 private slots:
     void cleanup()
     {
         WindowTest::cleanup();
         QApplication::setPalette(QPalette());
+        QApplication::setFont(m_font);
+    }
+
+    // The desktop's font (KDE's 10-point sans, through qt6ct) widens the calculator to hold its
+    // whole menu bar: no command is hidden behind the bar's overflow button.
+    void theMenuBarShowsEveryCommandInTheDesktopsFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 points") << 9;
+        QTest::newRow("10 points") << 10;
+        QTest::newRow("11 points") << 11;
+    }
+    void theMenuBarShowsEveryCommandInTheDesktopsFont()
+    {
+        QFETCH(int, points);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+        s->restart();
+        const auto* bar = reach::ofKind<QMenuBar>(s->calculator()).value(0);
+        QVERIFY(bar);
+        QCoreApplication::sendPostedEvents();
+        for (const QToolButton* overflow : bar->findChildren<QToolButton*>())
+            QVERIFY(!overflow->isVisible());
+        for (QAction* command : bar->actions())
+            QVERIFY2(bar->rect().contains(bar->actionGeometry(command)),
+                     qPrintable(command->text()));
     }
 
     // On a light palette the design colours stay; on a dark one every coloured text is readable

@@ -189,6 +189,10 @@ private slots:
         restoreAndWrite();
         QCOMPARE(errorField()->text(),
                  QStringLiteral("Could Not Find HitEnterAgainLabel.txt file (Not a regular file)"));
+        // Said where the user looks, in words that say what failed.
+        QCOMPARE(s->errors, QStringList({QStringLiteral("Captions not all written: %1 could not "
+                                                        "be written (Not a regular file)")
+                                             .arg(s->path("HitEnterAgainLabel.txt"))}));
         QVERIFY(!restartNotice()->isVisibleTo(setup()));
         QCOMPARE(s->bytes("WriteButtonChangeLabels.txt"),
                  QByteArray("Write Label Changes to Disk"));
@@ -197,6 +201,7 @@ private slots:
         dir.rmdir(QStringLiteral("RestoreAllLabels.txt"));
         QVERIFY(press(writeButton()));
         QCOMPARE(errorField()->text(), QString());
+        QCOMPARE(s->errors.size(), 1);
         QVERIFY(restartNotice()->isVisibleTo(setup()));
         QCOMPARE(s->bytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
     }
@@ -277,6 +282,10 @@ private slots:
                      QStringLiteral("Could Not Write Labels: Varelo.lock is held by another copy "
                                     "of Varelo (process %1)")
                          .arg(otherCopy.pid()));
+            QCOMPARE(s->errors,
+                     QStringList({QStringLiteral("Captions not written: Varelo.lock is held by "
+                                                 "another copy of Varelo (process %1)")
+                                      .arg(otherCopy.pid())}));
             QVERIFY(!restartNotice()->isVisible());
             for (const LabelEntry& e : LabelSet)
                 QVERIFY(!QFile::exists(s->path(e.FileName)));

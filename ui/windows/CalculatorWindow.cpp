@@ -372,7 +372,7 @@ void CalculatorWindow::layOut()
     const CalculatorLayout::Columns columns = CalculatorLayout::LayOut(
         {widest(entryCaptions), widest(resultCaptions), widest(results), widest(units),
          widest({m_calculatePrompt}), m_calculateButton->sizeHint().width(),
-         LargestClientSize(this).width()});
+         LargestClientSize(this).width(), menuBar()->sizeHint().width()});
     const int width = columns.ClientWidth;
     // Right-to-left captions mirror the rows: caption right of its field, unit left of its
     // value. The controls' own alignments follow the client's direction.

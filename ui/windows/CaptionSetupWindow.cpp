@@ -3,9 +3,11 @@
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
+#include "Failure.h"
 #include "FolderLock.h"
 #include "Version.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -204,15 +206,21 @@ void CaptionSetupWindow::onWrite()
     if (const Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken) {
         m_errorField->setText(
             QStringLiteral("Could Not Write Labels: %1").arg(taken.fault().reason));
-        return;
+        throw Failure(taken.fault().kind, tr("Captions not written: %1").arg(taken.fault().reason));
     }
     // The restart is asked for only when every caption reached its file; otherwise the first
-    // that did not is named, with the system's reason.
+    // that did not is named, with the system's reason, in the error field at the foot of the
+    // window and in a box where the user looks.
     const Outcome<> written = WriteCaptions(editedCaptions());
     m_errorField->setText(written ? QString()
                                   : QStringLiteral("%1 (%2)").arg(failureTextOf(written.fault()),
                                                                   written.fault().reason));
     m_restartNotice->setVisible(written.ok());
+    if (!written)
+        throw Failure(written.fault().kind,
+                      tr("Captions not all written: %1 could not be written (%2)")
+                          .arg(QDir::current().absoluteFilePath(written.fault().fileName),
+                               written.fault().reason));
 }
 
 void CaptionSetupWindow::onRestore()
