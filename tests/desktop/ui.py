@@ -41,12 +41,16 @@ def window(title):
 
 
 def control(win, role, name):
-    found = pyatspi.findDescendant(
+    found = pyatspi.findAllDescendants(
         win, lambda a: a is not None and a.getRoleName() == role
         and name in (a.name, a.description))
-    # A command of a closed menu is not shown, yet a user reaches it through its menu.
-    if found is not None and (shown(found) or role == "menu item"):
-        return found
+    # The one shown first, as a command on the menu bar before its namesake in a menu; a command
+    # of a closed menu is not shown, yet a user reaches it through its menu.
+    for candidate in found:
+        if shown(candidate):
+            return candidate
+    if found and role == "menu item":
+        return found[0]
     return None
 
 
