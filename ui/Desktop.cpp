@@ -41,27 +41,25 @@ int menuHeight(const MenuWindow* window)
 // The frame a window manager puts around a window is known only once the window is shown; until
 // then room for a usual frame is kept. Frames differ between windows of one program (a window
 // the user can resize has a wider edge to grip), so no other window's frame is taken for it.
-constexpr QMargins UsualFrame(5, 30, 5, 10);
+constexpr QSize UsualFrame(10, 40);
 
 bool framed(const QWidget* window)
 {
     return window->isVisible() && window->frameGeometry() != window->geometry();
 }
 
-QMargins frameOf(const QWidget* window)
+QSize frameSizeOf(const QWidget* window)
 {
-    if (!framed(window))
-        return UsualFrame;
-    const QRect frame = window->frameGeometry();
-    const QRect client = window->geometry();
-    return {client.left() - frame.left(), client.top() - frame.top(),
-            frame.right() - client.right(), frame.bottom() - client.bottom()};
+    return framed(window) ? window->frameGeometry().size() - window->size() : UsualFrame;
 }
 
-// The window with its frame, as it is or will be on the screen.
+// The window with its frame, as it is or will be on the screen: a window's position is that of
+// its frame, also while the frame is not there yet.
 QRect frameRectOf(const QWidget* window)
 {
-    return window->geometry().marginsAdded(frameOf(window));
+    if (framed(window))
+        return window->frameGeometry();
+    return {window->pos(), window->size() + frameSizeOf(window)};
 }
 
 // The area the window is placed in: its screen's, less what the desktop's panels take.
@@ -155,10 +153,7 @@ void FixClientSize(MenuWindow* window, int width, int height)
 
 QSize LargestClientSize(const MenuWindow* window)
 {
-    const QMargins frame = frameOf(window);
-    const QSize kept(frame.left() + frame.right(),
-                     frame.top() + frame.bottom() + menuHeight(window));
-    return workAreaOf(window).size() - kept;
+    return workAreaOf(window).size() - frameSizeOf(window) - QSize(0, menuHeight(window));
 }
 
 namespace {

@@ -33,6 +33,10 @@ void StartFontSystemEarly();
 enum class FontStyle { Plain, Bold, Italic, BoldItalic };
 QFont Tahoma(int pixelSize, FontStyle style = FontStyle::Plain);
 QFont TimesNewRoman(int pixelSize, FontStyle style = FontStyle::Plain);
+/// The font for a text in any script: the font itself where it draws every character, else the
+/// font with as much of its bold and italic kept as a face that draws them has (no installed
+/// face may draw Arabic in bold italic, where one draws it in bold).
+QFont FontDrawing(const QFont& font, const QString& text);
 
 /// Draws every window in the desktop's own style, as Qt chose it (or as -style asked), with one
 /// change that costs the start-up nothing: the menu bar's overflow button, made with every menu

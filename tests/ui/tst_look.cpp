@@ -189,6 +189,34 @@ private slots:
         QCOMPARE(s->field(EntryFieldNames[0])->accessibleName(), caption.chopped(1));
     }
 
+    // The title's bold italic serif has no Arabic, nor has every face that stands in for it: the
+    // title falls back to a face that draws every character, bold and italic where it has them.
+    void aTitleInAnyScriptIsDrawn_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << QStringLiteral("When to Varelo ");
+        QTest::newRow("Arabic") << QStringLiteral("\u0645\u062a\u0649 \u064a\u0628\u062f\u0623 "
+                                                  "\u0627\u0644\u0647\u0628\u0648\u0637");
+        QTest::newRow("Hebrew") << QStringLiteral("\u05de\u05ea\u05d9 \u05dc\u05e8\u05d3\u05ea");
+        QTest::newRow("Greek") << QStringLiteral(
+            "\u03a0\u03cc\u03c4\u03b5 \u03ba\u03ac\u03b8\u03bf\u03b4\u03bf\u03c2");
+    }
+    void aTitleInAnyScriptIsDrawn()
+    {
+        QFETCH(QString, title);
+        s->write(QStringLiteral("Title.txt"), "\xEF\xBB\xBF" + title.toUtf8());
+        s->restart();
+        const auto* label = reach::described<QLabel>(s->calculator(), QStringLiteral("Title"));
+        QCOMPARE(label->text(), title);
+        const QFontMetrics metrics(label->font());
+        for (const QChar c : title)
+            QVERIFY2(metrics.inFont(c), qPrintable(QString::number(c.unicode(), 16)));
+        QVERIFY(label->font().bold());
+        // Italic wherever a face draws the script in italic, or a face is slanted for it.
+        if (title.front().script() == QChar::Script_Latin)
+            QVERIFY(label->font().italic());
+    }
+
     // Every window fits the screen's available area; where its design is larger, it scrolls.
     void everyWindowFitsTheScreen()
     {

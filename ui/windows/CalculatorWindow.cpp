@@ -94,6 +94,11 @@ void setTextPx(QWidget* control, int textPx)
         control->setFont(Tahoma(textPx));
 }
 
+QFont TitleFont()
+{
+    return TimesNewRoman(37, FontStyle::BoldItalic);
+}
+
 bool isEnter(const QEvent* event)
 {
     if (event->type() != QEvent::KeyPress)
@@ -230,8 +235,8 @@ void CalculatorWindow::buildControls()
     m_client = client;
 
     // A long title is drawn smaller rather than cut off.
-    m_title = MakeLabel<FittingLabel>(client, QString(), TimesNewRoman(37, FontStyle::BoldItalic),
-                                      Colour::Maroon, Qt::AlignCenter);
+    m_title =
+        MakeLabel<FittingLabel>(client, QString(), TitleFont(), Colour::Maroon, Qt::AlignCenter);
     m_title->setAccessibleDescription(QStringLiteral("Title"));
     m_instructions = MakeLabel(
         client, QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
@@ -430,6 +435,7 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
     ensureBuilt();
     const QString& title = captions[Caption::Title];
     m_title->setText(title.isEmpty() ? QString::fromLatin1(NoLabelsTitle) : title);
+    m_title->setFont(FontDrawing(TitleFont(), m_title->text()));
     for (const EntryRow& row : EntryRows)
         m_entryCaptions[row.entry]->setText(captions[row.caption]);
     for (const ResultRow& row : ResultRows) {
