@@ -18,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace varelo;
@@ -339,6 +340,45 @@ private slots:
                 16;
         if (smaller)
             QCOMPARE(f->centralWidget()->width(), LargestClientSize(f).width());
+    }
+
+    // On a screen too small for the whole calculator (1366x768 at 150 %), a calculation scrolls
+    // its results into view, by Enter or by Calculate, with the first field where both fit.
+    void theResultsAreScrolledIntoView_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("Calculate") << false;
+    }
+    void theResultsAreScrolledIntoView()
+    {
+        QFETCH(bool, byEnter);
+        writeCaptions(QStringLiteral("defaults"));
+        s->restart();
+        CalculatorWindow* f = s->calculator();
+        const auto* area = qobject_cast<QScrollArea*>(f->centralWidget());
+        const auto inView = [area](const QWidget* control) {
+            const QRect rect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            return area->viewport()->rect().contains(rect);
+        };
+        const QList<const QWidget*> resultRows = {
+            reach::described<QLabel>(f, QStringLiteral("Miles From Target caption")),
+            reach::described<QLabel>(f, QStringLiteral("Time of Descent unit"))};
+        if (!area || inView(resultRows.back()))
+            QSKIP("the results show without scrolling on this screen");
+        if (byEnter) {
+            s->calculate(testing_support::WorkedExampleEntries);
+        } else {
+            fillEntries(testing_support::WorkedExampleEntries);
+            QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
+        }
+        QCOMPARE(results(), QStringList({"25.42", "1000", "10000", "10.00"}));
+        for (const QWidget* row : resultRows)
+            QVERIFY(inView(row));
+        QCOMPARE(QApplication::focusWidget(), s->field(EntryFieldNames[0]));
+        const int span = resultRows.back()->geometry().bottom() - s->field(EntryFieldNames[0])->y();
+        if (span < area->viewport()->height())
+            QVERIFY(inView(s->field(EntryFieldNames[0])));
     }
 
     void theDesignLayoutHoldsWhileTheTextsFitIt()

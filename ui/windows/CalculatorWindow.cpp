@@ -17,6 +17,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -561,6 +563,23 @@ void CalculatorWindow::showResults()
 {
     for (const ResultRow& row : ResultRows)
         m_results[row.result].value->setText(m_state.resultText(row.result));
+    bringResultsIntoView();
+}
+
+void CalculatorWindow::bringResultsIntoView()
+{
+    // Only on a screen too small for the whole calculator, where it scrolls.
+    auto* area = qobject_cast<QScrollArea*>(centralWidget());
+    if (!area)
+        return;
+    QRect results;
+    for (const ResultRowControls& row : m_results)
+        results |= row.caption->geometry() | row.unit->geometry();
+    // The first field too, where both fit: the next entry begins there.
+    const QRect first = m_entryFields[Entry::Heading]->geometry();
+    const int x = area->horizontalScrollBar()->value() + area->viewport()->width() / 2;
+    for (const QRect& shown : {first, results})
+        area->ensureVisible(x, shown.center().y(), 0, shown.height() / 2 + Design::ResultMargin);
 }
 
 void CalculatorWindow::showCleared()

@@ -77,6 +77,7 @@ private:
     void saveAtExit();
 
     void showResults();
+    void bringResultsIntoView();
     void showCleared();
     void startAtTheFirstField();
     void onFocusChanged(QWidget* old, QWidget* now);
