@@ -22,7 +22,7 @@ enum DistanceSource { FromGps, FromTyped };
 void setColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, ReadableOn(colour, label));
     label->setPalette(palette);
 }
 

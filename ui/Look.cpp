@@ -220,9 +220,9 @@ QColor colourOf(Rgb rgb)
 
 } // namespace
 
-QColor Readable(const QColor& design, const QColor& background)
+QColor Readable(const QColor& design, const QColor& background, Drawn drawn)
 {
-    return colourOf(ReadableShade(rgbOf(design), rgbOf(background)));
+    return colourOf(ReadableShade(rgbOf(design), rgbOf(background), drawn));
 }
 
 QColor ReadableOn(const QColor& design, const QWidget* widget)

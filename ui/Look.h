@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Contrast.h"
+
 #include <QColor>
 #include <QFont>
 #include <thread>
@@ -43,9 +45,10 @@ QFont FontDrawing(const QFont& font, const QString& text);
 /// bar, takes its arrow from the style's built-in picture rather than from an image file.
 void UseProgramStyle();
 
-/// A design colour as drawn on a background: itself where it is readable there (as on a light
-/// palette), else a readable shade of its hue (as on a dark one).
-QColor Readable(const QColor& design, const QColor& background);
+/// A design colour as drawn on a background: itself where it is readable there (text at 4.5:1,
+/// a line or mark at 3:1, as on a light palette), else a readable shade of its hue (as on a dark
+/// one). Every fixed colour the windows and the profile draw with goes through it.
+QColor Readable(const QColor& design, const QColor& background, Drawn drawn = Drawn::Text);
 /// A design colour for text on the widget's own background.
 QColor ReadableOn(const QColor& design, const QWidget* widget);
 

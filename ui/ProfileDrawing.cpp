@@ -143,6 +143,17 @@ QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
     return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// The design colours as drawn on the paper: texts readable, lines and marks visible.
+QColor textColour(const QColor& design)
+{
+    return Readable(design, ProfileColour::Paper, Drawn::Text);
+}
+
+QColor markColour(const QColor& design)
+{
+    return Readable(design, ProfileColour::Paper, Drawn::Mark);
+}
+
 void drawAxes(QPainter& p, const ProfileLayout& l)
 {
     p.setPen(pen(ProfileColour::Grid, 1));
@@ -180,14 +191,14 @@ bool comparesWithCalculator(const DescentPlan& plan)
 std::vector<LegendEntry> legend(const DescentPlan& plan)
 {
     std::vector<LegendEntry> entries{
-        {QStringLiteral("Your descent"), pen(ProfileColour::Path, PathWidth)}};
+        {QStringLiteral("Your descent"), pen(markColour(ProfileColour::Path), PathWidth)}};
     if (comparesWithCalculator(plan))
         entries.push_back(
-            {QStringLiteral("Calculator"), pen(ProfileColour::Path, 1, Qt::DashLine)});
+            {QStringLiteral("Calculator"), pen(markColour(ProfileColour::Path), 1, Qt::DashLine)});
     entries.push_back({QStringLiteral("3%1 path").arg(QChar(0x00B0)),
-                       pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine)});
-    entries.push_back(
-        {QStringLiteral("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)});
+                       pen(markColour(ProfileColour::ThreeDegree), 1.6, Qt::DashLine)});
+    entries.push_back({QStringLiteral("Target altitude"),
+                       pen(markColour(ProfileColour::Target), 1.6, Qt::DashLine)});
     return entries;
 }
 
@@ -265,8 +276,9 @@ void drawSlowDown(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     const QChar sep = plan.DecimalSeparator;
     const FlightConditions& c = plan.Conditions;
     const double y = l.At(0, c.SpeedLimitAltitudeFt).y();
-    p.setPen(pen(ProfileColour::SlowDown, 1, Qt::DotLine));
+    p.setPen(pen(markColour(ProfileColour::SlowDown), 1, Qt::DotLine));
     p.drawLine(QPointF(l.Plot.left(), y), QPointF(l.Plot.right(), y));
+    p.setPen(textColour(ProfileColour::SlowDown));
     // Beside the axis, under the line, where no path goes this high.
     const QString limitText =
         QStringLiteral("%1 kt below %2 ft, after a slow-down of %3 nm")
@@ -275,7 +287,7 @@ void drawSlowDown(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.drawText(QRectF(l.Plot.left() + 6, y + 2, fm.horizontalAdvance(limitText) + 2, fm.height()),
                Qt::AlignVCenter, limitText);
 
-    p.setPen(pen(ProfileColour::SlowDown, PathWidth + 2));
+    p.setPen(pen(markColour(ProfileColour::SlowDown), PathWidth + 2));
     p.drawLine(l.At(plan.Flown.SlowDownStart.DistanceNm, c.SpeedLimitAltitudeFt),
                l.At(plan.Flown.SlowDownEnd.DistanceNm, c.SpeedLimitAltitudeFt));
 }
@@ -289,8 +301,9 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     const QPointF top = l.At(plan.TopOfDescentNm, startFt);
     const QPointF fix = l.At(0, targetFt);
 
-    p.setPen(pen(ProfileColour::Target, 1.6, Qt::DashLine));
+    p.setPen(pen(markColour(ProfileColour::Target), 1.6, Qt::DashLine));
     p.drawLine(QPointF(l.Plot.left(), fix.y()), QPointF(l.Plot.right(), fix.y()));
+    p.setPen(textColour(ProfileColour::Target));
     const QString targetText =
         QStringLiteral("Target %1 ft").arg(FeetText(plan.Checkpoints.back().AltitudeFt, sep));
     p.drawText(QRectF(l.Plot.left() + 6, fix.y() - fm.height() - 2,
@@ -298,8 +311,9 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
                Qt::AlignVCenter, targetText);
 
     const QPointF threeDegreeTop = l.At(plan.ThreeDegreeNm, startFt);
-    p.setPen(pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine));
+    p.setPen(pen(markColour(ProfileColour::ThreeDegree), 1.6, Qt::DashLine));
     p.drawLine(threeDegreeTop, fix);
+    p.setPen(textColour(ProfileColour::ThreeDegree));
     const QString threeDegreeText =
         QStringLiteral("3%1 %2").arg(QChar(0x00B0), DistanceText(plan.ThreeDegreeNm, sep));
     p.drawText(leftOf(threeDegreeTop, threeDegreeText, fm, l.Plot, true), Qt::AlignVCenter,
@@ -307,8 +321,9 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
 
     if (comparesWithCalculator(plan)) {
         const QPointF calculatorTop = l.At(plan.Result.MilesFromTarget, startFt);
-        p.setPen(pen(ProfileColour::Path, 1, Qt::DashLine));
+        p.setPen(pen(markColour(ProfileColour::Path), 1, Qt::DashLine));
         p.drawLine(calculatorTop, fix);
+        p.setPen(textColour(ProfileColour::Path));
         const QString calculatorText =
             QStringLiteral("Calculator %1").arg(DistanceText(plan.Result.MilesFromTarget, sep));
         p.drawText(leftOf(calculatorTop, calculatorText, fm, l.Plot, false), Qt::AlignVCenter,
@@ -316,14 +331,14 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     }
 
     // Level flight up to the top of descent, then the descent itself.
-    p.setPen(pen(ProfileColour::Path, 1.6));
+    p.setPen(pen(markColour(ProfileColour::Path), 1.6));
     p.drawLine(QPointF(l.Plot.left(), top.y()), top);
-    p.setPen(pen(ProfileColour::Path, PathWidth));
+    p.setPen(pen(markColour(ProfileColour::Path), PathWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(plannedPath(plan, l));
     drawSlowDown(p, plan, l, fm);
 
-    p.setPen(pen(ProfileColour::Path, 1.5));
+    p.setPen(pen(markColour(ProfileColour::Path), 1.5));
     p.setBrush(ProfileColour::Paper);
     for (size_t i = 1; i + 1 < plan.Checkpoints.size(); ++i) {
         const Checkpoint& c = plan.Checkpoints[i];
@@ -338,14 +353,14 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.drawText(l.FixLabel.Rect, Qt::AlignVCenter, l.FixLabel.Value);
 
     p.setPen(pen(ProfileColour::Paper, 1.5));
-    p.setBrush(ProfileColour::TopOfDescent);
+    p.setBrush(markColour(ProfileColour::TopOfDescent));
     p.drawEllipse(top, TopOfDescentRadius, TopOfDescentRadius);
     const QString topText = QStringLiteral("Top of descent %1")
                                 .arg(DistanceText(plan.Checkpoints.front().DistanceNm, sep));
     QFont bold = p.font();
     bold.setBold(true);
     p.setFont(bold);
-    p.setPen(ProfileColour::TopOfDescent);
+    p.setPen(textColour(ProfileColour::TopOfDescent));
     p.drawText(besidePoint(top, topText, QFontMetricsF(bold), l.Plot, false), Qt::AlignVCenter,
                topText);
 }
@@ -382,7 +397,7 @@ void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen(ProfileColour::Paper, 1.5));
-    painter.setBrush(aircraft.Stale ? ProfileColour::Stale : ProfileColour::Aircraft);
+    painter.setBrush(markColour(aircraft.Stale ? ProfileColour::Stale : ProfileColour::Aircraft));
     painter.drawPolygon(QPolygonF({p + QPointF(Size, 0), p + QPointF(-Size, -Size * 0.75),
                                    p + QPointF(-Size * 0.45, 0), p + QPointF(-Size, Size * 0.75)}));
     painter.restore();

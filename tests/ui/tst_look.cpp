@@ -9,6 +9,7 @@
 #include "LabelSet.h"
 #include "Look.h"
 #include "MenuWindow.h"
+#include "ProfileDrawing.h"
 #include "SaveReportWindow.h"
 #include "TestSupport.h"
 #include "TextWindow.h"
@@ -29,6 +30,8 @@
 
 using namespace varelo;
 using namespace varelo::ui;
+
+Q_DECLARE_METATYPE(varelo::Drawn)
 
 namespace {
 
@@ -140,6 +143,55 @@ private slots:
             QVERIFY(FieldColour(field) == Colour::Red || FieldColour(field) == Colour::Yellow);
             QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
         }
+    }
+
+    // Every fixed colour the program draws with, through the one rule, on white paper and on the
+    // backgrounds of light and dark palettes: text at 4.5:1, lines and marks at 3:1.
+    void everyColourIsReadableOnEveryBackground_data()
+    {
+        QTest::addColumn<QColor>("design");
+        QTest::addColumn<Drawn>("drawn");
+        QTest::addColumn<QColor>("background");
+        const std::pair<const char*, QColor> backgrounds[] = {
+            {"white paper", Qt::white},
+            {"light window", QColor(0xEF, 0xEF, 0xEF)},
+            {"Breeze dark window", QColor(0x2A, 0x2E, 0x32)},
+            {"Breeze dark field", QColor(0x1B, 0x1E, 0x20)},
+            {"Fusion dark window", QColor(0x35, 0x35, 0x35)}};
+        const std::tuple<const char*, QColor, Drawn> colours[] = {
+            {"red text", Colour::Red, Drawn::Text},
+            {"blue text", Colour::Blue, Drawn::Text},
+            {"maroon text", Colour::Maroon, Drawn::Text},
+            {"fuchsia text", Colour::Fuchsia, Drawn::Text},
+            {"profile text", ProfileColour::Text, Drawn::Text},
+            {"path label", ProfileColour::Path, Drawn::Text},
+            {"path", ProfileColour::Path, Drawn::Mark},
+            {"top-of-descent label", ProfileColour::TopOfDescent, Drawn::Text},
+            {"top-of-descent mark", ProfileColour::TopOfDescent, Drawn::Mark},
+            {"target label", ProfileColour::Target, Drawn::Text},
+            {"target line", ProfileColour::Target, Drawn::Mark},
+            {"3-degree label", ProfileColour::ThreeDegree, Drawn::Text},
+            {"3-degree line", ProfileColour::ThreeDegree, Drawn::Mark},
+            {"speed-limit label", ProfileColour::SlowDown, Drawn::Text},
+            {"slow-down line", ProfileColour::SlowDown, Drawn::Mark},
+            {"aircraft", ProfileColour::Aircraft, Drawn::Mark},
+            {"stale text", ProfileColour::Stale, Drawn::Text},
+            {"stale aircraft", ProfileColour::Stale, Drawn::Mark}};
+        for (const auto& [what, colour, drawn] : colours) {
+            for (const auto& [where, background] : backgrounds)
+                QTest::addRow("%s on %s", what, where) << colour << drawn << background;
+        }
+    }
+    void everyColourIsReadableOnEveryBackground()
+    {
+        QFETCH(QColor, design);
+        QFETCH(Drawn, drawn);
+        QFETCH(QColor, background);
+        const QColor shown = Readable(design, background, drawn);
+        QVERIFY(ContrastRatio(rgb(shown), rgb(background)) >= ContrastFor(drawn));
+        // A colour that is readable as designed stays as designed.
+        if (ContrastRatio(rgb(design), rgb(background)) >= ContrastFor(drawn))
+            QCOMPARE(shown, design);
     }
 
     // Right-to-left captions mirror the rows: each caption right of its field, each unit left of

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "FakeXPlane.h"
 #include "LinkModule.h"
+#include "Look.h"
 #include "ManualClock.h"
 #include "ProfileDrawing.h"
 #include "SimulatorLink.h"
@@ -109,6 +110,17 @@ private:
         return reach::described<QLabel>(planner(), QStringLiteral("Live descent"))
             ->palette()
             .color(QPalette::WindowText);
+    }
+    // A design colour as the headline shows it: readable on its background.
+    QColor onHeadline(const QColor& design)
+    {
+        return ReadableOn(design,
+                          reach::described<QLabel>(planner(), QStringLiteral("Live descent")));
+    }
+    // A design colour as the picture draws a mark in it: visible on the paper.
+    static QColor markOnPaper(const QColor& design)
+    {
+        return Readable(design, ProfileColour::Paper, Drawn::Mark);
     }
     QByteArray keptLine() const
     {
@@ -277,7 +289,7 @@ private slots:
     {
         takeEntriesAndOpenThePlanner();
         QTRY_COMPARE(headline(), QStringLiteral("Top of descent in 4.6 nm (1:48)"));
-        QVERIFY(near(headlineColour(), ProfileColour::Text));
+        QVERIFY(near(headlineColour(), onHeadline(ProfileColour::Text)));
         QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Aircraft));
 
         m_fake.Stop(); // the simulator quits
@@ -290,8 +302,8 @@ private slots:
                      return headline() == stale;
                  }),
                  qPrintable(headline()));
-        QVERIFY(near(headlineColour(), ProfileColour::Stale));
-        QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Stale));
+        QVERIFY(near(headlineColour(), onHeadline(ProfileColour::Stale)));
+        QVERIFY(near(aircraftColour(30, 20000), markOnPaper(ProfileColour::Stale)));
 
         QVERIFY(m_fake.Start(m_fake.Port())); // and starts again, forgetting the subscriptions
         m_fake.SetRateHz(20);
@@ -310,7 +322,7 @@ private slots:
         tell(m_fake, figures);
         QTRY_COMPARE(headline(),
                      QStringLiteral("164 ft above the path: 1020 fpm, 10000 ft at the fix"));
-        QVERIFY(near(headlineColour(), ProfileColour::TopOfDescent));
+        QVERIFY(near(headlineColour(), onHeadline(ProfileColour::TopOfDescent)));
         figures.GpsNm = 24;
         figures.AltitudeFt = 19440;
         tell(m_fake, figures);
