@@ -556,7 +556,20 @@ void CalculatorWindow::checkField(const EntryRow& row)
     const double value = ValueOrThrow(m_state.entry(row.entry).number);
     if (row.entry == Entry::AirSpeed && value > RocketAirSpeed)
         emit warningAsked(RocketMessage);
-    SetFieldColour(m_entryFields[row.entry], colourOf(MarkFor(row.entry, value)));
+    const Marking marking = MarkFor(row.entry, value);
+    SetFieldColour(m_entryFields[row.entry], colourOf(marking.mark));
+    explainMark(row, marking);
+}
+
+// A marked field says why, to the eye in its tooltip and to a screen reader in its description,
+// after what the field is; an unmarked one says nothing more.
+void CalculatorWindow::explainMark(const EntryRow& row, const Marking& marking)
+{
+    DigitEdit* field = m_entryFields[row.entry];
+    const QString why = MarkWhy(row.entry, marking);
+    field->setToolTip(why);
+    const QString what = QLatin1String(row.accessibleName);
+    field->setAccessibleDescription(why.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, why));
 }
 
 void CalculatorWindow::showResults()
@@ -585,9 +598,10 @@ void CalculatorWindow::bringResultsIntoView()
 void CalculatorWindow::showCleared()
 {
     // Empty fields carry no mark; the user starts again at the first.
-    for (DigitEdit* field : m_entryFields) {
-        field->clear();
-        SetFieldColour(field, colourOf(EntryMark::None));
+    for (const EntryRow& row : EntryRows) {
+        m_entryFields[row.entry]->clear();
+        SetFieldColour(m_entryFields[row.entry], colourOf(EntryMark::None));
+        explainMark(row, {});
     }
     for (const ResultRowControls& row : m_results)
         row.value->clear();

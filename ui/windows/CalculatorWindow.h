@@ -83,6 +83,7 @@ private:
     void onFocusChanged(QWidget* old, QWidget* now);
     void onFieldLeft(const QWidget* field);
     void checkField(const EntryRow& row);
+    void explainMark(const EntryRow& row, const Marking& marking);
 
     void onCalculate();
     void onSaveToDisk();
