@@ -142,6 +142,7 @@ void CaptionSetupWindow::buildControls()
         // Which file the text goes to, whatever the row's caption says.
         edit->setAccessibleDescription(fileName);
         m_edits[entry.caption] = edit;
+        addLengthCount(entry, edit);
         caption->setBuddy(edit); // names the field for screen readers
         tabOrder << edit;
     }
@@ -170,6 +171,46 @@ void CaptionSetupWindow::buildControls()
     m_exitAction = addBarAction(QStringLiteral("&Exit"));
     m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
+}
+
+// Inside the field at its end, how many of its characters are shown: a caption longer than the
+// calculator shows is cut there without a word, so the count says so as it is typed.
+void CaptionSetupWindow::addLengthCount(const LabelEntry& entry, QLineEdit* edit)
+{
+    auto* count = new QLabel(edit);
+    count->setFont(Tahoma(10));
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    count->setAccessibleDescription(QString::fromLatin1(entry.FileName) +
+                                    QStringLiteral(" length"));
+    const int width = count->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 6;
+    edit->setTextMargins(0, 0, width, 0);
+    count->setGeometry(edit->width() - width - 3, 0, width, edit->height());
+    m_lengthCounts[entry.caption] = count;
+    connect(edit, &QLineEdit::textChanged, count,
+            [this, caption = entry.caption] { showLength(caption); });
+    showLength(entry.caption);
+}
+
+void CaptionSetupWindow::showLength(Caption caption)
+{
+    const int shown = ShownChars(Label(caption));
+    QLineEdit* edit = m_edits[caption];
+    const QString text = edit->text();
+    const bool cut = text.size() > shown;
+    QLabel* count = m_lengthCounts[caption];
+    count->setText(QStringLiteral("%1/%2").arg(text.size()).arg(shown));
+    QPalette palette = count->palette();
+    const QColor face = FieldColour(edit);
+    palette.setColor(QPalette::WindowText,
+                     cut ? Readable(Colour::Red, face) : edit->palette().color(QPalette::Text));
+    count->setPalette(palette);
+    const QString note = cut ? tr("The calculator shows only the first %1 characters: %2")
+                                   .arg(shown)
+                                   .arg(text.left(shown))
+                             : tr("%1 of %2 characters").arg(text.size()).arg(shown);
+    count->setAccessibleName(note);
+    count->setToolTip(note);
+    edit->setToolTip(cut ? note : QString());
 }
 
 void CaptionSetupWindow::showCaptions(const Captions& captions)
