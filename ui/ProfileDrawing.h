@@ -61,6 +61,35 @@ struct ProfileLayout
 /// their texts touching.
 ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const QFont& font);
 
+/// What a label of the picture names.
+enum class ProfileLabelKind {
+    TopOfDescent,
+    ThreeDegree, // where a 3-degree path would start down
+    Calculator,  // where the calculator's straight path starts down
+    Target,      // the target altitude's line
+    SpeedLimit,  // the limit altitude's line and the slow-down there
+};
+
+/// A label beside the path or mark it names.
+struct ProfileLabel
+{
+    ProfileLabelKind kind = ProfileLabelKind::TopOfDescent;
+    QRectF rect;
+    QString text;
+    bool bold = false;
+};
+
+/// The labels of a ready plan's picture laid out in `layout`, each placed where neither the
+/// planned path (its level part before the top of descent, the checkpoints and the slow-down
+/// included), the top of descent, the fix nor another label covers it, and where it can, clear
+/// of the other lines too. A label with no such place in a small picture is shortened, or left
+/// out: the basis above the picture says the same.
+std::vector<ProfileLabel> PlaceProfileLabels(const DescentPlan& plan, const ProfileLayout& layout,
+                                             const QFont& font);
+
+/// The radius of the top of descent's dot, in the picture's pixels.
+inline constexpr double TopOfDescentRadius = 6;
+
 /// Draws a ready plan's picture: the descent path (bent where the ground speed changes, the
 /// slow-down and the limit altitude marked), the top of descent, the target altitude, the
 /// checkpoints, and for comparison the calculator's straight path and a 3-degree path.
