@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace varelo::ui {
 
@@ -368,23 +369,29 @@ struct LabelWish
     bool bold = false;
 };
 
-// The rectangle on one side of the anchor, moved `shift` further away from it along the level.
-QRectF labelRect(const LabelWish& wish, const QSizeF& size, Side side, double shift)
+// The rectangle on one side of the anchor, moved `shift` further away from it along the level
+// and `tier` text lines further up or down.
+QRectF labelRect(const LabelWish& wish, const QSizeF& size, Side side, double shift, int tier)
 {
     const bool right = side == Side::AboveRight || side == Side::BelowRight;
     const bool above = side == Side::AboveRight || side == Side::AboveLeft;
     const double x = right ? wish.anchor.x() + wish.gap + shift
                            : wish.anchor.x() - wish.gap - size.width() - shift;
-    const double y = above ? wish.anchor.y() - wish.gap - size.height() : wish.anchor.y() + wish.gap;
+    // A tier clears the one before it by more than the room kept around a label.
+    const double tierHeight = size.height() + 6;
+    const double y = above ? wish.anchor.y() - wish.gap - size.height() - tierHeight * tier
+                           : wish.anchor.y() + wish.gap + tierHeight * tier;
     return {QPointF(x, y), size};
 }
 
 // The best place for the label: clear of what it must not touch, then of the most lines, then
-// the nearest of its preferred sides; none where nothing is clear.
+// the nearest its anchor, on the side it prefers; none where nothing is clear.
 std::optional<ProfileLabel> place(const LabelWish& wish, const Obstacles& o, const QRectF& plot,
                                   const QFont& font)
 {
     constexpr int Shifts = 8;
+    constexpr int Tiers = 2;
+    constexpr int StepsPerTier = 2; // a line further up or down is as far as two steps along
     QFont labelFont = font;
     labelFont.setBold(wish.bold);
     const QFontMetricsF fm(labelFont);
@@ -392,18 +399,20 @@ std::optional<ProfileLabel> place(const LabelWish& wish, const Obstacles& o, con
         const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
         const double step = std::max(size.width() / 3, fm.height());
         std::optional<QRectF> best;
-        std::pair<int, int> bestCost{};
-        for (int shift = 0; shift < Shifts; ++shift) {
-            for (Side side : wish.sides) {
-                const QRectF rect = labelRect(wish, size, side, shift * step);
-                const std::pair<int, int> cost = collisions(rect, o, plot);
-                if (cost.first == 0 && (!best || cost.second < bestCost.second)) {
-                    best = rect;
-                    bestCost = cost;
+        std::tuple<int, int, size_t> bestCost; // lines crossed, distance, side
+        for (int tier = 0; tier < Tiers; ++tier) {
+            for (int shift = 0; shift < Shifts; ++shift) {
+                for (size_t side = 0; side < wish.sides.size(); ++side) {
+                    const QRectF rect = labelRect(wish, size, wish.sides[side], shift * step, tier);
+                    const auto [hard, soft] = collisions(rect, o, plot);
+                    const std::tuple<int, int, size_t> cost{soft, shift + tier * StepsPerTier,
+                                                            side};
+                    if (hard == 0 && (!best || cost < bestCost)) {
+                        best = rect;
+                        bestCost = cost;
+                    }
                 }
             }
-            if (best && bestCost.second == 0)
-                break;
         }
         if (best)
             return ProfileLabel{wish.kind, *best, text, wish.bold};
@@ -673,7 +682,7 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
     QString text = summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') +
                    BasisText(plan);
     if (!lateAnswer.isEmpty())
-        text += QStringLiteral("\nLate descent: ") + lateAnswer;
+        text += QLatin1Char('\n') + Words::tr("Late descent: %1").arg(lateAnswer);
     const QFont title = Tahoma(22, FontStyle::Bold);
     const QFont body = Tahoma(12);
     const TextTable card = CardTable(plan);
@@ -698,7 +707,7 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
     painter.setPen(ProfileColour::Text);
     painter.setFont(title);
     painter.drawText(QRectF(0, 0, PageWidth, titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Descent Profile"));
+                     Words::tr("Descent Profile"));
     painter.setFont(body);
     painter.drawText(QRectF(0, titleHeight, PageWidth, summaryRect.height()), Qt::TextWordWrap,
                      text);
@@ -706,8 +715,8 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
         painter, plan,
         QRectF(0, titleHeight + summaryRect.height() + PageGap, PageWidth, PagePictureHeight),
         body);
-    drawTable(painter, QStringLiteral("Descent card"), card, QPointF(0, tablesTop), body);
-    drawTable(painter, QStringLiteral("What if"), whatIfs,
+    drawTable(painter, Words::tr("Descent card"), card, QPointF(0, tablesTop), body);
+    drawTable(painter, Words::tr("What if"), whatIfs,
               sideBySide ? QPointF(PageWidth - whatIfShape.Width, tablesTop)
                          : QPointF(0, tablesTop + cardShape.Height + PageGap),
               body);

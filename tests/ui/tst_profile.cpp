@@ -2,12 +2,16 @@
 #include "DescentPlannerWindow.h"
 #include "Desktop.h"
 #include "Dialogs.h"
+#include "FakeXPlane.h"
+#include "ManualClock.h"
 #include "NumberText.h"
 #include "PlanFigures.h"
 #include "PlanTexts.h"
 #include "PrintModule.h"
 #include "Look.h"
 #include "ProfileDrawing.h"
+#include "SimulatorLink.h"
+#include "SocketLinkFactory.h"
 #include "WindowTest.h"
 
 #include <QAccessible>
@@ -92,6 +96,8 @@ class TestProfile : public WindowTest
     Q_OBJECT
 
 private:
+    ManualClock m_clock;
+
     DescentPlannerWindow* page() { return s->windows().descentPlanner; }
     ProfilePicture* picture()
     {
@@ -197,6 +203,17 @@ private:
     }
 
 private slots:
+    void initTestCase()
+    {
+        WindowTest::initTestCase();
+        // A link made in this process to the fake simulator, on a clock that stands still.
+        SimulatorLink::SetClockSink([this]() -> const LinkClock& { return m_clock; });
+        SimulatorLink::SetFactorySink([]() -> const LinkFactory& {
+            static const SocketLinkFactory factory;
+            return factory;
+        });
+    }
+
     void cleanup()
     {
         WindowTest::cleanup();
@@ -980,6 +997,75 @@ private slots:
         }
     }
 
+    // The done-when case, through the window: the jet (FL350 to 3,000 ft, 280 kt / M.78, 2,000
+    // fpm, calm) 517 ft above the path at 85.4 nm. The live strip and the late-descent answer
+    // give one rate and one place where it meets the path; 990 ft below the path at 70.9 nm the
+    // strip says to hold the altitude and where the path comes down to it, never a rate of
+    // nothing.
+    void theLiveStripAndTheLateDescentAnswerGiveOneRate()
+    {
+        s->write(QStringLiteral("PlanMach.txt"), "0.78");
+        s->restart();
+        openForTheJet();
+        const DescentPlan& plan = *s->state().plan();
+        QCOMPARE(plan.Options.Mach, std::optional<double>(0.78));
+        FakeXPlane simulator;
+        QVERIFY(simulator.Start());
+        simulator.SetRateHz(20);
+        auto flyAt = [&](double distanceNm, double altitudeFt) {
+            // X-Plane's units: feet, metres per second, nautical miles (simulator-protocols.md).
+            simulator.SetValue("sim/cockpit2/gauges/indicators/altitude_ft_pilot",
+                               float(altitudeFt));
+            simulator.SetValue("sim/flightmodel/position/groundspeed",
+                               float(planGroundSpeedKt(plan, altitudeFt) * 0.514444));
+            simulator.SetValue("sim/cockpit2/radios/indicators/gps_dme_distance_nm",
+                               float(distanceNm));
+            simulator.SetValue("sim/flightmodel/position/indicated_airspeed", 280);
+            simulator.SetValue("sim/flightmodel/position/hpath", 0);
+            typeInto("Distance to the fix now", QString::number(distanceNm));
+            typeInto("Altitude now", QString::number(altitudeFt));
+        };
+        const double highFt = std::round(pathAltitudeFt(plan, 85.4) + 517);
+        flyAt(85.4, highFt);
+        s->state().connectLink({Simulator::XPlane, QStringLiteral("127.0.0.1"), simulator.Port()});
+        const QLabel* live = reach::described<QLabel>(page(), QStringLiteral("Live descent"));
+        QTRY_VERIFY2(live->text().contains(QStringLiteral(" ft above the path: ")),
+                     qPrintable(live->text()));
+        const QRegularExpression strip(
+            QStringLiteral("^51[678] ft above the path: (\\d+) fpm, path in ([0-9.]+) nm$"));
+        const QRegularExpressionMatch seen = strip.match(live->text());
+        QVERIFY2(seen.hasMatch(), qPrintable(live->text()));
+        const QString answer = describedLabel("Late-descent answer")->text();
+        QVERIFY2(answer.startsWith(seen.captured(1) + QStringLiteral(" fpm needed: ")),
+                 qPrintable(answer + QStringLiteral(" / ") + live->text()));
+        QVERIFY2(answer.contains(QStringLiteral("meets the path in %1 nm").arg(seen.captured(2))),
+                 qPrintable(answer + QStringLiteral(" / ") + live->text()));
+
+        const double lowFt = std::round(pathAltitudeFt(plan, 70.9) - 990);
+        flyAt(70.9, lowFt);
+        const QRegularExpression below(
+            QStringLiteral("^99[01] ft below the path\\. Level off: path in ([0-9.]+) nm$"));
+        QTRY_VERIFY2(below.match(live->text()).hasMatch(), qPrintable(live->text()));
+        const QString levelOff = describedLabel("Late-descent answer")->text();
+        QVERIFY2(levelOff.startsWith(QStringLiteral("Level off: path in %1 nm, then ")
+                                         .arg(below.match(live->text()).captured(1))),
+                 qPrintable(levelOff + QStringLiteral(" / ") + live->text()));
+        QVERIFY(!live->text().contains(QStringLiteral(" 0 fpm")));
+        const QColor normal = live->palette().color(QPalette::WindowText);
+
+        // Far too high to make it: said in words and in the warning colour.
+        flyAt(20, 35000);
+        QTRY_VERIFY2(live->text().contains(QStringLiteral(" ft above the path: ")),
+                     qPrintable(live->text()));
+        QVERIFY2(live->text().endsWith(QStringLiteral(", not flyable")) ||
+                     live->text().endsWith(QStringLiteral("no rate gets down by the fix")),
+                 qPrintable(live->text()));
+        QCOMPARE(live->palette().color(QPalette::WindowText),
+                 ReadableOn(ProfileColour::Warning, live));
+        QVERIFY(normal != ReadableOn(ProfileColour::Warning, live));
+        s->state().disconnectLink();
+    }
+
     void theLateDescentAnswerFlagsWhatCannotBeFlownAndAnswersFromTheAltitudeNow()
     {
         openForTheJet();
@@ -1044,6 +1130,15 @@ private slots:
         // 1366 x 768 at 150 %, less a panel.
         page()->resize(910, 470);
         QVERIFY(QTest::qWaitForWindowExposed(page()));
+        // It scrolls, the headline first, and never sideways: the settings stand under the plan.
+        const auto* scroll = page()->findChild<QScrollArea*>();
+        QVERIFY(scroll->verticalScrollBar()->isVisible());
+        QCOMPARE(scroll->verticalScrollBar()->value(), 0);
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        const QLabel* line = describedLabel("Top of descent");
+        QCOMPARE(line->visibleRegion().boundingRect(), line->rect());
+        QVERIFY(field("Descent IAS")->mapTo(page(), QPoint()).y() >
+                picture()->mapTo(page(), QPoint(0, picture()->height())).y());
         // Tab goes round every control once, each scrolled into view as it takes the focus.
         button("Close")->setFocus();
         QSet<QWidget*> seen;
@@ -1159,6 +1254,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Late descent: 1270 fpm needed")));
         QVERIFY(text.contains(QStringLiteral("at every altitude")));
         QVERIFY(text.contains(QStringLiteral("3-to-1")));
+        QVERIFY(!text.contains(QStringLiteral("mile"), Qt::CaseInsensitive));
         // Without a printer set up, the dialog offers a file in the working folder.
         if (QPrinterInfo::defaultPrinter().isNull())
             QCOMPARE(offered,

@@ -51,7 +51,7 @@ constexpr int WhatIfRows = 4;
 constexpr int FieldDigits = 7;
 // A saved picture has twice the window's pixels, sharp when zoomed or printed.
 constexpr qreal SavedPixelRatio = 2;
-const QColor Warning{0xB7, 0x1C, 0x1C};
+const QColor Warning = ProfileColour::Warning;
 
 // A table that asks for the height of its rows, up to a number of them, and scrolls beyond. Its
 // first column, which names the rows, takes the room the figures leave and gives way first, so
@@ -387,6 +387,8 @@ void DescentPlannerWindow::buildPlanArea(QWidget* parent)
 {
     m_planArea = new QWidget(parent);
     m_picture = new ProfilePicture(m_planArea);
+    // A picture, described in words; its role before anything asks for its accessible name.
+    SetAccessibleRole(m_picture, QAccessible::Graphic);
     m_picture->setAccessibleName(tr("Descent profile picture"));
 
     m_card = makeTable(m_planArea, tr("Descent card"), CardRowsShown);
