@@ -143,10 +143,10 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
             Bell::Ring();
         m_lastStage = progress.Stage;
     }
-    const QColor colour = !fresh                           ? ProfileColour::Stale
+    const QColor colour = !fresh                          ? ProfileColour::Stale
                           : beyondFlying(progress.rejoin) ? ProfileColour::Warning
-                          : pastTop                        ? ProfileColour::TopOfDescent
-                                                           : ProfileColour::Text;
+                          : pastTop                       ? ProfileColour::TopOfDescent
+                                                          : ProfileColour::Text;
     present(progressText(plan, progress, position), colour,
             AircraftMark{*distance, position.AltitudeFt, !fresh});
 }

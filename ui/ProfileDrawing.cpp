@@ -145,9 +145,8 @@ ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const Q
         const double width = fm.horizontalAdvance(l.DistanceLabels[i].Value);
         l.DistanceLabels[i].Rect = QRectF(x - width / 2, plotBottom + line * 0.6, width, line);
     }
-    l.AltitudeTitle = {
-        QRectF(area.left(), area.top(), fm.horizontalAdvance(altitudeTitle()), line),
-        altitudeTitle()};
+    l.AltitudeTitle = {QRectF(area.left(), area.top(), fm.horizontalAdvance(altitudeTitle()), line),
+                       altitudeTitle()};
     l.DistanceTitle = {QRectF(l.Plot.left(), area.bottom() - line * 1.2, l.Plot.width(), line),
                        distanceTitle()};
     const QPointF fix = l.At(0, plan.Inputs.TargetAltitude);
@@ -206,7 +205,8 @@ std::vector<LegendEntry> legend(const DescentPlan& plan)
         entries.push_back({Words::tr("Calculator"), pen(ProfileColour::Path, 1, Qt::DashLine)});
     entries.push_back({Words::tr("3%1 path").arg(QChar(0x00B0)),
                        pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine)});
-    entries.push_back({Words::tr("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)});
+    entries.push_back(
+        {Words::tr("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)});
     return entries;
 }
 
@@ -439,12 +439,12 @@ std::vector<LabelWish> labelWishes(const DescentPlan& plan, const ProfileLayout&
          {Side::BelowLeft, Side::AboveLeft, Side::BelowRight, Side::AboveRight}},
     };
     if (comparesWithCalculator(plan))
-        wishes.push_back({ProfileLabelKind::Calculator,
-                          {Words::tr("Calculator %1")
-                               .arg(DistanceText(plan.Result.MilesFromTarget, sep))},
-                          l.At(plan.Result.MilesFromTarget, start),
-                          4,
-                          {Side::AboveLeft, Side::BelowLeft, Side::AboveRight, Side::BelowRight}});
+        wishes.push_back(
+            {ProfileLabelKind::Calculator,
+             {Words::tr("Calculator %1").arg(DistanceText(plan.Result.MilesFromTarget, sep))},
+             l.At(plan.Result.MilesFromTarget, start),
+             4,
+             {Side::AboveLeft, Side::BelowLeft, Side::AboveRight, Side::BelowRight}});
     const QPointF targetStart(l.Plot.left(), l.At(0, plan.Inputs.TargetAltitude).y());
     wishes.push_back(
         {ProfileLabelKind::Target,
@@ -454,17 +454,16 @@ std::vector<LabelWish> labelWishes(const DescentPlan& plan, const ProfileLayout&
          {Side::AboveRight, Side::BelowRight}});
     if (plan.slowsDown()) {
         const FlightConditions& c = plan.Conditions;
-        const QString limit = Words::tr("%1 kt below %2 ft")
-                                  .arg(SpeedText(c.SpeedLimitKt, sep),
-                                       FeetText(c.SpeedLimitAltitudeFt, sep));
-        wishes.push_back(
-            {ProfileLabelKind::SpeedLimit,
-             {Words::tr("%1, after a slow-down of %2 nm")
-                  .arg(limit, DistanceText(plan.Flown.SlowDownNm(), sep)),
-              limit},
-             QPointF(l.Plot.left(), l.At(0, c.SpeedLimitAltitudeFt).y()),
-             3,
-             {Side::BelowRight, Side::AboveRight}});
+        const QString limit =
+            Words::tr("%1 kt below %2 ft")
+                .arg(SpeedText(c.SpeedLimitKt, sep), FeetText(c.SpeedLimitAltitudeFt, sep));
+        wishes.push_back({ProfileLabelKind::SpeedLimit,
+                          {Words::tr("%1, after a slow-down of %2 nm")
+                               .arg(limit, DistanceText(plan.Flown.SlowDownNm(), sep)),
+                           limit},
+                          QPointF(l.Plot.left(), l.At(0, c.SpeedLimitAltitudeFt).y()),
+                          3,
+                          {Side::BelowRight, Side::AboveRight}});
     }
     return wishes;
 }
@@ -681,6 +680,8 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
 {
     QString text = summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') +
                    BasisText(plan);
+    if (const QString flag = flyableText(plan); !flag.isEmpty())
+        text = flag + QLatin1Char('\n') + text; // first, as the window's headline says it
     if (!lateAnswer.isEmpty())
         text += QLatin1Char('\n') + Words::tr("Late descent: %1").arg(lateAnswer);
     const QFont title = Tahoma(22, FontStyle::Bold);

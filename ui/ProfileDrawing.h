@@ -27,7 +27,7 @@ inline const QColor Grid{0xE3, 0xE3, 0xE3};
 inline const QColor Text{0x30, 0x30, 0x30};
 inline const QColor Paper{0xFF, 0xFF, 0xFF};
 inline const QColor Aircraft{0x6A, 0x1B, 0x9A};
-inline const QColor Stale{0x9E, 0x9E, 0x9E}; // what the simulator has stopped telling
+inline const QColor Stale{0x9E, 0x9E, 0x9E};   // what the simulator has stopped telling
 inline const QColor Warning{0xB7, 0x1C, 0x1C}; // what cannot be flown
 } // namespace ProfileColour
 

@@ -3,12 +3,12 @@
 #include "Desktop.h"
 #include "Dialogs.h"
 #include "FakeXPlane.h"
+#include "Look.h"
 #include "ManualClock.h"
 #include "NumberText.h"
 #include "PlanFigures.h"
 #include "PlanTexts.h"
 #include "PrintModule.h"
-#include "Look.h"
 #include "ProfileDrawing.h"
 #include "SimulatorLink.h"
 #include "SocketLinkFactory.h"
@@ -623,41 +623,48 @@ private slots:
                               << "1.2"
                               << "Descent Mach problem"
                               << "Descent Mach 1.2 is out of range (0.1 to 0.99)"
-                              << "PlanMach.txt" << "";
+                              << "PlanMach.txt"
+                              << "";
         QTest::newRow("IAS") << "Descent IAS"
                              << "999"
                              << "Descent IAS problem"
                              << "Descent IAS 999 kt is out of range (40 to 450 kt)"
-                             << "PlanSpeed.txt" << "";
+                             << "PlanSpeed.txt"
+                             << "";
         QTest::newRow("ISA") << "ISA deviation"
                              << "-60"
                              << "ISA deviation problem"
                              << "ISA deviation -60 \u00B0C is out of range (-50 to 50 \u00B0C)"
-                             << "PlanIsaDeviation.txt" << "";
+                             << "PlanIsaDeviation.txt"
+                             << "";
         QTest::newRow("two separators") << "Speed limit"
                                         << "2.5,0"
                                         << "Speed limit problem"
                                         << "'2.5,0' could be read two ways: type it with '.' as "
                                            "the decimal separator and no thousands separator"
-                                        << "PlanSpeedLimit.txt" << "";
+                                        << "PlanSpeedLimit.txt"
+                                        << "";
         QTest::newRow("rate below the limit")
             << "Rate below the limit"
             << "50"
             << "Rate below the limit problem"
             << "Rate below the limit 50 fpm is out of range (100 to 10000 fpm)"
-            << "PlanRateBelowLimit.txt" << "";
+            << "PlanRateBelowLimit.txt"
+            << "";
         QTest::newRow("half a wind") << "Wind 3 speed"
                                      << "40"
                                      << "Winds aloft problem"
                                      << "Wind 3: altitude, direction and speed are all needed"
-                                     << "PlanWinds.txt" << "Wind 3 altitude";
+                                     << "PlanWinds.txt"
+                                     << "Wind 3 altitude";
         QTest::newRow("a wind altitude with a thousands separator")
             << "Wind 1 altitude"
             << "20,000"
             << "Winds aloft problem"
             << "Wind 1: '20,000' could be read two ways: type it with '.' as the decimal "
                "separator and no thousands separator"
-            << "PlanWinds.txt" << "";
+            << "PlanWinds.txt"
+            << "";
     }
 
     // The value is refused beside its field, which is marked; the plan and the setting's file
@@ -775,9 +782,9 @@ private slots:
         QCOMPARE(field("Rate below the limit")->placeholderText(), QStringLiteral("same"));
         setInto("Rate below the limit", QStringLiteral("1500"));
         QCOMPARE(s->bytes(QStringLiteral("PlanRateBelowLimit.txt")), QByteArray("1500"));
-        QVERIFY2(basis().startsWith(
-                     QStringLiteral("Rates 2000 fpm above 10000 ft, 1500 fpm below. ")),
-                 qPrintable(basis()));
+        QVERIFY2(
+            basis().startsWith(QStringLiteral("Rates 2000 fpm above 10000 ft, 1500 fpm below. ")),
+            qPrintable(basis()));
         const QTableWidget* card = table("Descent card");
         for (int r = 0; r < card->rowCount(); ++r) {
             const int altitude = card->item(r, 1)->text().toInt();
@@ -837,11 +844,11 @@ private slots:
         QVERIFY(!s->windows().calculatorHelp->isVisible());
         const QString text = help->text();
         for (const char* words :
-             {"Descent Mach", "Descent IAS", "Speed limit altitude", "ISA deviation",
-              "Winds aloft", "path angle", "Rate below the limit", "standard atmosphere",
-              "true air speed", "wind triangle", "1 nm for every 10 kt", "5.0 degrees through the air",
-              "6000 fpm", "737", "descent card", "Level off: path in 4.2 nm",
-              "517 ft above the path: 2060 fpm", "duplicates", "leave its field"})
+             {"Descent Mach", "Descent IAS", "Speed limit altitude", "ISA deviation", "Winds aloft",
+              "path angle", "Rate below the limit", "standard atmosphere", "true air speed",
+              "wind triangle", "1 nm for every 10 kt", "5.0 degrees through the air", "6000 fpm",
+              "737", "descent card", "Level off: path in 4.2 nm", "517 ft above the path: 2060 fpm",
+              "duplicates", "leave its field"})
             QVERIFY2(text.contains(QLatin1String(words)), words);
         QVERIFY(!text.contains(QStringLiteral("mile"), Qt::CaseInsensitive));
 
@@ -875,8 +882,8 @@ private slots:
             for (int r = 0; r < t->rowCount(); ++r)
                 texts << rowTexts(t, r);
         }
-        const ProfileLayout layout = LayOutProfile(*s->state().plan(), QRectF(0, 0, 760, 260),
-                                                   picture()->font());
+        const ProfileLayout layout =
+            LayOutProfile(*s->state().plan(), QRectF(0, 0, 760, 260), picture()->font());
         texts << layout.DistanceTitle.Value << layout.AltitudeTitle.Value;
         for (const ProfileLabel& label :
              PlaceProfileLabels(*s->state().plan(), layout, picture()->font()))
@@ -897,9 +904,13 @@ private slots:
         const auto* scroll = page()->findChild<QScrollArea*>();
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
-        QList<QWidget*> shown{describedLabel("Top of descent"), describedLabel("Basis of the plan"),
-                              picture(), table("Descent card"), table("What if"),
-                              field("Distance to the fix now"), field("Wind 5 speed")};
+        QList<QWidget*> shown{describedLabel("Top of descent"),
+                              describedLabel("Basis of the plan"),
+                              picture(),
+                              table("Descent card"),
+                              table("What if"),
+                              field("Distance to the fix now"),
+                              field("Wind 5 speed")};
         for (QWidget* w : shown)
             QVERIFY2(w->visibleRegion().boundingRect() == w->rect(),
                      qPrintable(w->accessibleName() + w->accessibleDescription()));
@@ -930,16 +941,14 @@ private slots:
         QTest::newRow("the jet, idle below the limit") << jet << idle;
         QTest::newRow("the jet in strong winds") << jet << winds;
         QTest::newRow("the jet as the calculator") << jet << calculator;
-        QTest::newRow("too steep") << QStringList{"0", "0", "0", "280", "35000", "3000", "6000"}
-                                   << PlanOptions{};
-        QTest::newRow("the worked example") << QStringList(testing_support::WorkedExampleEntries)
-                                            << PlanOptions{};
-        QTest::newRow("a short step down") << QStringList{"90", "270", "30", "160", "5000",
-                                                          "3000", "500"}
-                                           << PlanOptions{};
-        QTest::newRow("from FL450 to the sea") << QStringList{"0", "0", "0", "300", "45000",
-                                                              "0", "1500"}
-                                               << PlanOptions{};
+        QTest::newRow("too steep")
+            << QStringList{"0", "0", "0", "280", "35000", "3000", "6000"} << PlanOptions{};
+        QTest::newRow("the worked example")
+            << QStringList(testing_support::WorkedExampleEntries) << PlanOptions{};
+        QTest::newRow("a short step down")
+            << QStringList{"90", "270", "30", "160", "5000", "3000", "500"} << PlanOptions{};
+        QTest::newRow("from FL450 to the sea")
+            << QStringList{"0", "0", "0", "300", "45000", "0", "1500"} << PlanOptions{};
     }
 
     // Each label of the picture stands clear of every point of the planned path (drawn 3 px
@@ -949,7 +958,7 @@ private slots:
         QFETCH(QStringList, entries);
         QFETCH(PlanOptions, options);
         DescentInputs in;
-        double* fields[] = {&in.Heading,       &in.WindDirection,  &in.WindSpeed, &in.AirSpeed,
+        double* fields[] = {&in.Heading,       &in.WindDirection,  &in.WindSpeed,  &in.AirSpeed,
                             &in.StartAltitude, &in.TargetAltitude, &in.DescentRate};
         for (int i = 0; i < entries.size(); ++i)
             *fields[i] = entries[i].toDouble();
@@ -957,8 +966,8 @@ private slots:
         QCOMPARE(plan.State, PlanState::Ready);
         pressF9InTheCalculator(); // the picture's font as the window shows it
         const QFont font = picture()->font();
-        for (const QSize size : {QSize(360, 200), QSize(760, 260), QSize(953, 264),
-                                 QSize(1600, 900)}) {
+        for (const QSize size :
+             {QSize(360, 200), QSize(760, 260), QSize(953, 264), QSize(1600, 900)}) {
             const QRectF area(QPointF(0, 0), size);
             const ProfileLayout l = LayOutProfile(plan, area, font);
             // The path as drawn: level to the top of descent, then down through its points.
@@ -976,9 +985,10 @@ private slots:
             }));
             for (size_t i = 0; i < labels.size(); ++i) {
                 const QRectF rect = labels[i].rect;
-                const QString what =
-                    QStringLiteral("'%1' at %2 x %3").arg(labels[i].text).arg(size.width()).arg(
-                        size.height());
+                const QString what = QStringLiteral("'%1' at %2 x %3")
+                                         .arg(labels[i].text)
+                                         .arg(size.width())
+                                         .arg(size.height());
                 QVERIFY2(area.contains(rect), qPrintable(what));
                 const QRectF covered = rect.adjusted(-1.5, -1.5, 1.5, 1.5);
                 for (qsizetype p = 1; p < path.size(); ++p) {

@@ -114,7 +114,8 @@ private:
     // A design colour as the strip draws it: readable on the window's background.
     QColor readable(const QColor& design)
     {
-        return ReadableOn(design, reach::described<QLabel>(planner(), QStringLiteral("Live descent")));
+        return ReadableOn(design,
+                          reach::described<QLabel>(planner(), QStringLiteral("Live descent")));
     }
     QByteArray keptLine() const
     {

@@ -255,7 +255,7 @@ QString emptyMeaning(const FigureRow& row, QChar separator)
     const std::optional<double> figure = optionFigure(row.option, PlanOptions{});
     // The path angle as the plan writes an angle, "3.0".
     return row.option == PlanOption::PathAngle ? AngleText(*figure, separator)
-                                                : OptionFigure(*figure, separator);
+                                               : OptionFigure(*figure, separator);
 }
 
 // The typed figure, or its problem in words when it is no figure or out of range.
@@ -566,9 +566,9 @@ void DescentPlannerWindow::addFigureRow(size_t figure, QWidget* group, QGridLayo
 QLayout* DescentPlannerWindow::buildWinds(QWidget* group)
 {
     auto* winds = new QGridLayout;
-    winds->addWidget(MakeLabel(group, tr("Winds aloft (empty: the calculator's wind)"),
-                               Tahoma(TextPx)),
-                     0, 0, 1, WindColumns + 2);
+    winds->addWidget(
+        MakeLabel(group, tr("Winds aloft (empty: the calculator's wind)"), Tahoma(TextPx)), 0, 0, 1,
+        WindColumns + 2);
     const QStringList headings{tr("Altitude (ft)"), tr("From (%1)").arg(QChar(0x00B0)),
                                tr("Speed (kt)")};
     for (int c = 0; c < WindColumns; ++c)
@@ -577,9 +577,8 @@ QLayout* DescentPlannerWindow::buildWinds(QWidget* group)
         winds->addWidget(MakeLabel(group, QString::number(level + 1), Tahoma(TextPx)), level + 2,
                          0);
         for (int c = 0; c < WindColumns; ++c) {
-            const QString name = tr("Wind %1 %2")
-                                     .arg(level + 1)
-                                     .arg(tr(WindColumnWords[size_t(c)]));
+            const QString name =
+                tr("Wind %1 %2").arg(level + 1).arg(tr(WindColumnWords[size_t(c)]));
             m_winds[size_t(level)][size_t(c)] = makeFigureField(
                 group, name, FieldDigits - 1, WindColumnRanges[size_t(c)]->Lowest < 0);
             winds->addWidget(m_winds[size_t(level)][size_t(c)], level + 2, c + 1);
@@ -901,9 +900,9 @@ void DescentPlannerWindow::onSavePicture()
     const QSize size = m_picture->isVisible() ? m_picture->size() : m_picture->sizeHint();
     const Outcome<> written = writePng(m_picture->Render(size, SavedPixelRatio), path);
     const QString shownPath = QDir::toNativeSeparators(path);
-    m_keepStatus->setText(written ? tr("Picture saved to %1.").arg(shownPath)
-                                  : tr("The picture was not saved to %1: %2")
-                                        .arg(shownPath, written.fault().reason));
+    m_keepStatus->setText(
+        written ? tr("Picture saved to %1.").arg(shownPath)
+                : tr("The picture was not saved to %1: %2").arg(shownPath, written.fault().reason));
 }
 
 void DescentPlannerWindow::onPrint()
@@ -955,8 +954,7 @@ void DescentPlannerWindow::fitToWidth()
     const int besideWidth = m_planArea->minimumSizeHint().width() + m_body->spacing() +
                             m_settingsPanel->sizeHint().width();
     const int width = m_scroll->viewport()->width();
-    m_body->setDirection(width >= besideWidth ? QBoxLayout::LeftToRight
-                                              : QBoxLayout::TopToBottom);
+    m_body->setDirection(width >= besideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void DescentPlannerWindow::showEvent(QShowEvent* event)

@@ -58,7 +58,8 @@ File->Stay on Top (on at first) keeps the calculator in front of other programs.
 )";
 
 // The descent planner's help, the settings and the model it rests on included.
-const char* const PlannerHelpText = QT_TRANSLATE_NOOP("varelo::ui::TextWindow", R"help(Descent Profile
+const char* const PlannerHelpText =
+    QT_TRANSLATE_NOOP("varelo::ui::TextWindow", R"help(Descent Profile
 
 The planner shows how the descent the calculator works out is flown: where it starts, where to be on the way down, what is left to do when you start late, and what changes when the wind, the rate or the speed do. Profile on the calculator's menu bar, or F9, opens it for the calculator's entries; each Calculate updates it. All distances are in nm before the fix.
 
@@ -209,7 +210,7 @@ const PageDesign& designOf(TextWindow::Page page)
         {"SampleReportWindow", "Sample", {635, 711}, false, "&Exit",
          Heading{"Sample TOD Report  ", 32, FontStyle::BoldItalic},
          {true, true, Qt::ScrollBarAlwaysOn, true}, {}, SampleReport},
-        {"PlannerHelpWindow", "Descent Profile Help", {741, 729}, false, "&Exit", std::nullopt,
+        {"PlannerHelpWindow", "Descent Profile Help", {741, 600}, false, "&Exit", std::nullopt,
          {false, true, Qt::ScrollBarAlwaysOn, false}, {}, plannerHelpText},
     };
     return pages[static_cast<int>(page)];
