@@ -239,7 +239,10 @@ constexpr std::array<FigureRow, 7> FigureRows{{
 
 constexpr std::array<const ValueRange*, 3> WindColumnRanges{
     {&WindAltitudeRange, &WindDirectionRange, &WindSpeedRange}};
-constexpr std::array<const char*, 3> WindColumnWords{{"altitude", "direction", "speed"}};
+constexpr std::array<const char*, 3> WindColumnWords{
+    {QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "altitude"),
+     QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "direction"),
+     QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "speed")}};
 
 // A setting's name as the user reads it: its field's caption and accessible name.
 QString settingName(const ValueRange& range)
