@@ -318,6 +318,14 @@ DescentPlannerWindow::DescentPlannerWindow(AppState& state, QWidget* owner)
     connect(&m_state, &AppState::cleared, this, &DescentPlannerWindow::forgetTyped);
 }
 
+DescentPlannerWindow::~DescentPlannerWindow()
+{
+    // A visible window loses its focus as it is destroyed: a field left then must not be taken
+    // by a window already half gone.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        disconnect(field, nullptr, this, nullptr);
+}
+
 void DescentPlannerWindow::build()
 {
     setFont(Tahoma(TextPx));

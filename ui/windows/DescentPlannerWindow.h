@@ -40,6 +40,7 @@ class DescentPlannerWindow : public BuiltWhenShown<QWidget>
     Q_OBJECT
 public:
     DescentPlannerWindow(AppState& state, QWidget* owner);
+    ~DescentPlannerWindow() override;
 
     /// Plans for the calculator's entries as they stand and shows the window.
     void open();
