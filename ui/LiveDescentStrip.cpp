@@ -19,11 +19,19 @@ constexpr int TextPx = 13;
 
 enum DistanceSource { FromGps, FromTyped };
 
+// The design colour, or a readable shade of it on a dark palette.
 void setColour(QLabel* label, const QColor& colour)
 {
     QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
+    palette.setColor(QPalette::WindowText, ReadableOn(colour, label));
     label->setPalette(palette);
+}
+
+// A rate beyond what can be flown, or none that gets down, is the pilot's to act on at once.
+bool beyondFlying(const Rejoin& rejoin)
+{
+    return rejoin.kind == RejoinKind::Unreachable ||
+           (rejoin.kind == RejoinKind::Descend && rejoin.verdict == LateVerdict::NotFlyable);
 }
 
 } // namespace
@@ -135,9 +143,10 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
             Bell::Ring();
         m_lastStage = progress.Stage;
     }
-    const QColor colour = !fresh    ? ProfileColour::Stale
-                          : pastTop ? ProfileColour::TopOfDescent
-                                    : ProfileColour::Text;
+    const QColor colour = !fresh                          ? ProfileColour::Stale
+                          : beyondFlying(progress.rejoin) ? ProfileColour::Warning
+                          : pastTop                       ? ProfileColour::TopOfDescent
+                                                          : ProfileColour::Text;
     present(progressText(plan, progress, position), colour,
             AircraftMark{*distance, position.AltitudeFt, !fresh});
 }

@@ -3,6 +3,7 @@
 #include "Dialogs.h"
 #include "FakeXPlane.h"
 #include "LinkModule.h"
+#include "Look.h"
 #include "ManualClock.h"
 #include "ProfileDrawing.h"
 #include "SimulatorLink.h"
@@ -109,6 +110,12 @@ private:
         return reach::described<QLabel>(planner(), QStringLiteral("Live descent"))
             ->palette()
             .color(QPalette::WindowText);
+    }
+    // A design colour as the strip draws it: readable on the window's background.
+    QColor readable(const QColor& design)
+    {
+        return ReadableOn(design,
+                          reach::described<QLabel>(planner(), QStringLiteral("Live descent")));
     }
     QByteArray keptLine() const
     {
@@ -277,7 +284,7 @@ private slots:
     {
         takeEntriesAndOpenThePlanner();
         QTRY_COMPARE(headline(), QStringLiteral("Top of descent in 4.6 nm (1:48)"));
-        QVERIFY(near(headlineColour(), ProfileColour::Text));
+        QVERIFY(near(headlineColour(), readable(ProfileColour::Text)));
         QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Aircraft));
 
         m_fake.Stop(); // the simulator quits
@@ -290,7 +297,7 @@ private slots:
                      return headline() == stale;
                  }),
                  qPrintable(headline()));
-        QVERIFY(near(headlineColour(), ProfileColour::Stale));
+        QVERIFY(near(headlineColour(), readable(ProfileColour::Stale)));
         QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Stale));
 
         QVERIFY(m_fake.Start(m_fake.Port())); // and starts again, forgetting the subscriptions
@@ -310,7 +317,7 @@ private slots:
         tell(m_fake, figures);
         QTRY_COMPARE(headline(),
                      QStringLiteral("164 ft above the path: 1020 fpm, 10000 ft at the fix"));
-        QVERIFY(near(headlineColour(), ProfileColour::TopOfDescent));
+        QVERIFY(near(headlineColour(), readable(ProfileColour::TopOfDescent)));
         figures.GpsNm = 24;
         figures.AltitudeFt = 19440;
         tell(m_fake, figures);
