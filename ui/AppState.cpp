@@ -159,6 +159,11 @@ bool AppState::linked() const
     return m_link->linked();
 }
 
+bool AppState::linkTried() const
+{
+    return m_link->tried();
+}
+
 LinkPhase AppState::linkPhase() const
 {
     return m_link->phase();
@@ -167,6 +172,16 @@ LinkPhase AppState::linkPhase() const
 QString AppState::linkStatusText() const
 {
     return m_link->statusText();
+}
+
+std::optional<int> AppState::linkQuietSeconds() const
+{
+    return m_link->quietSeconds();
+}
+
+QString AppState::linkFailureReason() const
+{
+    return m_link->failureReason();
 }
 
 qint64 AppState::linkNowMs() const
@@ -187,6 +202,31 @@ void AppState::connectLink(const LinkSettings& settings)
 void AppState::disconnectLink()
 {
     m_link->disconnectNow();
+}
+
+PauseOutcome AppState::requestSimulatorPause()
+{
+    const PauseOutcome outcome = m_link->requestPause();
+    qCInfo(lcPlan) << "Pause at the top of descent:"
+                   << (outcome == PauseOutcome::Sent            ? "asked"
+                       : outcome == PauseOutcome::AlreadyPaused ? "already paused"
+                                                                : "not yet");
+    return outcome;
+}
+
+bool AppState::pauseAtTopOfDescent()
+{
+    if (!m_pauseAtTop)
+        m_pauseAtTop = LoadPauseAtTopOfDescent();
+    return *m_pauseAtTop;
+}
+
+void AppState::setPauseAtTopOfDescent(bool pause)
+{
+    m_pauseAtTop = pause;
+    if (const Outcome<> kept = SavePauseAtTopOfDescent(pause); !kept)
+        throw Failure(kept.fault().kind, tr("%1 could not be written (%2)")
+                                             .arg(kept.fault().fileName, kept.fault().reason));
 }
 
 } // namespace varelo::ui
