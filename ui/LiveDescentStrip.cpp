@@ -73,16 +73,19 @@ LiveDescentStrip::LiveDescentStrip(AppState& state, QWidget* parent)
     layout->addLayout(source);
     layout->addWidget(m_status);
 
-    connect(&m_state, &AppState::planChanged, this, &LiveDescentStrip::onPlan);
+    connect(&m_state, &AppState::planChanged, this, &LiveDescentStrip::startOver);
     connect(&m_state, &AppState::aircraftChanged, this, &LiveDescentStrip::onAircraft);
     connect(&m_state, &AppState::linkStateChanged, this, &LiveDescentStrip::refresh);
-    connect(m_distanceFrom, &QComboBox::currentIndexChanged, this, &LiveDescentStrip::refresh);
+    connect(m_distanceFrom, &QComboBox::currentIndexChanged, this, &LiveDescentStrip::startOver);
     refresh();
 }
 
-void LiveDescentStrip::onPlan()
+void LiveDescentStrip::startOver()
 {
-    m_lastStage.reset(); // a new plan has its own top of descent
+    // A new plan has its own top of descent, and a distance typed or taken from elsewhere puts
+    // the aircraft somewhere new: only the aircraft flying past the top of descent rings the bell
+    // and pauses the simulator, not a digit typed on the way to a distance ("3" of "30").
+    m_lastStage.reset();
     if (m_topPause == TopPause::Due)
         m_topPause = TopPause::None;
     refresh();
@@ -96,7 +99,7 @@ void LiveDescentStrip::setTypedDistance(std::optional<double> distanceNm)
                          ? std::optional<double>(aircraft.simulatorTimeSec->value)
                          : std::nullopt;
     m_countedAtMs = m_state.linkNowMs();
-    refresh();
+    startOver();
 }
 
 void LiveDescentStrip::onAircraft(const AircraftState& aircraft)

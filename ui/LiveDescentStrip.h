@@ -44,7 +44,7 @@ private:
         Paused, // the simulator said it is paused, as asked, and has not gone on since
     };
 
-    void onPlan();
+    void startOver();
     void onAircraft(const AircraftState& aircraft);
     void countDown(const AircraftState& aircraft);
     std::optional<double> distanceNm(const AircraftState& aircraft) const;

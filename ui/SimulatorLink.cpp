@@ -140,6 +140,10 @@ void SimulatorLink::link(const LinkFactory& factory, const LinkSettings& setting
                                 {[this](const AircraftState& state) {
                                      m_heardAtMs = nowMs();
                                      emit stateChanged(state);
+                                     // The words follow the figures too: a pause, the altitude's
+                                     // source.
+                                     if (statusText() != m_toldStatus)
+                                         noteStatus();
                                  },
                                  [this] { noteStatus(); }});
     m_link->Connect();
@@ -163,6 +167,7 @@ void SimulatorLink::noteStatus()
         m_quietTimer.stop();
     else if (!m_quietTimer.isActive())
         m_quietTimer.start();
+    m_toldStatus = statusText();
     emit statusChanged();
 }
 

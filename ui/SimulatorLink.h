@@ -80,6 +80,7 @@ private:
     std::optional<LinkSettings> m_settings; // of m_link
     qint64 m_heardAtMs = 0;                 // the last figures, or the link made
     QTimer m_quietTimer;                    // counts the seconds without figures up
+    QString m_toldStatus;                   // the status text last told
     QString m_unmade;                       // why the kept link could not be made at start
 };
 
