@@ -7,6 +7,8 @@
 #include "ValueFile.h"
 
 #include <QDir>
+#include <algorithm>
+#include <array>
 
 namespace varelo::ui {
 
@@ -19,6 +21,24 @@ const QString KeptFileName = QString::fromLatin1(SimulatorLinkFileName);
 
 // Where the simulator's own figures stop being news: until then the link is only waiting.
 constexpr int WaitingSeconds = int(LossAfterMs / 1000);
+
+// When the simulator's last figure arrived, on the link's clock: what the seconds without data
+// count from.
+qint64 lastArrivalMs(const AircraftState& state, qint64 orMs)
+{
+    constexpr std::array<StateFigure, 10> figures = {
+        &AircraftState::altitudeFt,     &AircraftState::indicatedAirspeedKt,
+        &AircraftState::trueAirspeedKt, &AircraftState::groundSpeedKt,
+        &AircraftState::trackDegTrue,   &AircraftState::verticalSpeedFpm,
+        &AircraftState::windFromDegTrue, &AircraftState::windSpeedKt,
+        &AircraftState::gpsDistanceNm,  &AircraftState::simulatorTimeSec};
+    qint64 latestMs = orMs;
+    for (const StateFigure figure : figures) {
+        if (const std::optional<Reading>& reading = state.*figure)
+            latestMs = std::max(latestMs, reading->arrivedMs);
+    }
+    return latestMs;
+}
 
 // A name for this very machine, as typed: the usual names of loopback. (A simulator named by this
 // machine's network address is reached on loopback too; for it the advice for another computer
@@ -138,7 +158,7 @@ void SimulatorLink::link(const LinkFactory& factory, const LinkSettings& setting
     m_heardAtMs = nowMs();
     m_link = factory.MakeSource(settings, clock(),
                                 {[this](const AircraftState& state) {
-                                     m_heardAtMs = nowMs();
+                                     m_heardAtMs = lastArrivalMs(state, m_heardAtMs);
                                      emit stateChanged(state);
                                      // The words follow the figures too: a pause, the altitude's
                                      // source.

@@ -356,6 +356,7 @@ private slots:
         QCOMPARE(
             reach::described<QLabel>(calculator(), QStringLiteral("Miles From Target"))->text(),
             QStringLiteral("25.42"));
+        QCOMPARE(linkStatus(), QStringLiteral("X-Plane 127.0.0.1:%1: receiving").arg(m_fake->Port()));
     }
 
     void takeEntriesRoundsAsAPilotReads_data()

@@ -567,6 +567,10 @@ void CalculatorWindow::checkField(const EntryRow& row)
 
 void CalculatorWindow::showResults()
 {
+    if (!m_typeNote.isEmpty()) {
+        m_typeNote.clear();
+        showLinkStatus();
+    }
     for (const ResultRow& row : ResultRows)
         m_results[row.result].value->setText(m_state.resultText(row.result));
 }
@@ -657,11 +661,15 @@ void CalculatorWindow::onProfile()
 
 void CalculatorWindow::showLinkStatus()
 {
-    const QString status = m_state.linkStatusText();
     const bool shown = m_state.linkTried();
-    m_linkLine->setText(m_takeNote.isEmpty() ? status : status + u'\n' + m_takeNote);
+    QStringList lines{m_state.linkStatusText()};
+    for (const QString& note : {m_takeNote, m_typeNote}) {
+        if (!note.isEmpty())
+            lines << note;
+    }
+    m_linkLine->setText(lines.join(u'\n'));
     // What asks the user to act stands out, in a shade readable on the palette.
-    const bool act = !m_takeNote.isEmpty() || m_state.linkPhase() == LinkPhase::Failed ||
+    const bool act = lines.size() > 1 || m_state.linkPhase() == LinkPhase::Failed ||
                      m_state.linkQuietSeconds().value_or(0) >= LossAfterMs / 1000 ||
                      (shown && !m_state.linked());
     QPalette palette = m_client->palette();
@@ -680,6 +688,7 @@ void CalculatorWindow::connectTo(Simulator simulator)
 {
     if (const std::optional<LinkSettings> settings = SimulatorAddressDialog::Ask(this, simulator)) {
         m_takeNote.clear();
+        m_typeNote.clear();
         m_state.connectLink(*settings);
     }
 }
@@ -714,17 +723,17 @@ void CalculatorWindow::onTakeEntries()
         }
         m_entryFields[taken.entry]->setText(takenText(taken, figure->value));
     }
+    m_takeNote = notes.join(u'\n');
     // The fields the simulator cannot fill are the user's: the first still empty, or holding no
-    // number, is where the user goes on, without an error box.
+    // number, is where the user goes on, without an error box, told so until the next calculation.
     if (const EntryRow* unread = FirstUnreadEntry(m_state.entries())) {
         DigitEdit* field = m_entryFields[unread->entry];
-        notes << tr("Type the %1, then calculate").arg(field->accessibleName());
-        m_takeNote = notes.join(u'\n');
+        m_typeNote = tr("Type the %1, then calculate").arg(field->accessibleName());
         showLinkStatus();
         EnterField(field);
         return;
     }
-    m_takeNote = notes.join(u'\n');
+    m_typeNote.clear();
     showLinkStatus();
     onCalculate();
 }
@@ -732,6 +741,7 @@ void CalculatorWindow::onTakeEntries()
 void CalculatorWindow::onDisconnect()
 {
     m_takeNote.clear();
+    m_typeNote.clear();
     m_state.disconnectLink();
 }
 

@@ -117,6 +117,7 @@ private:
     QLabel* m_simulatorNotice = nullptr;
     QLabel* m_linkLine = nullptr; // the simulator link's state, and what Take Entries left out
     QString m_takeNote;           // what the last Take Entries could not take, and why
+    QString m_typeNote;           // what it left to type, until the next calculation
 
     QAction* m_setUpAction = nullptr;
     QAction* m_clearAllAction = nullptr;
