@@ -86,6 +86,7 @@ void LiveDescentStrip::startOver()
     // the aircraft somewhere new: only the aircraft flying past the top of descent rings the bell
     // and pauses the simulator, not a digit typed on the way to a distance ("3" of "30").
     m_lastStage.reset();
+    m_lastMilesToTop.reset();
     if (m_topPause == TopPause::Due)
         m_topPause = TopPause::None;
     refresh();
@@ -184,8 +185,9 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
         checked(AircraftFigure::GroundSpeedKt, aircraft.groundSpeedKt).value.value_or(0);
     const DescentProgress progress = FollowDescent(plan, position);
     const bool pastTop = progress.Stage != DescentStage::BeforeTop;
-    passTop(pastTop);
+    passTop(pastTop, progress.MilesToTop);
     m_lastStage = progress.Stage;
+    m_lastMilesToTop = progress.MilesToTop;
     pauseAtTop(aircraft);
     QString headline = progressText(plan, progress, position);
     if (const QString note = pauseNote(aircraft); !note.isEmpty())
@@ -194,16 +196,16 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
     present(headline, pastTop ? ProfileColour::TopOfDescent : ProfileColour::Text, m_lastMark);
 }
 
-void LiveDescentStrip::passTop(bool pastTop)
+void LiveDescentStrip::passTop(bool pastTop, double milesToTop)
 {
-    // The bell rings once, as the top of descent is passed, not for a plan begun past it.
-    if (pastTop && m_lastStage == DescentStage::BeforeTop) {
-        if (isVisible())
-            Bell::Ring();
-        if (m_state.pauseAtTopOfDescent())
-            m_topPause = TopPause::Due;
-    }
-    if (!pastTop && m_topPause == TopPause::Due)
+    // The bell rings once, as the top of descent is passed (or the aircraft leaves the path
+    // before it), not for a plan begun past it.
+    if (pastTop && m_lastStage == DescentStage::BeforeTop && isVisible())
+        Bell::Ring();
+    // The simulator is paused where the countdown reaches the top of descent itself.
+    if (milesToTop <= 0 && m_lastMilesToTop > 0.0 && m_state.pauseAtTopOfDescent())
+        m_topPause = TopPause::Due;
+    if (milesToTop > 0 && m_topPause == TopPause::Due)
         m_topPause = TopPause::None;
 }
 
@@ -253,6 +255,8 @@ QString LiveDescentStrip::silenceText() const
     if (m_state.linkPhase() == LinkPhase::Waiting && quiet < LossAfterMs / 1000)
         return tr("Waiting for the simulator");
     const QString reason = m_state.linkFailureReason();
+    if (!reason.isEmpty() && quiet < 1)
+        return tr("No data from the simulator: %1").arg(reason);
     if (!reason.isEmpty())
         return tr("No data from the simulator for %1 s: %2").arg(quiet).arg(reason);
     return tr("No data from the simulator for %1 s").arg(quiet);

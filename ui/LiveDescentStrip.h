@@ -50,7 +50,7 @@ private:
     std::optional<double> distanceNm(const AircraftState& aircraft) const;
     void refresh();
     void follow(const AircraftState& aircraft);
-    void passTop(bool pastTop);
+    void passTop(bool pastTop, double milesToTop);
     void pauseAtTop(const AircraftState& aircraft);
     QString pauseNote(const AircraftState& aircraft) const;
     QString silenceText() const;
@@ -65,6 +65,7 @@ private:
     std::optional<double> m_countedAtSec; // on the simulator's clock
     qint64 m_countedAtMs = 0; // on the link's, for a simulator that tells no time
     std::optional<DescentStage> m_lastStage; // to notice the top of descent being passed
+    std::optional<double> m_lastMilesToTop;  // and the countdown reaching it
     std::optional<AircraftMark> m_lastMark;  // where the aircraft was last seen
     TopPause m_topPause = TopPause::None;
 };

@@ -220,6 +220,9 @@ QString SimulatorLink::statusText() const
     case LinkPhase::Lost:
         return tr("%1: no data for %2 s. %3").arg(endpoint).arg(quiet).arg(whatToCheck());
     case LinkPhase::Failed:
+        // The seconds are told from the first whole one on.
+        if (quiet < 1)
+            return tr("%1: %2. %3").arg(endpoint, failureReason(), whatToCheck());
         return tr("%1: %2; no data for %3 s. %4")
             .arg(endpoint, failureReason())
             .arg(quiet)
