@@ -46,7 +46,8 @@ start_flightgear() {
   local seconds
   seconds=$(fg wait "$port" 240) ||
     fail "FlightGear's property server did not answer within 240 s: $(tail -3 "$work/fgfs.log")"
-  echo "FlightGear answered its property server after $seconds s"
+  echo "FlightGear answered its property server after $seconds s;" \
+    "it listens on $(ss -Hltn "sport = :$port" | awk '{ print $4 }' | tr '\n' ' ')"
 }
 alive() { kill -0 "$fgfs_pid" 2>/dev/null || fail "FlightGear died: $(tail -3 "$work/fgfs.log")"; }
 # Wings level on the heading bug, a steady descent of about 500 fpm (the KAP140's pressure rate
