@@ -12,6 +12,7 @@
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSpinBox>
@@ -109,14 +110,12 @@ std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
                               .arg(name));
     auto* what = new QLabel(
         simulator == Simulator::XPlane
-            ? QCoreApplication::translate(
-                  "SimulatorAddressDialog",
-                  "The address of X-Plane's computer (127.0.0.1 for this one) and the UDP port "
-                  "X-Plane receives on (its Settings > Network)")
-            : QCoreApplication::translate(
-                  "SimulatorAddressDialog",
-                  "The address of FlightGear's computer (127.0.0.1 for this one) and the port of "
-                  "its property server (--telnet)"),
+            ? QCoreApplication::translate("SimulatorAddressDialog",
+                                          "Type the address of X-Plane's computer (127.0.0.1: "
+                                          "this one) and its receive port")
+            : QCoreApplication::translate("SimulatorAddressDialog",
+                                          "Type the address of FlightGear's computer (127.0.0.1: "
+                                          "this one) and its --telnet port"),
         &dialog);
     auto* host = new QLineEdit(QStringLiteral("127.0.0.1"), &dialog);
     host->setAccessibleName(QCoreApplication::translate("SimulatorAddressDialog", "Host"));
@@ -137,12 +136,16 @@ std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // Only a plain address or host name is taken: the line is kept and read back as it is.
-    QObject::connect(host, &QLineEdit::textChanged, buttons, [=, &link](const QString& text) {
+    QObject::connect(host, &QLineEdit::textChanged, buttons, [=, &dialog, &link](const QString& text) {
         const QString typed = text.trimmed();
         const QString why = typed.isEmpty() ? QString() : link.HostProblem(typed);
+        buttons->button(QDialogButtonBox::Ok)->setEnabled(!typed.isEmpty() && why.isEmpty());
+        if (why == problem->text())
+            return;
         problem->setText(why);
         problem->setVisible(!why.isEmpty());
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(!typed.isEmpty() && why.isEmpty());
+        // A window does not follow the height its wrapped lines need by itself.
+        dialog.adjustSize();
     });
     auto* form = new QFormLayout(&dialog);
     form->addRow(what);
@@ -151,12 +154,18 @@ std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
     form->addRow(QCoreApplication::translate("SimulatorAddressDialog", "&Port:"), port);
     form->addRow(buttons);
     // Wide enough for its title beside the frame's buttons, which the window manager draws in
-    // about the room of a dozen letters more.
+    // about the room of a dozen letters more, and for the line on what to type, as far as the
+    // screen allows: beyond it, the line is wrapped.
     const QFontMetrics metrics(dialog.font());
+    const int marginsPx = form->contentsMargins().left() + form->contentsMargins().right();
+    const int roomPx = dialog.screen()->availableGeometry().width() - 2 * marginsPx;
+    if (what->sizeHint().width() > roomPx)
+        what->setWordWrap(true);
     dialog.setMinimumWidth(
-        std::max(what->sizeHint().width(),
-                 metrics.horizontalAdvance(dialog.windowTitle() + QString(12, u'M'))) +
-        form->contentsMargins().left() + form->contentsMargins().right());
+        std::min(roomPx, std::max(what->sizeHint().width(),
+                                  metrics.horizontalAdvance(dialog.windowTitle() +
+                                                            QString(12, u'M')))) +
+        marginsPx);
     host->selectAll();
     if (dialog.exec() != QDialog::Accepted)
         return std::nullopt;

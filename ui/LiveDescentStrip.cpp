@@ -20,10 +20,13 @@ constexpr int TextPx = 13;
 
 enum DistanceSource { FromGps, FromTyped };
 
-void setColour(QLabel* label, const QColor& colour)
+// The text in a colour of its own, readable on the window's background; without one, in the
+// palette's own text colour, which is readable on any palette, light or dark.
+void setColour(QLabel* label, const QColor& colour = {})
 {
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, ReadableOn(colour, label));
+    QPalette palette = label->parentWidget()->palette();
+    if (colour.isValid())
+        palette.setColor(QPalette::WindowText, ReadableOn(colour, label));
     label->setPalette(palette);
 }
 
@@ -48,7 +51,7 @@ Checked checked(AircraftFigure figure, const std::optional<Reading>& reading)
 LiveDescentStrip::LiveDescentStrip(AppState& state, QWidget* parent)
     : QWidget(parent), m_state(state)
 {
-    m_headline = MakeLabel(this, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::Text);
+    m_headline = MakeLabel(this, QString(), Tahoma(18, FontStyle::Bold));
     m_headline->setWordWrap(true);
     m_headline->setAccessibleDescription(tr("Live descent"));
     QLabel* caption = MakeLabel(this, tr("Distance to the fix from:"), Tahoma(TextPx));
@@ -151,7 +154,7 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
     m_status->setText(m_state.linkStatusText());
     const DescentPlan& plan = *m_state.plan();
     if (plan.State != PlanState::Ready || !m_state.linked())
-        return present(QString(), ProfileColour::Text, std::nullopt);
+        return present(QString(), {}, std::nullopt);
     // Figures that are no longer news give no advice: the line says why they stopped, and the
     // aircraft stays grey where it was last seen.
     if (m_state.linkPhase() != LinkPhase::Receiving) {
@@ -163,7 +166,7 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
     const Checked altitude = checked(AircraftFigure::AltitudeFt, aircraft.altitudeFt);
     if (!altitude.refused.isEmpty())
         return present(tr("The simulator's altitude is not taken: %1").arg(altitude.refused),
-                       ProfileColour::Text, std::nullopt);
+                       {}, std::nullopt);
     if (!altitude.value)
         return present(tr("Waiting for the simulator"), ProfileColour::Stale, std::nullopt);
     const std::optional<double> distance = distanceNm(aircraft);
@@ -175,7 +178,7 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
         else if (m_distanceFrom->currentIndex() == FromGps)
             why = tr("No GPS waypoint: set a direct-to in the simulator's GPS, or type the "
                      "distance to the fix below and take it from there");
-        return present(why, ProfileColour::Text, std::nullopt);
+        return present(why, {}, std::nullopt);
     }
 
     AircraftPosition position;
@@ -193,7 +196,7 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
     if (const QString note = pauseNote(aircraft); !note.isEmpty())
         headline = tr("%1: %2").arg(note, headline);
     m_lastMark = AircraftMark{*distance, position.AltitudeFt, false};
-    present(headline, pastTop ? ProfileColour::TopOfDescent : ProfileColour::Text, m_lastMark);
+    present(headline, pastTop ? ProfileColour::TopOfDescent : QColor(), m_lastMark);
 }
 
 void LiveDescentStrip::passTop(bool pastTop, double milesToTop)

@@ -54,6 +54,7 @@ private:
     void pauseAtTop(const AircraftState& aircraft);
     QString pauseNote(const AircraftState& aircraft) const;
     QString silenceText() const;
+    /// The headline in its colour (none: the palette's text colour) and the aircraft's mark.
     void present(const QString& headline, const QColor& colour,
                  const std::optional<AircraftMark>& mark);
 

@@ -472,7 +472,7 @@ private slots:
     {
         takeEntriesAndOpenThePlanner();
         QTRY_COMPARE(headline(), QStringLiteral("Top of descent in 4.6 nm (1:48)"));
-        QVERIFY(near(headlineColour(), ProfileColour::Text));
+        QVERIFY(near(headlineColour(), planner()->palette().color(QPalette::WindowText)));
         QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Aircraft));
 
         m_fake->Stop(); // the simulator quits
@@ -741,8 +741,8 @@ private slots:
         QVERIFY(pressed);
         QCOMPARE(host, QStringLiteral("127.0.0.1"));
         QCOMPARE(port, 5401);
-        QCOMPARE(told, QStringLiteral("The address of FlightGear's computer (127.0.0.1 for this "
-                                      "one) and the port of its property server (--telnet)"));
+        QCOMPARE(told, QStringLiteral("Type the address of FlightGear's computer (127.0.0.1: this "
+                                      "one) and its --telnet port"));
         QVERIFY(wideEnough);
         QCOMPARE(problem, SocketLinkFactory().HostProblem(QStringLiteral("0.0.0.0")));
         QVERIFY(!problem.isEmpty());
