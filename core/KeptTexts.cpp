@@ -88,7 +88,8 @@ bool LoadPauseAtTopOfDescent()
 
 Outcome<> SavePauseAtTopOfDescent(bool pause)
 {
-    return writeValue(PauseAtTopOfDescentFileName, pause ? QStringLiteral("1") : QStringLiteral("0"));
+    return writeValue(PauseAtTopOfDescentFileName,
+                      pause ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 } // namespace varelo

@@ -12,8 +12,8 @@ inline constexpr const char* PauseAtTopOfDescentFileName = "PauseAtTopOfDescent.
 
 /// Every file the program writes in its working directory: the entries and results, the
 /// captions, the report, the planner's settings and route, Stay on Top, the simulator link and
-/// Pause at Top of Descent. What a killed save leaves beside one of them is removed at the next start (Leftovers); a file the
-/// program writes must be on this list.
+/// Pause at Top of Descent. What a killed save leaves beside one of them is removed at the next
+/// start (Leftovers); a file the program writes must be on this list.
 QStringList OwnFileNames();
 
 } // namespace varelo

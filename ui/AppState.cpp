@@ -134,8 +134,7 @@ QList<Fault> AppState::setPlanSettings(const PlanOptions& settings)
         const Outcome<> saved = store.save(f.Option, settings, DecimalSeparator());
         // A value another copy kept is taken from its file; one refused leaves the setting as
         // it was; one that could not be written is used all the same, for this run.
-        const bool changedElsewhere =
-            !saved && saved.fault().kind == FailureKind::ChangedElsewhere;
+        const bool changedElsewhere = !saved && saved.fault().kind == FailureKind::ChangedElsewhere;
         if (saved || !(changedElsewhere || saved.fault().kind == FailureKind::OutOfRange))
             copyOption(f.Option, settings, m_planSettings);
         else if (changedElsewhere)
@@ -225,8 +224,9 @@ void AppState::setPauseAtTopOfDescent(bool pause)
 {
     m_pauseAtTop = pause;
     if (const Outcome<> kept = SavePauseAtTopOfDescent(pause); !kept)
-        throw Failure(kept.fault().kind, tr("%1 could not be written (%2)")
-                                             .arg(kept.fault().fileName, kept.fault().reason));
+        throw Failure(
+            kept.fault().kind,
+            tr("%1 could not be written (%2)").arg(kept.fault().fileName, kept.fault().reason));
 }
 
 } // namespace varelo::ui

@@ -5,16 +5,16 @@
 #include "Seam.h"
 #include "SimulatorLink.h"
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
-#include <QCoreApplication>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QScreen>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
 #include <QSpinBox>
 #include <algorithm>
 
@@ -106,8 +106,8 @@ std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
     const LinkFactory& link = SimulatorLink::Factory();
     QDialog dialog(parent);
     const QString name = link.SimulatorName(simulator);
-    dialog.setWindowTitle(QCoreApplication::translate("SimulatorAddressDialog", "Connect to %1")
-                              .arg(name));
+    dialog.setWindowTitle(
+        QCoreApplication::translate("SimulatorAddressDialog", "Connect to %1").arg(name));
     auto* what = new QLabel(
         simulator == Simulator::XPlane
             ? QCoreApplication::translate("SimulatorAddressDialog",
@@ -136,17 +136,18 @@ std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     // Only a plain address or host name is taken: the line is kept and read back as it is.
-    QObject::connect(host, &QLineEdit::textChanged, buttons, [=, &dialog, &link](const QString& text) {
-        const QString typed = text.trimmed();
-        const QString why = typed.isEmpty() ? QString() : link.HostProblem(typed);
-        buttons->button(QDialogButtonBox::Ok)->setEnabled(!typed.isEmpty() && why.isEmpty());
-        if (why == problem->text())
-            return;
-        problem->setText(why);
-        problem->setVisible(!why.isEmpty());
-        // A window does not follow the height its wrapped lines need by itself.
-        dialog.adjustSize();
-    });
+    QObject::connect(
+        host, &QLineEdit::textChanged, buttons, [=, &dialog, &link](const QString& text) {
+            const QString typed = text.trimmed();
+            const QString why = typed.isEmpty() ? QString() : link.HostProblem(typed);
+            buttons->button(QDialogButtonBox::Ok)->setEnabled(!typed.isEmpty() && why.isEmpty());
+            if (why == problem->text())
+                return;
+            problem->setText(why);
+            problem->setVisible(!why.isEmpty());
+            // A window does not follow the height its wrapped lines need by itself.
+            dialog.adjustSize();
+        });
     auto* form = new QFormLayout(&dialog);
     form->addRow(what);
     form->addRow(QCoreApplication::translate("SimulatorAddressDialog", "&Host:"), host);
@@ -162,9 +163,9 @@ std::optional<LinkSettings> Ask(QWidget* parent, Simulator simulator)
     if (what->sizeHint().width() > roomPx)
         what->setWordWrap(true);
     dialog.setMinimumWidth(
-        std::min(roomPx, std::max(what->sizeHint().width(),
-                                  metrics.horizontalAdvance(dialog.windowTitle() +
-                                                            QString(12, u'M')))) +
+        std::min(roomPx,
+                 std::max(what->sizeHint().width(),
+                          metrics.horizontalAdvance(dialog.windowTitle() + QString(12, u'M')))) +
         marginsPx);
     host->selectAll();
     if (dialog.exec() != QDialog::Accepted)

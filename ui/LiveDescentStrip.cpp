@@ -165,8 +165,8 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
     }
     const Checked altitude = checked(AircraftFigure::AltitudeFt, aircraft.altitudeFt);
     if (!altitude.refused.isEmpty())
-        return present(tr("The simulator's altitude is not taken: %1").arg(altitude.refused),
-                       {}, std::nullopt);
+        return present(tr("The simulator's altitude is not taken: %1").arg(altitude.refused), {},
+                       std::nullopt);
     if (!altitude.value)
         return present(tr("Waiting for the simulator"), ProfileColour::Stale, std::nullopt);
     const std::optional<double> distance = distanceNm(aircraft);

@@ -62,9 +62,9 @@ private:
     QLabel* m_headline = nullptr;
     QComboBox* m_distanceFrom = nullptr;
     QLabel* m_status = nullptr;
-    std::optional<double> m_countedNm; // the typed distance, counted down
-    std::optional<double> m_countedAtSec; // on the simulator's clock
-    qint64 m_countedAtMs = 0; // on the link's, for a simulator that tells no time
+    std::optional<double> m_countedNm;       // the typed distance, counted down
+    std::optional<double> m_countedAtSec;    // on the simulator's clock
+    qint64 m_countedAtMs = 0;                // on the link's, for a simulator that tells no time
     std::optional<DescentStage> m_lastStage; // to notice the top of descent being passed
     std::optional<double> m_lastMilesToTop;  // and the countdown reaching it
     std::optional<AircraftMark> m_lastMark;  // where the aircraft was last seen

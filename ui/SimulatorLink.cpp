@@ -27,11 +27,11 @@ constexpr int WaitingSeconds = int(LossAfterMs / 1000);
 qint64 lastArrivalMs(const AircraftState& state, qint64 orMs)
 {
     constexpr std::array<StateFigure, 10> figures = {
-        &AircraftState::altitudeFt,     &AircraftState::indicatedAirspeedKt,
-        &AircraftState::trueAirspeedKt, &AircraftState::groundSpeedKt,
-        &AircraftState::trackDegTrue,   &AircraftState::verticalSpeedFpm,
+        &AircraftState::altitudeFt,      &AircraftState::indicatedAirspeedKt,
+        &AircraftState::trueAirspeedKt,  &AircraftState::groundSpeedKt,
+        &AircraftState::trackDegTrue,    &AircraftState::verticalSpeedFpm,
         &AircraftState::windFromDegTrue, &AircraftState::windSpeedKt,
-        &AircraftState::gpsDistanceNm,  &AircraftState::simulatorTimeSec};
+        &AircraftState::gpsDistanceNm,   &AircraftState::simulatorTimeSec};
     qint64 latestMs = orMs;
     for (const StateFigure figure : figures) {
         if (const std::optional<Reading>& reading = state.*figure)

@@ -1,3 +1,4 @@
+#include "Contrast.h"
 #include "DescentPlannerWindow.h"
 #include "Desktop.h"
 #include "Dialogs.h"
@@ -5,7 +6,6 @@
 #include "FakeXPlane.h"
 #include "LinkModule.h"
 #include "Look.h"
-#include "Contrast.h"
 #include "ManualClock.h"
 #include "ProfileDrawing.h"
 #include "SimulatorLink.h"
@@ -129,7 +129,10 @@ private:
         return reach::menuCommand(calculator(), QStringLiteral("Simulator"),
                                   QLatin1String(caption));
     }
-    QLabel* linkLine() { return reach::described<QLabel>(calculator(), QStringLiteral("Simulator link")); }
+    QLabel* linkLine()
+    {
+        return reach::described<QLabel>(calculator(), QStringLiteral("Simulator link"));
+    }
     QString linkStatus() { return linkLine()->text(); }
     QString stripStatus()
     {
@@ -220,7 +223,8 @@ private:
     }
 
     // The done-when case up to the planner: linked, F5 pressed, target and rate the user's.
-    void takeEntriesAndOpenThePlanner(void (TestSimulator::*connect)() = &TestSimulator::connectToTheFake)
+    void takeEntriesAndOpenThePlanner(
+        void (TestSimulator::*connect)() = &TestSimulator::connectToTheFake)
     {
         s->field(QStringLiteral("Target Altitude"))->setText(QStringLiteral("10000"));
         s->field(QStringLiteral("Desired Descent Rate"))->setText(QStringLiteral("1000"));
@@ -242,7 +246,7 @@ private:
     static int quietSeconds(const QString& line)
     {
         static const QRegularExpression seconds(QStringLiteral("no data for (\\d+) s"),
-                                                 QRegularExpression::CaseInsensitiveOption);
+                                                QRegularExpression::CaseInsensitiveOption);
         const QRegularExpressionMatch match = seconds.match(line);
         return match.hasMatch() ? match.captured(1).toInt() : -1;
     }
@@ -327,7 +331,8 @@ private slots:
             QStringLiteral("25.42"));
         QCOMPARE(s->bytes(QStringLiteral("SimulatorLink.txt")), keptLine());
         QVERIFY(linkLine()->isVisible());
-        QCOMPARE(linkStatus(), QStringLiteral("X-Plane 127.0.0.1:%1: receiving").arg(m_fake->Port()));
+        QCOMPARE(linkStatus(),
+                 QStringLiteral("X-Plane 127.0.0.1:%1: receiving").arg(m_fake->Port()));
         QCOMPARE(stripStatus(), linkStatus());
     }
 
@@ -342,7 +347,8 @@ private slots:
         for (int i = 0; i < expected.size(); ++i)
             QCOMPARE(s->field(EntryFieldNames[i])->text(), expected[i]);
         QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Target Altitude")));
-        QVERIFY(linkStatus().endsWith(QStringLiteral("\nType the Target Altitude, then calculate")));
+        QVERIFY(
+            linkStatus().endsWith(QStringLiteral("\nType the Target Altitude, then calculate")));
         QVERIFY(reach::described<QLabel>(calculator(), QStringLiteral("Miles From Target"))
                     ->text()
                     .isEmpty());
@@ -356,7 +362,8 @@ private slots:
         QCOMPARE(
             reach::described<QLabel>(calculator(), QStringLiteral("Miles From Target"))->text(),
             QStringLiteral("25.42"));
-        QCOMPARE(linkStatus(), QStringLiteral("X-Plane 127.0.0.1:%1: receiving").arg(m_fake->Port()));
+        QCOMPARE(linkStatus(),
+                 QStringLiteral("X-Plane 127.0.0.1:%1: receiving").arg(m_fake->Port()));
     }
 
     void takeEntriesRoundsAsAPilotReads_data()
@@ -417,8 +424,7 @@ private slots:
             << "Indicated Air Speed kept as it was: the simulator sent -5, and below 20 kt "
                "indicated no aircraft is flying";
         QTest::newRow("a wind beyond any jet stream")
-            << QByteArray("sim/weather/aircraft/wind_now_speed_msc") << 400 * MpsPerKnot
-            << 2
+            << QByteArray("sim/weather/aircraft/wind_now_speed_msc") << 400 * MpsPerKnot << 2
             << "Wind Speed kept as it was: the simulator sent 400, and no wind aloft blows faster "
                "than 300 kt";
     }
@@ -436,9 +442,9 @@ private slots:
         pressKeyInCalculator(Qt::Key_F5);
         QCOMPARE(s->field(EntryFieldNames[field])->text(), before);
         QCOMPARE(s->field(EntryFieldNames[0])->text(), QStringLiteral("300")); // the others taken
-        QCOMPARE(linkStatus(), QStringLiteral("X-Plane 127.0.0.1:%1: receiving\n%2")
-                                   .arg(m_fake->Port())
-                                   .arg(note));
+        QCOMPARE(
+            linkStatus(),
+            QStringLiteral("X-Plane 127.0.0.1:%1: receiving\n%2").arg(m_fake->Port()).arg(note));
         QCOMPARE(s->errors, QStringList());
         s->stop();
         for (const char* result : {"DistanceLabel29.txt", "VerticalSpeedLabel30.txt",
@@ -481,7 +487,8 @@ private slots:
         // aircraft stays grey where it was last seen.
         const int quiet = quietSeconds(linkStatus());
         QTRY_COMPARE(headline(), QStringLiteral("No data from the simulator for %1 s").arg(quiet));
-        QVERIFY(near(headlineColour(), Readable(ProfileColour::Stale, planner()->palette().window().color())));
+        QVERIFY(near(headlineColour(),
+                     Readable(ProfileColour::Stale, planner()->palette().window().color())));
         QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Stale));
         QVERIFY2(linkStatus().contains(QStringLiteral(": no data for %1 s. Is X-Plane running, and "
                                                       "is %2 the port it receives on")
@@ -562,7 +569,8 @@ private slots:
         QTRY_COMPARE(headline(), QStringLiteral("Top of descent in 2.0 nm (0:48)"));
 
         m_fake->SetValue(Paused, 1);
-        QTRY_COMPARE(headline(), QStringLiteral("Simulator paused: Top of descent in 2.0 nm (0:48)"));
+        QTRY_COMPARE(headline(),
+                     QStringLiteral("Simulator paused: Top of descent in 2.0 nm (0:48)"));
         QVERIFY(linkStatus().endsWith(QStringLiteral(": receiving, the simulator is paused")));
         m_fake->SetValue(SimulatorClock, 220);
         QTest::qWait(300);

@@ -717,8 +717,7 @@ void CalculatorWindow::onTakeEntries()
                 CheckPlausible(taken.plausible, figure->value)) {
             notes << tr("%1 kept as it was: the simulator sent %2, and %3")
                          .arg(m_entryFields[taken.entry]->accessibleName(),
-                              QLocale().toString(figure->value, 'g', 6),
-                              PlausibleReason(*refused));
+                              QLocale().toString(figure->value, 'g', 6), PlausibleReason(*refused));
             continue;
         }
         m_entryFields[taken.entry]->setText(takenText(taken, figure->value));
