@@ -85,12 +85,13 @@ void FakeXPlane::readRequests()
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         const QByteArray bytes = datagram.data();
         const Client client{datagram.senderAddress(), quint16(datagram.senderPort())};
-        if (bytes.size() == RrefRequestBytes && bytes.startsWith(QByteArray("RREF\0", 5)))
+        if (bytes.size() == RrefRequestBytes && bytes.startsWith(QByteArray("RREF\0", 5))) {
             takeSubscription(bytes, client);
-        else if (bytes.startsWith(QByteArray("CMND\0", 5)))
+        } else if (bytes.startsWith(QByteArray("CMND\0", 5))) {
             runCommand(QByteArray(bytes.constData() + 5)); // up to its zero
-        else
+        } else {
             continue;
+        }
         emit RequestReceived();
     }
 }
