@@ -770,6 +770,39 @@ private slots:
         QVERIFY(linkStatus().startsWith(QStringLiteral("X-Plane 127.0.0.1:")));
     }
 
+    // A kept line that cannot be used links nothing, and the calculator's line says why, where
+    // the link's state is read.
+    void aKeptLineThatCannotBeUsedIsToldInTheLinksLine_data()
+    {
+        QTest::addColumn<QByteArray>("kept");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("longer than a line")
+            << "X-Plane 127.0.0.1 49000 " + QByteArray(300, 'x') + "\r\n"
+            << "the line is longer than 300 characters";
+        QTest::newRow("not text") << QByteArray("X-Plane \x01\x02 49000\r\n", 20)
+                                  << "the line holds characters that are not text";
+        QTest::newRow("every interface")
+            << QByteArray("FlightGear 0.0.0.0 5401\r\n")
+            << "0.0.0.0 is where a server listens on every interface";
+    }
+
+    void aKeptLineThatCannotBeUsedIsToldInTheLinksLine()
+    {
+        QFETCH(QByteArray, kept);
+        QFETCH(QString, reason);
+        s->stop();
+        s->write(QStringLiteral("SimulatorLink.txt"), kept);
+        s->start();
+        QVERIFY(linkLine()->isVisible());
+        QVERIFY2(linkStatus().startsWith(
+                     QStringLiteral("No simulator linked: SimulatorLink.txt cannot be used (") +
+                     reason),
+                 qPrintable(linkStatus()));
+        QVERIFY(!command("Disconnect")->isEnabled());
+        s->stop();
+        QCOMPARE(s->bytes(QStringLiteral("SimulatorLink.txt")), kept);
+    }
+
     void theModuleAsBuiltLinksToTheSimulator()
     {
         loadTheModuleFrom(QStringLiteral(LINK_MODULE_FOLDER));
@@ -851,6 +884,7 @@ private slots:
                  QStringLiteral("The simulator link could not be made: simulator-link.so is "
                                 "missing"));
         QCOMPARE(s->errors, QStringList());
+        QVERIFY(linkLine()->isVisible());
         QVERIFY(!command("Take Entries")->isEnabled());
         QCOMPARE(m_fake->ActiveSubscriptions(), 0);
         s->stop();
