@@ -205,12 +205,7 @@ void AppState::disconnectLink()
 
 PauseOutcome AppState::requestSimulatorPause()
 {
-    const PauseOutcome outcome = m_link->requestPause();
-    qCInfo(lcPlan) << "Pause at the top of descent:"
-                   << (outcome == PauseOutcome::Sent            ? "asked"
-                       : outcome == PauseOutcome::AlreadyPaused ? "already paused"
-                                                                : "not yet");
-    return outcome;
+    return m_link->requestPause();
 }
 
 bool AppState::pauseAtTopOfDescent()
