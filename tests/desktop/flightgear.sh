@@ -68,6 +68,9 @@ link_status() { ui text "$calculator_title" label "Simulator link"; }
 strip_status() { ui text "Descent Profile" label "Simulator link"; }
 headline() { ui text "Descent Profile" label "Live descent"; }
 field() { ui text "$calculator_title" text "$1"; }
+# Whether the live line follows the aircraft: before the top of descent or against the path (the
+# aircraft descends all the while, so it leaves the plan's level start within a minute).
+following() { [[ "$(headline)" =~ ^(Top\ of\ descent\ in\ |On\ the\ path|[0-9]+\ ft\ (above|below)\ the\ path) ]]; }
 # FlightGear's simulated clock, which stands still while it is paused.
 fg_clock() { fg get "$port" /sim/time/elapsed-sec; }
 
@@ -139,7 +142,7 @@ sleep 0.5
 xdotool key Down Return
 ui press "Descent Profile" text "Distance to the fix now"
 xdotool type --delay 30 20
-wait_for '[[ "$(headline)" == "Top of descent in "* ]]' || fail "the live line reads '$(headline)'"
+wait_for following || fail "the live line reads '$(headline)'"
 first=$(headline)
 sleep 3
 second=$(headline)
@@ -151,7 +154,7 @@ echo "counting down: '$first', 3 s later '$second'"
 fg run "$port" pause force-pause=true
 paused_at=$(date +%s%N)
 clock_paused=$(fg_clock)
-wait_for '[[ "$(headline)" == "Simulator paused: Top of descent in "* ]]' ||
+wait_for '[[ "$(headline)" == "Simulator paused: "* ]]' ||
   fail "FlightGear paused, the live line reads '$(headline)'"
 echo "the live line said the pause $((($(date +%s%N) - paused_at) / 1000000)) ms after it: '$(headline)'"
 frozen=$(headline)
@@ -160,8 +163,7 @@ sleep 3
 [ "$(headline)" = "$frozen" ] || fail "paused, the live line moved from '$frozen' to '$(headline)'"
 wait_for 'grep -q "says it is paused" "$work/varelo.log"' || fail "the link did not log the pause"
 fg run "$port" pause
-wait_for '[[ "$(headline)" == "Top of descent in "* ]]' ||
-  fail "FlightGear running again, the live line reads '$(headline)'"
+wait_for following || fail "FlightGear running again, the live line reads '$(headline)'"
 resumed=$(headline)
 sleep 3
 [ "$(headline)" != "$resumed" ] || fail "running again, the countdown stood still at '$resumed'"
@@ -174,20 +176,28 @@ if [ -n "$transcript" ]; then
   echo "recorded $transcript"
 fi
 
-# Pause at Top of Descent: the typed distance set a few seconds before the top of descent, as
-# the live line tells where it is; the countdown reaching it pauses FlightGear, whose clock stops.
+# Pause at Top of Descent. The entries taken again, the aircraft is at the plan's start altitude;
+# the live line tells how far the top of descent is from a distance typed, and a distance a few
+# seconds before it is typed: the countdown reaching it pauses FlightGear, whose clock stops.
 ui press "$calculator_title" "menu item" "Pause at Top of Descent"
 wait_for '[ "$(cat "$work/PauseAtTopOfDescent.txt" 2>/dev/null)" = 1 ]' ||
   fail "Pause at Top of Descent was not kept"
-to_top=$(headline | sed -n 's/^Top of descent in \([0-9.]*\) nm.*/\1/p')
-[ -n "$to_top" ] || fail "the live line reads '$(headline)'"
-typed=$(awk -v d=20 -v t="$to_top" 'BEGIN { printf "%.1f", d - t + 0.3 }')
+activate "$calculator_title"
+taken=$(field "Start Altitude")
+retaken() { [ "$(field "Start Altitude")" != "$taken" ]; }
+xdotool key F5
+wait_for retaken || fail "F5 took no new altitude"
+activate "Descent Profile"
 ui press "Descent Profile" text "Distance to the fix now"
+xdotool key ctrl+a
+xdotool type --delay 30 20
+wait_for '[[ "$(headline)" == "Top of descent in "* ]]' || fail "20 nm typed, the live line reads '$(headline)'"
+to_top=$(headline | sed -n 's/^Top of descent in \([0-9.]*\) nm.*/\1/p')
+typed=$(awk -v d=20 -v t="$to_top" 'BEGIN { printf "%.1f", d - t + 0.2 }')
 xdotool key ctrl+a
 xdotool type --delay 30 "$typed"
 typed_at=$(date +%s%N)
-wait_for '[[ "$(headline)" == "Top of descent in 0."* ]]' ||
-  fail "$typed nm typed, the live line reads '$(headline)'"
+sleep 0.5
 echo "typed $typed nm: '$(headline)'"
 for _ in $(seq 60); do
   [[ "$(headline)" == "Simulator paused at the top of descent: "* ]] && break
