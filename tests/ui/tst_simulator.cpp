@@ -781,9 +781,8 @@ private slots:
             << "the line is longer than 300 characters";
         QTest::newRow("not text") << QByteArray("X-Plane \x01\x02 49000\r\n", 20)
                                   << "the line holds characters that are not text";
-        QTest::newRow("every interface")
-            << QByteArray("FlightGear 0.0.0.0 5401\r\n")
-            << "0.0.0.0 is where a server listens on every interface";
+        QTest::newRow("every interface") << QByteArray("FlightGear 0.0.0.0 5401\r\n")
+                                         << "0.0.0.0 is where a server listens on every interface";
     }
 
     void aKeptLineThatCannotBeUsedIsToldInTheLinksLine()
@@ -794,10 +793,10 @@ private slots:
         s->write(QStringLiteral("SimulatorLink.txt"), kept);
         s->start();
         QVERIFY(linkLine()->isVisible());
-        QVERIFY2(linkStatus().startsWith(
-                     QStringLiteral("No simulator linked: SimulatorLink.txt cannot be used (") +
-                     reason),
-                 qPrintable(linkStatus()));
+        QVERIFY2(
+            linkStatus().startsWith(
+                QStringLiteral("No simulator linked: SimulatorLink.txt cannot be used (") + reason),
+            qPrintable(linkStatus()));
         QVERIFY(!command("Disconnect")->isEnabled());
         s->stop();
         QCOMPARE(s->bytes(QStringLiteral("SimulatorLink.txt")), kept);
