@@ -41,6 +41,7 @@ TEST(OwnFiles, EveryFileWrittenIsListed)
     route.waypoints = {Waypoint{}};
     ASSERT_TRUE(saveRoute(route).ok());
     ASSERT_TRUE(SaveStayOnTop(false).ok());
+    ASSERT_TRUE(SavePauseAtTopOfDescent(true).ok());
     ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock()).ok());
     const QStringList own = OwnFileNames();
     const QStringList written = folderContent();
@@ -52,7 +53,7 @@ TEST(OwnFiles, EveryFileWrittenIsListed)
 }
 
 // A save cut short beside any file on the list leaves nothing after the next start: the
-// planner's settings, Stay on Top and the simulator link's file included.
+// planner's settings, Stay on Top, the simulator link's file and Pause at Top of Descent included.
 TEST(OwnFiles, ALeftoverBesideAnyOfThemIsRemoved)
 {
     WorkingDirectory dir;
