@@ -6,7 +6,7 @@
 # has typed nothing; and Exit Don't Save, clicked after the box for an empty field, ends the
 # program with its files emptied.
 set -euo pipefail
-export DISPLAY_SCREEN=1366x768x24
+export VARELO_SCREEN=1366x768x24
 source "$(dirname "$0")/lib.sh" "$@"
 
 if [ -e /usr/lib/x86_64-linux-gnu/qt6/plugins/platformthemes/libqt6ct.so ]; then
