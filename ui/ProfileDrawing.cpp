@@ -213,7 +213,8 @@ std::vector<LegendEntry> legend(const DescentPlan& plan)
     std::vector<LegendEntry> entries{
         {Words::tr("Your descent"), pen(markColour(ProfileColour::Path), PathWidth)}};
     if (comparesWithCalculator(plan))
-        entries.push_back({Words::tr("Calculator"), pen(markColour(ProfileColour::Path), 1, Qt::DashLine)});
+        entries.push_back(
+            {Words::tr("Calculator"), pen(markColour(ProfileColour::Path), 1, Qt::DashLine)});
     entries.push_back({Words::tr("3%1 path").arg(QChar(0x00B0)),
                        pen(markColour(ProfileColour::ThreeDegree), 1.6, Qt::DashLine)});
     entries.push_back(

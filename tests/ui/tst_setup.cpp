@@ -1,5 +1,6 @@
 #include "HeadingCaptionDialog.h"
 #include "LabelSet.h"
+#include "Look.h"
 
 #include "CaptionSetupWindow.h"
 #include "Controls.h"
@@ -210,6 +211,8 @@ private slots:
                                      .arg(cutTo);
             QCOMPARE(edit(which)->toolTip(), note);
             QCOMPARE(counter->accessibleName(), note);
+            QCOMPARE(counter->palette().color(counter->foregroundRole()),
+                     Readable(Colour::Red, FieldColour(edit(which))));
         }
     }
 

@@ -180,6 +180,8 @@ void CaptionSetupWindow::addLengthCount(const LabelEntry& entry, QLineEdit* edit
     auto* count = new QLabel(edit);
     count->setFont(Tahoma(10));
     count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Inside a field a label would take the field's text colour, which the count sets apart.
+    count->setForegroundRole(QPalette::WindowText);
     count->setAccessibleDescription(QString::fromLatin1(entry.FileName) +
                                     QStringLiteral(" length"));
     const int width = count->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 6;
