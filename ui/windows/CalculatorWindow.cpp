@@ -31,7 +31,8 @@ namespace Design = CalculatorLayout;
 // keeps room for a usual one.
 constexpr int UnmeasuredMenuBarPx = 24;
 
-const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
+const char* const RocketMessage =
+    QT_TRANSLATE_NOOP("varelo::ui::CalculatorWindow", "             Is this a Rocket!!");
 
 // Where each row stands, from top to bottom: the entries in field order, then the results.
 constexpr std::array<int, EntryCount> EntryTops = {81, 115, 149, 183, 217, 251, 285};
@@ -145,10 +146,10 @@ bool rightToLeft(const Captions& captions)
 QString notKeptMessage(const AppState::Kept& kept)
 {
     if (!kept.written)
-        return QStringLiteral("Not saved: %1 could not be written (%2)")
+        return CalculatorWindow::tr("Not saved: %1 could not be written (%2)")
             .arg(QDir::current().absoluteFilePath(kept.written.fault().fileName),
                  kept.written.fault().reason);
-    return QStringLiteral("Entries not saved: %1 could not be loaded (%2)")
+    return CalculatorWindow::tr("Entries not saved: %1 could not be loaded (%2)")
         .arg(kept.entriesLoaded.fault().fileName, kept.entriesLoaded.fault().reason);
 }
 
@@ -243,7 +244,7 @@ void CalculatorWindow::buildControls()
                                       Colour::Maroon, Qt::AlignCenter);
     m_title->setAccessibleDescription(QStringLiteral("Title"));
     m_instructions = MakeLabel(
-        client, QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
+        client, tr("(Enter Information Below, Winds Optional Just Enter '0\")"),
         Tahoma(13), {}, Qt::AlignCenter);
 
     for (const EntryRow& row : EntryRows) {
@@ -280,7 +281,7 @@ void CalculatorWindow::buildControls()
                                    Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    m_simulatorNotice = MakeLabel(client, QStringLiteral("For Simulators Use Only!"), Tahoma(11),
+    m_simulatorNotice = MakeLabel(client, tr("For Simulators Use Only!"), Tahoma(11),
                                   Colour::Red, Qt::AlignCenter);
     // The link's state stands in the window, readable on any palette; a line of the menu could
     // only be read as a disabled command.
@@ -297,26 +298,26 @@ void CalculatorWindow::buildControls()
 void CalculatorWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    m_setUpAction = file->addAction(QStringLiteral("&Set Up"));
-    m_clearAllAction = file->addAction(QStringLiteral("&Clear All"));
-    m_exitDontSaveAction = file->addAction(QStringLiteral("Exit &Don't Save"));
-    m_exitAction = file->addAction(QStringLiteral("E&xit"));
+    QMenu* file = bar->addMenu(tr("&File"));
+    m_setUpAction = file->addAction(tr("&Set Up"));
+    m_clearAllAction = file->addAction(tr("&Clear All"));
+    m_exitDontSaveAction = file->addAction(tr("Exit &Don't Save"));
+    m_exitAction = file->addAction(tr("E&xit"));
     m_exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Any window of the program's: they all end with the calculator.
     m_exitAction->setShortcutContext(Qt::ApplicationShortcut);
     file->addSeparator();
-    m_stayOnTopAction = file->addAction(QStringLiteral("S&tay on Top"));
+    m_stayOnTopAction = file->addAction(tr("S&tay on Top"));
     m_stayOnTopAction->setCheckable(true);
     m_stayOnTopAction->setChecked(m_keptStayOnTop);
-    m_helpAction = addBarAction(QStringLiteral("&Help"));
+    m_helpAction = addBarAction(tr("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
-    QMenu* about = bar->addMenu(QStringLiteral("&About"));
-    m_aboutAction = about->addAction(QStringLiteral("&About"));
-    m_profileAction = addBarAction(QStringLiteral("&Profile"));
+    QMenu* about = bar->addMenu(tr("&About"));
+    m_aboutAction = about->addAction(tr("&About"));
+    m_profileAction = addBarAction(tr("&Profile"));
     m_profileAction->setShortcut(Qt::Key_F9);
-    m_clearAllBarAction = addBarAction(QStringLiteral("&Clear All"));
-    m_exitDontSaveBarAction = addBarAction(QStringLiteral("&Exit Don't Save"));
+    m_clearAllBarAction = addBarAction(tr("&Clear All"));
+    m_exitDontSaveBarAction = addBarAction(tr("&Exit Don't Save"));
     buildSimulatorMenu();
 }
 
@@ -561,7 +562,7 @@ void CalculatorWindow::checkField(const EntryRow& row)
     // A text that is no number ends the check here, before the error window or the colour.
     const double value = ValueOrThrow(m_state.entry(row.entry).number);
     if (row.entry == Entry::AirSpeed && value > RocketAirSpeed)
-        emit warningAsked(RocketMessage);
+        emit warningAsked(tr(RocketMessage));
     SetFieldColour(m_entryFields[row.entry], colourOf(MarkFor(row.entry, value)));
 }
 
@@ -650,7 +651,7 @@ void CalculatorWindow::onStayOnTop(bool stayOnTop)
     emit stayOnTopChanged(stayOnTop);
     activateWindow();
     if (const Outcome<> kept = SaveStayOnTop(stayOnTop); !kept)
-        throw Failure(kept.fault().kind, QStringLiteral("%1 could not be written (%2)")
+        throw Failure(kept.fault().kind, tr("%1 could not be written (%2)")
                                              .arg(kept.fault().fileName, kept.fault().reason));
 }
 
