@@ -378,7 +378,7 @@
     </message>
     <message>
         <source>Checkpoint</source>
-        <translation>Kontrollpunkt</translation>
+        <translation>Punkt</translation>
     </message>
     <message>
         <source>Altitude (ft)</source>
@@ -386,7 +386,7 @@
     </message>
     <message>
         <source>Distance (nm)</source>
-        <translation>Entfernung (nm)</translation>
+        <translation>Entf. (nm)</translation>
     </message>
     <message>
         <source>Time to go</source>
@@ -402,7 +402,7 @@
     </message>
     <message>
         <source>Rate (fpm)</source>
-        <translation>Sinkrate (fpm)</translation>
+        <translation>Rate (fpm)</translation>
     </message>
     <message>
         <source>level</source>
@@ -1257,12 +1257,20 @@ Bahnwinkel %3; %4.
         <source>%1 could not be written (%2)</source>
         <translation>%1 konnte nicht geschrieben werden (%2)</translation>
     </message>
+    <message>
+        <source>No Labels go to File-&gt;Setup</source>
+        <translation>Keine Beschriftungen: Datei-&gt;Einrichten</translation>
+    </message>
+    <message>
+        <source>Save to Disk</source>
+        <translation>Speichern</translation>
+    </message>
 </context>
 <context>
     <name>varelo::ui::CaptionSetupWindow</name>
     <message>
         <source>Click This Button to Create Labels</source>
-        <translation>Hier klicken, um die Beschriftungen anzulegen</translation>
+        <translation>Beschriftungen hier anlegen</translation>
     </message>
     <message>
         <source>Then Click this Button</source>
@@ -2062,7 +2070,7 @@ The restore button (&quot;Restore Labels to Default&quot;) puts all default capt
 </source>
         <translation>Sie können jede Beschriftung des Rechnerfensters in Ihre eigene Sprache übersetzen oder einfach umformulieren.
 
-Beim allerersten Start sind alle Beschriftungen leer, und die zwei Schaltflächen oben im Einrichtungsfenster zeigen, wie Sie sie anlegen: zuerst &quot;Hier klicken, um die Beschriftungen anzulegen&quot;, dann &quot;Dann hier klicken&quot;. Danach tun die Schaltflächen ihre normale Arbeit.
+Beim allerersten Start sind alle Beschriftungen leer, und die zwei Schaltflächen oben im Einrichtungsfenster zeigen, wie Sie sie anlegen: zuerst &quot;Beschriftungen hier anlegen&quot;, dann &quot;Dann hier klicken&quot;. Danach tun die Schaltflächen ihre normale Arbeit.
 
 Die linke Spalte zeigt die Standardbeschriftungen; die Schaltfläche zum Wiederherstellen legt sie an.
 

@@ -91,6 +91,12 @@ private slots:
         speakGerman(false);
     }
 
+    void theCalculatorsOwnTextsAreGerman()
+    {
+        QVERIFY(reach::named<QPushButton>(s->calculator(), QStringLiteral("Speichern")));
+        QVERIFY(reach::barCommand(s->calculator(), QStringLiteral("Beenden ohne Speichern")));
+    }
+
     void theSimulatorMenuIsGerman()
     {
         QMenu* simulator = reach::menu(s->calculator(), QStringLiteral("Simulator"));

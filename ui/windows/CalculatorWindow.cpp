@@ -267,7 +267,7 @@ void CalculatorWindow::buildControls()
     m_calculateButton = MakeButton(client, QString(), Tahoma(Design::PromptTextPx));
     // Its caption comes from a file and is empty on a first run.
     m_calculateButton->setAccessibleDescription(QStringLiteral("Calculate"));
-    m_saveButton = MakeButton(client, QStringLiteral("Save to Disk"), Tahoma(Design::PromptTextPx));
+    m_saveButton = MakeButton(client, tr("Save to Disk"), Tahoma(Design::PromptTextPx));
     m_saveButton->hide();
 
     for (const ResultRow& row : ResultRows) {
@@ -453,7 +453,7 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
 {
     ensureBuilt();
     const QString& title = captions[Caption::Title];
-    m_title->setText(title.isEmpty() ? QString::fromLatin1(NoLabelsTitle) : title);
+    m_title->setText(title.isEmpty() ? tr(NoLabelsTitle) : title);
     for (const EntryRow& row : EntryRows)
         m_entryCaptions[row.entry]->setText(captions[row.caption]);
     for (const ResultRow& row : ResultRows) {
