@@ -13,7 +13,8 @@ namespace {
 double checked(double result)
 {
     if (std::isinf(result))
-        throw Failure(FailureKind::Overflow, QCoreApplication::translate("varelo::Failure", messages::Overflow));
+        throw Failure(FailureKind::Overflow,
+                      QCoreApplication::translate("varelo::Failure", messages::Overflow));
     return result;
 }
 
@@ -36,7 +37,8 @@ double divide(double a, double b)
         throw a == 0
             ? Failure(FailureKind::InvalidOperation,
                       QCoreApplication::translate("varelo::Failure", messages::InvalidOperation))
-            : Failure(FailureKind::DivisionByZero, QCoreApplication::translate("varelo::Failure", messages::DivisionByZero));
+            : Failure(FailureKind::DivisionByZero,
+                      QCoreApplication::translate("varelo::Failure", messages::DivisionByZero));
     return checked(a / b);
 }
 

@@ -92,7 +92,8 @@ double ParseNumber(const QString& text, QChar decimalSeparator)
     const double value = readCText(normalised);
     // Only a pasted exponent can get here: the number is too large for a double.
     if (std::isinf(value))
-        throw Failure(FailureKind::Overflow, QCoreApplication::translate("varelo::Failure", messages::Overflow));
+        throw Failure(FailureKind::Overflow,
+                      QCoreApplication::translate("varelo::Failure", messages::Overflow));
     return value;
 }
 
@@ -255,7 +256,7 @@ TypedNumber ReadTypedNumber(const QString& text, QChar decimalSeparator)
         // Three digits after the other separator read as a thousands separator just as well.
         if (text.count(other) > 1 || text.contains(decimalSeparator) || digitsAfter == 3) {
             read.Problem = NumberWords::tr("'%1' could be read two ways: type it with '%2' as the "
-                                          "decimal separator and no thousands separator")
+                                           "decimal separator and no thousands separator")
                                .arg(text, decimalSeparator);
             return read;
         }

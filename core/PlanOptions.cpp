@@ -138,7 +138,8 @@ QString RangeProblem(const ValueRange& range, double value, QChar decimalSeparat
         return QString();
     const QString unit = QString::fromUtf8(range.Unit);
     return OptionWords::tr("%1 %2%3 is out of range (%4 to %5%3)")
-        .arg(QCoreApplication::translate("varelo::ValueRange", range.Name), OptionFigure(value, decimalSeparator), unit,
+        .arg(QCoreApplication::translate("varelo::ValueRange", range.Name),
+             OptionFigure(value, decimalSeparator), unit,
              OptionFigure(range.Lowest, decimalSeparator),
              OptionFigure(range.Highest, decimalSeparator));
 }

@@ -91,7 +91,7 @@ QString planMessageText(const DescentPlan& plan)
             .arg(flightFailureText(plan.Flown.failure, plan.Flown.failureAtFt));
     case PlanRefusal::BeyondDrawing:
         return PlanWords::tr("Beyond what can be drawn: altitudes up to 1000000 ft and "
-                              "distances up to 100000 nm.");
+                             "distances up to 100000 nm.");
     }
     return {};
 }
@@ -145,7 +145,7 @@ QString speedsText(const DescentPlan& plan)
     const QChar sep = plan.DecimalSeparator;
     if (plan.Options.Model == PlanModel::Constant)
         return PlanWords::tr("Speeds as the calculator: the ground speed at the start altitude "
-                              "all the way down.");
+                             "all the way down.");
     const FlightConditions& c = plan.Conditions;
     QString text = PlanWords::tr("Speeds as flown: ");
     if (plan.crossoverFt)
@@ -173,7 +173,7 @@ QString BasisText(const DescentPlan& plan)
     const QChar sep = plan.DecimalSeparator;
     const Checkpoint& top = plan.Checkpoints.front();
     return PlanWords::tr("%1. %2 At the top: GS %3, TAS %4. Mean flight-path angle %5 (%6 ft "
-                          "per nm). 3%7 path: top of descent %8; 3-to-1: %9.")
+                         "per nm). 3%7 path: top of descent %8; 3-to-1: %9.")
         .arg(ruleText(plan), speedsText(plan), kt(top.GsKt, sep), kt(top.TasKt, sep),
              degrees(plan.meanAngleDeg, sep), FeetText(plan.meanFeetPerNm, sep), Degree,
              nm(plan.ThreeDegreeNm, sep), nm(plan.threeToOneNm, sep));
@@ -204,7 +204,7 @@ QString summaryText(const DescentPlan& plan)
     const QChar sep = plan.DecimalSeparator;
     const DescentInputs& in = plan.Inputs;
     return PlanWords::tr("Descent from %1 to %2: top of descent %3 before the fix, %4 to go. "
-                          "Checkpoints every %5.")
+                         "Checkpoints every %5.")
         .arg(feet(in.StartAltitude, sep), feet(in.TargetAltitude, sep),
              nm(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
              feet(plan.CheckpointStepFt, sep));
@@ -463,13 +463,13 @@ QString progressText(const DescentPlan& plan, const DescentProgress& progress,
                 PlanWords::tr(": no descent, %1").arg(flightFailureText(r.failure, r.failureAtFt));
         else
             text =
-                off +
-                QStringLiteral(": %1, %2%3")
-                    .arg(fpm(r.rateFpm, sep),
-                         r.meetsTarget ? PlanWords::tr("%1 at the fix").arg(feet(r.meetsAtFt, sep))
-                                       : PlanWords::tr("path in %1").arg(nm(r.meetsInNm, sep)),
-                         r.verdict == LateVerdict::NotFlyable ? PlanWords::tr(", not flyable")
-                                                              : QString());
+                off + QStringLiteral(": %1, %2%3")
+                          .arg(fpm(r.rateFpm, sep),
+                               r.meetsTarget
+                                   ? PlanWords::tr("%1 at the fix").arg(feet(r.meetsAtFt, sep))
+                                   : PlanWords::tr("path in %1").arg(nm(r.meetsInNm, sep)),
+                               r.verdict == LateVerdict::NotFlyable ? PlanWords::tr(", not flyable")
+                                                                    : QString());
         break;
     }
     if (aircraft.QuietSeconds > 0)

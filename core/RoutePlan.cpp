@@ -877,8 +877,9 @@ QString ruleProblem(const DescentRule& rule)
     const double steepness = steepnessOf(rule);
     if (steepness > 0 && steepness < steepestOf(rule))
         return {};
-    return rule.basis == DescentBasis::Rate ? RoutePlanWords::tr("the descent rate gives no descent")
-                                            : RoutePlanWords::tr("the descent angle gives no descent");
+    return rule.basis == DescentBasis::Rate
+               ? RoutePlanWords::tr("the descent rate gives no descent")
+               : RoutePlanWords::tr("the descent angle gives no descent");
 }
 
 } // namespace

@@ -60,7 +60,8 @@ QString rateText(double rateFpm, QChar decimalSeparator)
 QString meetingText(const DescentRule& rule, QChar decimalSeparator)
 {
     if (rule.basis == DescentBasis::Rate)
-        return RouteTextWords::tr("%1 fpm").arg(grouped(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator));
+        return RouteTextWords::tr("%1 fpm").arg(
+            grouped(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator));
     QString angle = QString::number(roundedUp(rule.pathAngleDeg, 0.1), 'f', 1);
     angle.replace(QLatin1Char('.'), decimalSeparator);
     return RouteTextWords::tr("%1\u00B0").arg(angle);
@@ -82,16 +83,18 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
     const QString name = waypointName(plan.route, miss.waypoint);
     switch (miss.kind) {
     case MissKind::BelowFloor:
-        return miss.meetingRule ? RouteTextWords::tr("descend at %1 after %2")
-                                      .arg(meetingText(*miss.meetingRule, decimalSeparator), name)
-                                : RouteTextWords::tr("no flyable descent after %1 meets it").arg(name);
+        return miss.meetingRule
+                   ? RouteTextWords::tr("descend at %1 after %2")
+                         .arg(meetingText(*miss.meetingRule, decimalSeparator), name)
+                   : RouteTextWords::tr("no flyable descent after %1 meets it").arg(name);
     case MissKind::TooHigh: {
         QStringList ways;
         if (miss.earlierStartNm)
             ways << RouteTextWords::tr("start %1 nm earlier")
                         .arg(grouped(roundedUp(*miss.earlierStartNm, 1), decimalSeparator));
         if (miss.meetingRule)
-            ways << RouteTextWords::tr("descend at %1").arg(meetingText(*miss.meetingRule, decimalSeparator));
+            ways << RouteTextWords::tr("descend at %1")
+                        .arg(meetingText(*miss.meetingRule, decimalSeparator));
         return ways.join(RouteTextWords::tr(" or "));
     }
     case MissKind::Conflict:
@@ -195,23 +198,27 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar decimalSepa
 TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
 {
     TextTable table;
-    table.Headers = {RouteTextWords::tr("Waypoint"), RouteTextWords::tr("Restriction"), RouteTextWords::tr("To runway"), RouteTextWords::tr("Altitude"),
-                     RouteTextWords::tr("IAS"),      RouteTextWords::tr("GS"),          RouteTextWords::tr("Time"),      RouteTextWords::tr("Rate")};
+    table.Headers = {RouteTextWords::tr("Waypoint"),  RouteTextWords::tr("Restriction"),
+                     RouteTextWords::tr("To runway"), RouteTextWords::tr("Altitude"),
+                     RouteTextWords::tr("IAS"),       RouteTextWords::tr("GS"),
+                     RouteTextWords::tr("Time"),      RouteTextWords::tr("Rate")};
     for (const WaypointRow& row : plan.rows) {
         const Waypoint& w = plan.route.waypoints[row.waypoint];
         QString restriction = restrictionText(w.altitude, decimalSeparator);
         if (w.speedLimitKt)
             restriction += (restriction.isEmpty() ? QString() : QStringLiteral(", ")) +
-                           RouteTextWords::tr("at or below %1 kt").arg(grouped(*w.speedLimitKt, decimalSeparator));
-        table.Rows << QStringList{waypointName(plan.route, row.waypoint),
-                                  restriction,
-                                  RouteTextWords::tr("%1 nm").arg(tenth(row.toRunwayNm, decimalSeparator)),
-                                  RouteTextWords::tr("%1 ft").arg(grouped(row.altitudeFt, decimalSeparator)),
-                                  RouteTextWords::tr("%1 kt").arg(grouped(row.iasKt, decimalSeparator)),
-                                  RouteTextWords::tr("%1 kt").arg(grouped(row.gsKt, decimalSeparator)),
-                                  TimeText(row.minutesToGo),
-                                  row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
-                                                  : RouteTextWords::tr("level")};
+                           RouteTextWords::tr("at or below %1 kt")
+                               .arg(grouped(*w.speedLimitKt, decimalSeparator));
+        table.Rows << QStringList{
+            waypointName(plan.route, row.waypoint),
+            restriction,
+            RouteTextWords::tr("%1 nm").arg(tenth(row.toRunwayNm, decimalSeparator)),
+            RouteTextWords::tr("%1 ft").arg(grouped(row.altitudeFt, decimalSeparator)),
+            RouteTextWords::tr("%1 kt").arg(grouped(row.iasKt, decimalSeparator)),
+            RouteTextWords::tr("%1 kt").arg(grouped(row.gsKt, decimalSeparator)),
+            TimeText(row.minutesToGo),
+            row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
+                            : RouteTextWords::tr("level")};
     }
     return table;
 }
@@ -223,18 +230,20 @@ QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar decima
     QString text;
     switch (p.stage) {
     case RouteStage::BeforeTop:
-        text = RouteTextWords::tr("Top of descent in %1 nm").arg(tenth(p.toTopOfDescentNm, decimalSeparator));
+        text = RouteTextWords::tr("Top of descent in %1 nm")
+                   .arg(tenth(p.toTopOfDescentNm, decimalSeparator));
         break;
     case RouteStage::OnPath:
         text = RouteTextWords::tr("On the path");
         break;
     case RouteStage::Above:
     case RouteStage::Below:
-        text =
-            (p.stage == RouteStage::Above ? RouteTextWords::tr("%1 ft above the path") : RouteTextWords::tr("%1 ft below the path"))
-                .arg(grouped(std::fabs(p.abovePathFt), decimalSeparator));
+        text = (p.stage == RouteStage::Above ? RouteTextWords::tr("%1 ft above the path")
+                                             : RouteTextWords::tr("%1 ft below the path"))
+                   .arg(grouped(std::fabs(p.abovePathFt), decimalSeparator));
         if (p.rejoinRateFpm > 0)
-            text += RouteTextWords::tr(": %1 rejoins it").arg(rateText(p.rejoinRateFpm, decimalSeparator));
+            text += RouteTextWords::tr(": %1 rejoins it")
+                        .arg(rateText(p.rejoinRateFpm, decimalSeparator));
         break;
     case RouteStage::OnFinal:
         text = RouteTextWords::tr("On final");

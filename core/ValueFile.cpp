@@ -4,8 +4,8 @@
 #include "Log.h"
 #include "ResolvedName.h"
 
-#include <QCoreApplication>
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -398,8 +398,8 @@ Attempt Save::appendInPlace(const QByteArray& added)
 Outcome<> WriteTextFile(const QString& fileName, const QString& text, WriteMode mode)
 {
     constexpr int Tries = 3;
-    Outcome<> outcome = Fault{FailureKind::Changed, fileName,
-                              FileWords::tr("It kept changing while it was saved")};
+    Outcome<> outcome =
+        Fault{FailureKind::Changed, fileName, FileWords::tr("It kept changing while it was saved")};
     for (int i = 0; i < Tries; ++i) {
         Attempt attempt = Save(fileName, text, mode).Run();
         if (!attempt.again) {

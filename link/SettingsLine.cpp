@@ -80,12 +80,12 @@ QString HostProblem(const QString& host)
     if (address.isEqual(QHostAddress(QHostAddress::AnyIPv4), QHostAddress::TolerantConversion) ||
         address == QHostAddress(QHostAddress::AnyIPv6))
         return LineWords::tr("%1 is where a server listens on every interface, not the address "
-                              "of a machine: type 127.0.0.1 for this one, or the address of "
-                              "the simulator's computer")
+                             "of a machine: type 127.0.0.1 for this one, or the address of "
+                             "the simulator's computer")
             .arg(host);
     if (address.isMulticast() || address.isBroadcast())
         return LineWords::tr("%1 is the address of many machines, not of the simulator's "
-                              "computer")
+                             "computer")
             .arg(host);
     return {};
 }
@@ -107,7 +107,7 @@ ParsedLinkLine ParseLinkLine(const QString& line)
         return {};
     if (fields.size() != 3)
         return {std::nullopt, LineWords::tr("'%1' is not a simulator, a host and a port, "
-                                             "such as X-Plane 127.0.0.1 49000")
+                                            "such as X-Plane 127.0.0.1 49000")
                                   .arg(line.simplified())};
     const std::optional<Simulator> simulator = SimulatorNamed(fields[0]);
     if (!simulator)

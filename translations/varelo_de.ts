@@ -1563,7 +1563,7 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>Change this Label:</source>
-        <translation>Diese Beschriftung ändern:</translation>
+        <translation>Zu ändern:</translation>
     </message>
     <message>
         <source>Enter New Label Text Here:</source>

@@ -76,8 +76,8 @@ Choice Ask(QWidget* parent, const QString& message)
         return sink(message);
     QMessageBox box(QMessageBox::Warning, ErrorReport::Title(), ErrorReport::WithFullStop(message),
                     QMessageBox::NoButton, parent);
-    QPushButton* tryAgain = box.addButton(
-        QCoreApplication::translate("FailedSaveBox", "Try Again"), QMessageBox::AcceptRole);
+    QPushButton* tryAgain = box.addButton(QCoreApplication::translate("FailedSaveBox", "Try Again"),
+                                          QMessageBox::AcceptRole);
     box.addButton(QCoreApplication::translate("FailedSaveBox", "Quit Without Saving"),
                   QMessageBox::DestructiveRole);
     box.setDefaultButton(tryAgain);

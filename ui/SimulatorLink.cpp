@@ -145,7 +145,7 @@ void SimulatorLink::keep(const QString& line)
         throw Failure(
             written.fault().kind,
             tr("The simulator link could not be kept: %1 could not be "
-                           "written (%2)")
+               "written (%2)")
                 .arg(QDir::current().absoluteFilePath(KeptFileName), written.fault().reason));
     }
 }

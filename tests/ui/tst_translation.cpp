@@ -1,5 +1,6 @@
 // The program's own texts in German, and the files it writes untouched by the translation.
 
+#include "Controls.h"
 #include "Translations.h"
 #include "WindowTest.h"
 
@@ -105,9 +106,9 @@ private slots:
             if (!a->isSeparator())
                 captions << a->text();
         }
-        QCOMPARE(captions, QStringList({"Mit &X-Plane verbinden …", "Mit &FlightGear verbinden …",
-                                        "&Eingaben übernehmen", "&Trennen",
-                                        "Am Sinkflugbeginn &pausieren"}));
+        QCOMPARE(captions,
+                 QStringList({"Mit &X-Plane verbinden …", "Mit &FlightGear verbinden …",
+                              "&Eingaben übernehmen", "&Trennen", "Am Sinkflugbeginn &pausieren"}));
     }
 
     void thePlannerIsGermanWithDecimalCommas()
@@ -116,7 +117,8 @@ private slots:
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_F9);
         DescentPlannerWindow* planner = s->windows().descentPlanner;
         QVERIFY(Session::waitActive(planner));
-        const QString headline = reach::described<QLabel>(planner, QStringLiteral("Sinkflugbeginn"))->text();
+        const QString headline =
+            reach::described<QLabel>(planner, QStringLiteral("Sinkflugbeginn"))->text();
         QVERIFY2(headline.startsWith(QStringLiteral("Sinkflugbeginn ")) &&
                      headline.contains(QStringLiteral(" nm vor dem Fix, noch ")),
                  qPrintable(headline));
@@ -132,6 +134,34 @@ private slots:
         s->field(EntryFieldNames[0])->clear();
         s->pressEnter();
         QCOMPARE(s->errors, QStringList({"'' ist keine gültige Gleitkommazahl."}));
+    }
+
+    // Every label and button of the windows with a fixed design shows its whole German text.
+    void nothingIsCutInTheFixedWindows()
+    {
+        s->calculate(testing_support::WorkedExampleEntries);
+        QVERIFY(press(reach::named<QPushButton>(s->calculator(), QStringLiteral("Speichern"))));
+        const Windows w = s->windows();
+        for (QWidget* window :
+             {static_cast<QWidget*>(w.calculator), static_cast<QWidget*>(w.saveReport),
+              static_cast<QWidget*>(w.about), static_cast<QWidget*>(w.entryWarning),
+              static_cast<QWidget*>(w.captionSetup), static_cast<QWidget*>(w.headingCaption)}) {
+            window->show();
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            for (const QLabel* label : reach::ofKind<QLabel>(window)) {
+                // A fitting label draws a long text smaller instead.
+                if (label->isVisible() && !label->wordWrap() && !label->text().isEmpty() &&
+                    !dynamic_cast<const FittingLabel*>(label))
+                    QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <=
+                                 label->contentsRect().width(),
+                             qPrintable(label->text()));
+            }
+            for (const QPushButton* button : reach::ofKind<QPushButton>(window)) {
+                if (button->isVisible())
+                    QVERIFY2(button->sizeHint().width() <= button->width(),
+                             qPrintable(button->text()));
+            }
+        }
     }
 
     void theTranslationChangesNoByteOfAnyFile()

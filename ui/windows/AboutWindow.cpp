@@ -25,8 +25,7 @@ void AboutWindow::build()
         ->setGeometry(0, 30, 431, 64);
     MakeLabel(this, tr("Date: January 2022"), Tahoma(16), {}, Qt::AlignCenter)
         ->setGeometry(0, 120, 431, 24);
-    MakeLabel(this, tr("Version ") + QLatin1String(Version), Tahoma(16), {},
-              Qt::AlignCenter)
+    MakeLabel(this, tr("Version ") + QLatin1String(Version), Tahoma(16), {}, Qt::AlignCenter)
         ->setGeometry(0, 150, 431, 24);
     QPushButton* closeButton = MakeButton(this, tr("Close"), Tahoma(16));
     closeButton->setGeometry(165, 215, 100, 34);

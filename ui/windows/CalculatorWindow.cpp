@@ -243,9 +243,9 @@ void CalculatorWindow::buildControls()
     m_title = MakeLabel<FittingLabel>(client, QString(), TimesNewRoman(37, FontStyle::BoldItalic),
                                       Colour::Maroon, Qt::AlignCenter);
     m_title->setAccessibleDescription(QStringLiteral("Title"));
-    m_instructions = MakeLabel(
-        client, tr("(Enter Information Below, Winds Optional Just Enter '0\")"),
-        Tahoma(13), {}, Qt::AlignCenter);
+    m_instructions =
+        MakeLabel(client, tr("(Enter Information Below, Winds Optional Just Enter '0\")"),
+                  Tahoma(13), {}, Qt::AlignCenter);
 
     for (const EntryRow& row : EntryRows) {
         const QString name = QLatin1String(row.accessibleName);
@@ -281,8 +281,8 @@ void CalculatorWindow::buildControls()
                                    Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    m_simulatorNotice = MakeLabel(client, tr("For Simulators Use Only!"), Tahoma(11),
-                                  Colour::Red, Qt::AlignCenter);
+    m_simulatorNotice =
+        MakeLabel(client, tr("For Simulators Use Only!"), Tahoma(11), Colour::Red, Qt::AlignCenter);
     // The link's state stands in the window, readable on any palette; a line of the menu could
     // only be read as a disabled command.
     m_linkLine = MakeLabel(client, QString(), Tahoma(LinkLineTextPx), {}, Qt::AlignCenter);
@@ -651,8 +651,9 @@ void CalculatorWindow::onStayOnTop(bool stayOnTop)
     emit stayOnTopChanged(stayOnTop);
     activateWindow();
     if (const Outcome<> kept = SaveStayOnTop(stayOnTop); !kept)
-        throw Failure(kept.fault().kind, tr("%1 could not be written (%2)")
-                                             .arg(kept.fault().fileName, kept.fault().reason));
+        throw Failure(
+            kept.fault().kind,
+            tr("%1 could not be written (%2)").arg(kept.fault().fileName, kept.fault().reason));
 }
 
 void CalculatorWindow::onProfile()

@@ -98,12 +98,12 @@ void CaptionSetupWindow::buildControls()
     // Taller than a small screen: it scrolls there.
     setCentralWidget(ScrollingClient(client));
 
-    m_heading = MakeLabel(client, tr(" Setup  "), Tahoma(32, FontStyle::BoldItalic),
-                          Colour::Maroon, Qt::AlignCenter);
+    m_heading = MakeLabel(client, tr(" Setup  "), Tahoma(32, FontStyle::BoldItalic), Colour::Maroon,
+                          Qt::AlignCenter);
     m_heading->setGeometry(0, 4, ClientWidth, 42);
-    m_restartNotice = MakeLabel(
-        client, tr("Labels Have Been Created You Must Restart Varelo to apply changes"),
-        Tahoma(14, FontStyle::Bold), Colour::Fuchsia, Qt::AlignCenter);
+    m_restartNotice =
+        MakeLabel(client, tr("Labels Have Been Created You Must Restart Varelo to apply changes"),
+                  Tahoma(14, FontStyle::Bold), Colour::Fuchsia, Qt::AlignCenter);
     m_restartNotice->setGeometry(0, 50, ClientWidth, 22);
     m_restartNotice->hide();
 
@@ -184,8 +184,8 @@ void CaptionSetupWindow::setButtonCaptions(const QString& restore, const QString
 {
     // Each with an Alt letter of its own, whatever the captions are.
     // The menu bar's Alt letters, in the user's language, are taken first.
-    const QString barLetters = QString(AltLetterOf(m_exitAction->text())) +
-                               AltLetterOf(m_helpAction->text());
+    const QString barLetters =
+        QString(AltLetterOf(m_exitAction->text())) + AltLetterOf(m_helpAction->text());
     const QString restoreCaption = WithAltLetter(restore, barLetters);
     m_restoreButton->setText(restoreCaption);
     m_writeButton->setText(WithAltLetter(write, barLetters + AltLetterOf(restoreCaption)));
@@ -204,8 +204,7 @@ void CaptionSetupWindow::onWrite()
     // Another copy writing its captions at the same time would leave a mix of both.
     FolderLock lock;
     if (const Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken) {
-        m_errorField->setText(
-            tr("Could Not Write Labels: %1").arg(taken.fault().reason));
+        m_errorField->setText(tr("Could Not Write Labels: %1").arg(taken.fault().reason));
         return;
     }
     // The restart is asked for only when every caption reached its file; otherwise the first

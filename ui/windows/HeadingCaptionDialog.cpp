@@ -21,11 +21,9 @@ void HeadingCaptionDialog::build()
     setFont(Tahoma(11));
     resize(447, 189);
 
-    MakeLabel(this, tr("Label Changes"), Tahoma(24, FontStyle::BoldItalic),
-              Colour::Maroon)
+    MakeLabel(this, tr("Label Changes"), Tahoma(24, FontStyle::BoldItalic), Colour::Maroon)
         ->setGeometry(16, 8, 300, 34);
-    MakeLabel(this, tr("Label Name to Change:"), Tahoma(13))
-        ->setGeometry(16, 50, 300, 20);
+    MakeLabel(this, tr("Label Name to Change:"), Tahoma(13))->setGeometry(16, 50, 300, 20);
     MakeLabel(this, tr("Change this Label:"), Tahoma(13))->setGeometry(16, 76, 130, 20);
     m_currentCaption = MakeLabel(this, QString(), Tahoma(13, FontStyle::Bold));
     m_currentCaption->setAccessibleDescription(QStringLiteral("Caption to change"));

@@ -107,8 +107,7 @@ void SaveReportWindow::buildControls()
     m_heading = MakeLabel(client, tr("Save TOD Calculations to Disk  "),
                           Tahoma(29, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
     m_heading->setGeometry(8, 10, ClientWidth - 16, 38);
-    m_titlePrompt =
-        MakeLabel(client, tr("Enter Title For TOD Waypoints-> "), Tahoma(16));
+    m_titlePrompt = MakeLabel(client, tr("Enter Title For TOD Waypoints-> "), Tahoma(16));
     m_titlePrompt->setGeometry(16, 55, 232, 24);
     m_titleField = new LineEdit(client);
     m_titleField->setGeometry(248, 55, 285, 24);
@@ -117,14 +116,13 @@ void SaveReportWindow::buildControls()
     m_titlePrompt->setBuddy(m_titleField); // names the field for screen readers
     m_titleHint = MakeLabel(client,
                             tr("( Title is Optional ~ But if you are making more than "
-                                           "One TOD Calculation it would help to have a Title for "
-                                           "each)"),
+                               "One TOD Calculation it would help to have a Title for "
+                               "each)"),
                             Tahoma(10));
     m_titleHint->setGeometry(8, 82, 531, 16);
     m_titleHint->hide();
-    m_savedNotice =
-        MakeLabel(client, tr("Calculations Have Been Saved to the TOD_Report.txt File"),
-                  Tahoma(19), Colour::Red, Qt::AlignCenter);
+    m_savedNotice = MakeLabel(client, tr("Calculations Have Been Saved to the TOD_Report.txt File"),
+                              Tahoma(19), Colour::Red, Qt::AlignCenter);
     m_savedNotice->setGeometry(8, 76, 531, 24);
     m_savedNotice->hide();
 
@@ -136,8 +134,8 @@ void SaveReportWindow::buildControls()
     m_addButton->hide();
     m_openButton->hide();
 
-    m_summaryHeading = MakeLabel(client, tr("Latest Entries Written to Disk"),
-                                 Tahoma(16), Colour::Blue);
+    m_summaryHeading =
+        MakeLabel(client, tr("Latest Entries Written to Disk"), Tahoma(16), Colour::Blue);
     m_summaryHeading->setAccessibleDescription(QStringLiteral("Summary heading"));
     m_summaryHeading->setGeometry(110, 232, 420, 22);
     m_summaryHeading->hide();
@@ -149,8 +147,7 @@ void SaveReportWindow::buildControls()
         label->setGeometry(110, labels[i].top, ClientWidth - 112, 20);
         m_summary[i] = label;
     }
-    m_calculationsHeading =
-        MakeLabel(client, tr("Calculations:"), Tahoma(16), Colour::Blue);
+    m_calculationsHeading = MakeLabel(client, tr("Calculations:"), Tahoma(16), Colour::Blue);
     m_calculationsHeading->setGeometry(110, 410, 300, 22);
 
     m_errorCaption = MakeLabel(client, tr("Errors ->"), Tahoma(16), Colour::Red);
@@ -315,8 +312,7 @@ void SaveReportWindow::onOpenReport()
 void SaveReportWindow::showOpenerFailure(const QString& said)
 {
     ShowWindow(this);
-    showFailure(tr("Could Not Open TOD File"),
-                tr("%1; open it by hand").arg(said));
+    showFailure(tr("Could Not Open TOD File"), tr("%1; open it by hand").arg(said));
 }
 
 void SaveReportWindow::onExitMenuOpening()
