@@ -10,7 +10,7 @@ RUN_DIR ?= $(HOME)/Varelo
 # How long `make fuzz` runs each fuzz target (make test runs each for 15 seconds).
 FUZZ_SECONDS ?= 600
 
-.PHONY: all deps build test test-sanitize test-flightgear run bench package fuzz-build fuzz format-check clean
+.PHONY: all deps build translations test test-sanitize test-flightgear run bench package fuzz-build fuzz format-check clean
 
 all: build
 
@@ -20,6 +20,10 @@ deps:
 build: deps
 	cmake --preset default $(CONFIGURE) >/dev/null
 	cmake --build --preset default
+
+# Gathers the texts marked for translation into translations/*.ts, keeping what is translated.
+translations: build
+	cmake --build --preset default --target update_translations
 
 test: build fuzz-build
 	ctest --preset default

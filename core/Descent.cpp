@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace varelo {
@@ -12,7 +13,8 @@ namespace {
 double checked(double result)
 {
     if (std::isinf(result))
-        throw Failure(FailureKind::Overflow, QString::fromLatin1(messages::Overflow));
+        throw Failure(FailureKind::Overflow,
+                      QCoreApplication::translate("varelo::Failure", messages::Overflow));
     return result;
 }
 
@@ -34,8 +36,9 @@ double divide(double a, double b)
     if (b == 0)
         throw a == 0
             ? Failure(FailureKind::InvalidOperation,
-                      QString::fromLatin1(messages::InvalidOperation))
-            : Failure(FailureKind::DivisionByZero, QString::fromLatin1(messages::DivisionByZero));
+                      QCoreApplication::translate("varelo::Failure", messages::InvalidOperation))
+            : Failure(FailureKind::DivisionByZero,
+                      QCoreApplication::translate("varelo::Failure", messages::DivisionByZero));
     return checked(a / b);
 }
 

@@ -124,10 +124,13 @@ template <class Value> const Value& ValueOrThrow(const Outcome<Value>& outcome)
     return outcome.value();
 }
 
+// The errors' words, in English here; the message a Failure carries is in the user's language.
 namespace messages {
-inline const char* const DivisionByZero = "Floating point division by zero";
-inline const char* const InvalidOperation = "Invalid floating point operation";
-inline const char* const Overflow = "Floating point overflow";
+inline const char* const DivisionByZero =
+    QT_TRANSLATE_NOOP("varelo::Failure", "Floating point division by zero");
+inline const char* const InvalidOperation =
+    QT_TRANSLATE_NOOP("varelo::Failure", "Invalid floating point operation");
+inline const char* const Overflow = QT_TRANSLATE_NOOP("varelo::Failure", "Floating point overflow");
 } // namespace messages
 
 } // namespace varelo

@@ -4,12 +4,19 @@
 #include "Descent.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
 #include <limits>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct FlightWords
+{
+    Q_DECLARE_TR_FUNCTIONS(FlightWords)
+};
 
 namespace {
 
@@ -275,9 +282,9 @@ QString flightFailureText(FlightFailure failure, double atFt)
     case FlightFailure::None:
         break;
     case FlightFailure::NoGroundSpeed:
-        return QStringLiteral("no positive ground speed at %1 ft").arg(at);
+        return FlightWords::tr("no positive ground speed at %1 ft").arg(at);
     case FlightFailure::NoRate:
-        return QStringLiteral("no descent rate at %1 ft").arg(at);
+        return FlightWords::tr("no descent rate at %1 ft").arg(at);
     }
     return {};
 }

@@ -3,9 +3,16 @@
 #include "Log.h"
 #include "ResolvedName.h"
 
+#include <QCoreApplication>
 #include <QFile>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct LockWords
+{
+    Q_DECLARE_TR_FUNCTIONS(LockWords)
+};
 
 FolderLock::FolderLock() : m_lock(QString::fromLatin1(FolderLockName)) {}
 
@@ -18,7 +25,7 @@ Outcome<> FolderLock::Take(std::chrono::milliseconds wait)
     const ResolvedName name = ResolveName(QFile::encodeName(m_lock.fileName()), Links::Refuse);
     if (name.Result == ResolvedName::State::NotAFile)
         return Fault{FailureKind::NotAFile, m_lock.fileName(),
-                     QStringLiteral("%1 is not a regular file").arg(m_lock.fileName())};
+                     LockWords::tr("%1 is not a regular file").arg(m_lock.fileName())};
     // A holder keeps a system lock on the file for as long as it lives: where that is free, the
     // file is what a copy that was killed left, even before it wrote its details (0 bytes), and
     // is taken over at once rather than when it has grown old.
@@ -32,9 +39,9 @@ Outcome<> FolderLock::Take(std::chrono::milliseconds wait)
     qint64 pid = 0;
     QString host;
     QString application;
-    QString reason = QStringLiteral("%1 is held by another copy of Varelo").arg(m_lock.fileName());
+    QString reason = LockWords::tr("%1 is held by another copy of Varelo").arg(m_lock.fileName());
     if (m_lock.getLockInfo(&pid, &host, &application))
-        reason += QStringLiteral(" (process %1)").arg(pid);
+        reason += LockWords::tr(" (process %1)").arg(pid);
     qCInfo(lcFiles).noquote() << reason;
     return Fault{FailureKind::LockHeld, m_lock.fileName(), reason};
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QtGlobal>
 #include <array>
 #include <cstddef>
 
@@ -79,6 +80,7 @@ inline constexpr std::array<Caption, LabelCount> LabelLoadOrder = {
 // clang-format on
 
 /// The calculator's title line when no title caption is stored.
-inline constexpr const char* NoLabelsTitle = "No Labels go to File->Setup";
+inline constexpr const char* NoLabelsTitle =
+    QT_TRANSLATE_NOOP("varelo::ui::CalculatorWindow", "No Labels go to File->Setup");
 
 } // namespace varelo

@@ -2,6 +2,7 @@
 
 #include "Failure.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -11,12 +12,18 @@
 
 namespace varelo {
 
+// These texts in the user's language (the program's translations).
+struct NumberWords
+{
+    Q_DECLARE_TR_FUNCTIONS(NumberWords)
+};
+
 namespace {
 
 [[noreturn]] void throwNotANumber(const QString& text)
 {
     throw Failure(FailureKind::NotANumber,
-                  QStringLiteral("'%1' is not a valid floating point value").arg(text));
+                  NumberWords::tr("'%1' is not a valid floating point value").arg(text));
 }
 
 // strtod follows the process locale, which Qt sets from the user's settings; the normalised text
@@ -85,7 +92,8 @@ double ParseNumber(const QString& text, QChar decimalSeparator)
     const double value = readCText(normalised);
     // Only a pasted exponent can get here: the number is too large for a double.
     if (std::isinf(value))
-        throw Failure(FailureKind::Overflow, QString::fromLatin1(messages::Overflow));
+        throw Failure(FailureKind::Overflow,
+                      QCoreApplication::translate("varelo::Failure", messages::Overflow));
     return value;
 }
 
@@ -247,8 +255,8 @@ TypedNumber ReadTypedNumber(const QString& text, QChar decimalSeparator)
             ++digitsAfter;
         // Three digits after the other separator read as a thousands separator just as well.
         if (text.count(other) > 1 || text.contains(decimalSeparator) || digitsAfter == 3) {
-            read.Problem = QStringLiteral("'%1' could be read two ways: type it with '%2' as the "
-                                          "decimal separator and no thousands separator")
+            read.Problem = NumberWords::tr("'%1' could be read two ways: type it with '%2' as the "
+                                           "decimal separator and no thousands separator")
                                .arg(text, decimalSeparator);
             return read;
         }
@@ -257,9 +265,9 @@ TypedNumber ReadTypedNumber(const QString& text, QChar decimalSeparator)
     try {
         read.Value = ParseNumber(normal, decimalSeparator);
     } catch (const Failure& f) {
-        read.Problem = f.message() == QLatin1String(messages::Overflow)
-                           ? QStringLiteral("'%1' is too large").arg(text)
-                           : QStringLiteral("'%1' is not a number").arg(text);
+        read.Problem = f.kind() == FailureKind::Overflow
+                           ? NumberWords::tr("'%1' is too large").arg(text)
+                           : NumberWords::tr("'%1' is not a number").arg(text);
     }
     return read;
 }

@@ -1,10 +1,17 @@
 #include "OpenerOutcome.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <iterator>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct OpenerWords
+{
+    Q_DECLARE_TR_FUNCTIONS(OpenerWords)
+};
 
 namespace {
 
@@ -31,9 +38,9 @@ std::optional<QString> OpenerFailure(bool endedNormally, int exitCode, const QSt
             return line.simplified();
     }
     if (!endedNormally)
-        return QStringLiteral("the desktop's opener stopped unexpectedly");
+        return OpenerWords::tr("the desktop's opener stopped unexpectedly");
     if (exitCode != 0)
-        return QStringLiteral("the desktop's opener ended with exit code %1").arg(exitCode);
+        return OpenerWords::tr("the desktop's opener ended with exit code %1").arg(exitCode);
     return std::nullopt;
 }
 

@@ -1,8 +1,15 @@
 #include "PlanFigures.h"
 
+#include <QCoreApplication>
 #include <cmath>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct FigureWords
+{
+    Q_DECLARE_TR_FUNCTIONS(FigureWords)
+};
 
 namespace {
 
@@ -19,7 +26,7 @@ double roundedTo(double value, int decimals)
 QString fixedText(double value, int decimals, QChar decimalSeparator)
 {
     if (!std::isfinite(value))
-        return QStringLiteral("no figure");
+        return FigureWords::tr("no figure");
     const double shown = roundedTo(value, decimals);
     QString text = QString::number(shown == 0 ? 0.0 : shown, 'f', decimals);
     text.replace(QLatin1Char('.'), decimalSeparator);
@@ -53,7 +60,7 @@ QString TimeText(double minutes)
     // A time too long to count in seconds has no figure either (minutes near the largest double).
     const double seconds = std::round(std::fabs(minutes) * 60);
     if (!std::isfinite(seconds))
-        return QStringLiteral("no figure");
+        return FigureWords::tr("no figure");
     const double secondsPart = std::fmod(seconds, 60); // exact, and an int even for long descents
     return QStringLiteral("%1%2:%3")
         .arg(minutes < 0 && seconds > 0 ? QStringLiteral("-") : QString())

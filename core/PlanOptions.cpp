@@ -2,11 +2,18 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct OptionWords
+{
+    Q_DECLARE_TR_FUNCTIONS(OptionWords)
+};
 
 namespace {
 
@@ -63,7 +70,7 @@ bool sameWinds(const std::vector<WindLevel>& a, const std::vector<WindLevel>& b)
 QString windsProblem(const std::vector<WindLevel>& winds, QChar decimalSeparator)
 {
     if (winds.size() > size_t(MostWindLevels))
-        return QStringLiteral("more than %1 wind levels").arg(MostWindLevels);
+        return OptionWords::tr("more than %1 wind levels").arg(MostWindLevels);
     for (size_t i = 0; i < winds.size(); ++i) {
         for (const QString& problem :
              {RangeProblem(WindAltitudeRange, winds[i].AltitudeFt, decimalSeparator),
@@ -75,7 +82,7 @@ QString windsProblem(const std::vector<WindLevel>& winds, QChar decimalSeparator
         if (i > 0 && winds[i - 1].AltitudeFt == winds[i].AltitudeFt)
             return duplicateWindsProblem(winds[i].AltitudeFt, decimalSeparator);
         if (i > 0 && !(winds[i - 1].AltitudeFt < winds[i].AltitudeFt))
-            return QStringLiteral("the wind levels are not at rising altitudes");
+            return OptionWords::tr("the wind levels are not at rising altitudes");
     }
     return {};
 }
@@ -98,7 +105,7 @@ QString readChoice(const QString& text, const Choice& words, bool& second)
         second = false;
         return {};
     }
-    return QStringLiteral("'%1' is neither %2 nor %3")
+    return OptionWords::tr("'%1' is neither %2 nor %3")
         .arg(text, QLatin1String(words.First), QLatin1String(words.Second));
 }
 
@@ -130,15 +137,16 @@ QString RangeProblem(const ValueRange& range, double value, QChar decimalSeparat
     if (value >= range.Lowest && value <= range.Highest)
         return QString();
     const QString unit = QString::fromUtf8(range.Unit);
-    return QStringLiteral("%1 %2%3 is out of range (%4 to %5%3)")
-        .arg(QLatin1String(range.Name), OptionFigure(value, decimalSeparator), unit,
+    return OptionWords::tr("%1 %2%3 is out of range (%4 to %5%3)")
+        .arg(QCoreApplication::translate("varelo::ValueRange", range.Name),
+             OptionFigure(value, decimalSeparator), unit,
              OptionFigure(range.Lowest, decimalSeparator),
              OptionFigure(range.Highest, decimalSeparator));
 }
 
 QString duplicateWindsProblem(double altitudeFt, QChar decimalSeparator)
 {
-    return QStringLiteral("duplicate wind altitude: two winds at %1 ft")
+    return OptionWords::tr("duplicate wind altitude: two winds at %1 ft")
         .arg(OptionFigure(altitudeFt, decimalSeparator));
 }
 
@@ -272,13 +280,13 @@ WindsRead ReadWinds(const QString& text)
     while (!lines.isEmpty() && lines.back().isEmpty())
         lines.removeLast();
     if (lines.size() > MostWindLevels) {
-        read.Problem = QStringLiteral("more than %1 wind levels").arg(MostWindLevels);
+        read.Problem = OptionWords::tr("more than %1 wind levels").arg(MostWindLevels);
         return read;
     }
     for (const QString& line : std::as_const(lines)) {
         const QStringList fields = line.split(QLatin1Char(' '));
         if (fields.size() != 3) {
-            read.Problem = QStringLiteral("'%1' is not \"altitude direction speed\"").arg(line);
+            read.Problem = OptionWords::tr("'%1' is not \"altitude direction speed\"").arg(line);
             read.Winds.clear();
             return read;
         }
@@ -290,7 +298,7 @@ WindsRead ReadWinds(const QString& text)
             if (!figureRead.Value) {
                 read.Problem =
                     figureRead.Problem.isEmpty()
-                        ? QStringLiteral("'%1' is not \"altitude direction speed\"").arg(line)
+                        ? OptionWords::tr("'%1' is not \"altitude direction speed\"").arg(line)
                         : figureRead.Problem;
                 read.Winds.clear();
                 return read;
@@ -324,7 +332,7 @@ QString WindsText(const std::vector<WindLevel>& winds)
 
 QString OptionNote(PlanOption option, const QString& problem)
 {
-    return QStringLiteral("%1: %2; the default is used").arg(optionFileName(option), problem);
+    return OptionWords::tr("%1: %2; the default is used").arg(optionFileName(option), problem);
 }
 
 PlanOptionsRead ReadPlanOptions(const PlanOptionTexts& texts)

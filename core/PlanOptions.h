@@ -84,17 +84,28 @@ struct ValueRange
     const char* Unit; // after the figure, "" for none
 };
 
+// The names as the planner shows them, in the user's language where a translation has them.
 // clang-format off
-inline constexpr ValueRange MachRange               {"Descent Mach",          0.1,   0.99,  ""};
-inline constexpr ValueRange SpeedRange              {"Descent IAS",           40,    450,   " kt"};
-inline constexpr ValueRange SpeedLimitRange         {"Speed limit",           100,   450,   " kt"};
-inline constexpr ValueRange SpeedLimitAltitudeRange {"Speed limit altitude",  0,     60000, " ft"};
-inline constexpr ValueRange IsaDeviationRange       {"ISA deviation",         -50,   50,    " \u00B0C"};
-inline constexpr ValueRange WindAltitudeRange       {"Wind altitude",         -2000, 60000, " ft"};
-inline constexpr ValueRange WindDirectionRange      {"Wind direction",        0,     360,   "\u00B0"};
-inline constexpr ValueRange WindSpeedRange          {"Wind speed",            0,     300,   " kt"};
-inline constexpr ValueRange PathAngleRange          {"Path angle",            1,     10,    "\u00B0"};
-inline constexpr ValueRange RateBelowLimitRange     {"Rate below the limit",  100,   10000, " fpm"};
+inline constexpr ValueRange MachRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Descent Mach"),         0.1,   0.99,  ""};
+inline constexpr ValueRange SpeedRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Descent IAS"),          40,    450,   " kt"};
+inline constexpr ValueRange SpeedLimitRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Speed limit"),          100,   450,   " kt"};
+inline constexpr ValueRange SpeedLimitAltitudeRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Speed limit altitude"), 0,     60000, " ft"};
+inline constexpr ValueRange IsaDeviationRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "ISA deviation"),        -50,   50,    " \u00B0C"};
+inline constexpr ValueRange WindAltitudeRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Wind altitude"),        -2000, 60000, " ft"};
+inline constexpr ValueRange WindDirectionRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Wind direction"),       0,     360,   "\u00B0"};
+inline constexpr ValueRange WindSpeedRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Wind speed"),           0,     300,   " kt"};
+inline constexpr ValueRange PathAngleRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Path angle"),           1,     10,    "\u00B0"};
+inline constexpr ValueRange RateBelowLimitRange{
+    QT_TRANSLATE_NOOP("varelo::ValueRange", "Rate below the limit"), 100,   10000, " fpm"};
 // clang-format on
 inline constexpr int MostWindLevels = 5;
 

@@ -2,9 +2,16 @@
 
 #include "FolderLock.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct SettingWords
+{
+    Q_DECLARE_TR_FUNCTIONS(SettingWords)
+};
 
 namespace {
 
@@ -91,14 +98,14 @@ QString settingSaveText(const Fault& fault)
     case FailureKind::OutOfRange:
         return fault.reason;
     case FailureKind::ChangedElsewhere:
-        return QStringLiteral("%1 was changed by another copy of Varelo: its value is used")
+        return SettingWords::tr("%1 was changed by another copy of Varelo: its value is used")
             .arg(fault.fileName);
     default:
         break;
     }
     if (IsLockRefusal(fault))
-        return QStringLiteral("Settings not kept: ") + fault.reason;
-    return QStringLiteral("Settings not kept: %1 could not be written (%2)")
+        return SettingWords::tr("Settings not kept: ") + fault.reason;
+    return SettingWords::tr("Settings not kept: %1 could not be written (%2)")
         .arg(QDir::toNativeSeparators(QDir::current().absoluteFilePath(fault.fileName)),
              fault.reason);
 }

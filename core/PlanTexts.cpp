@@ -3,10 +3,17 @@
 #include "NumberText.h"
 #include "PlanFigures.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct PlanWords
+{
+    Q_DECLARE_TR_FUNCTIONS(PlanWords)
+};
 
 namespace {
 
@@ -58,33 +65,33 @@ QString planMessageText(const DescentPlan& plan)
         break;
     case PlanRefusal::EntryNotANumber:
     case PlanRefusal::EntryTooLarge:
-        return QStringLiteral("%1 is %2: '%3'")
-            .arg(QLatin1String(RowOf(p.entry).words),
-                 p.refusal == PlanRefusal::EntryTooLarge ? QStringLiteral("too large")
-                                                         : QStringLiteral("not a number"),
+        return PlanWords::tr("%1 is %2: '%3'")
+            .arg(QCoreApplication::translate("varelo::EntryRow", RowOf(p.entry).words),
+                 p.refusal == PlanRefusal::EntryTooLarge ? PlanWords::tr("too large")
+                                                         : PlanWords::tr("not a number"),
                  p.typed);
     case PlanRefusal::Climb:
-        return QStringLiteral("The start is below the target: this is a climb");
+        return PlanWords::tr("The start is below the target: this is a climb");
     case PlanRefusal::NothingToDescend:
-        return QStringLiteral("Nothing to descend");
+        return PlanWords::tr("Nothing to descend");
     case PlanRefusal::ZeroRate:
-        return QStringLiteral("Descent rate is 0");
+        return PlanWords::tr("Descent rate is 0");
     case PlanRefusal::NegativeRate:
-        return QStringLiteral("No descent: the desired descent rate is below zero.");
+        return PlanWords::tr("No descent: the desired descent rate is below zero.");
     case PlanRefusal::ZeroAirSpeed:
-        return QStringLiteral("Air speed is 0");
+        return PlanWords::tr("Air speed is 0");
     case PlanRefusal::NegativeAirSpeed:
-        return QStringLiteral("No descent: the air speed is below zero.");
+        return PlanWords::tr("No descent: the air speed is below zero.");
     case PlanRefusal::SettingOutOfRange:
         return optionProblem(p.setting, plan.Options, plan.DecimalSeparator);
     case PlanRefusal::NoGroundSpeed:
-        return QStringLiteral("No descent: the wind leaves no ground speed.");
+        return PlanWords::tr("No descent: the wind leaves no ground speed.");
     case PlanRefusal::NotFlown:
-        return QStringLiteral("No descent: %1.")
+        return PlanWords::tr("No descent: %1.")
             .arg(flightFailureText(plan.Flown.failure, plan.Flown.failureAtFt));
     case PlanRefusal::BeyondDrawing:
-        return QStringLiteral("Beyond what can be drawn: altitudes up to 1000000 ft and "
-                              "distances up to 100000 nm.");
+        return PlanWords::tr("Beyond what can be drawn: altitudes up to 1000000 ft and "
+                             "distances up to 100000 nm.");
     }
     return {};
 }
@@ -95,10 +102,10 @@ QString flyableText(const DescentPlan& plan)
         return {};
     const QChar sep = plan.DecimalSeparator;
     if (plan.steepest.airAngleDeg > SteepestFlyableDeg)
-        return QStringLiteral("Not flyable: %1 through the air at %2, steeper than %3.")
+        return PlanWords::tr("Not flyable: %1 through the air at %2, steeper than %3.")
             .arg(degrees(plan.steepest.airAngleDeg, sep), feet(plan.steepest.altitudeFt, sep),
                  degrees(SteepestFlyableDeg, sep));
-    return QStringLiteral("Not flyable: %1, faster than %2.")
+    return PlanWords::tr("Not flyable: %1, faster than %2.")
         .arg(fpm(plan.fastestRateFpm, sep), fpm(FastestFlyableFpm, sep));
 }
 
@@ -109,11 +116,11 @@ QString headlineText(const DescentPlan& plan)
     const QChar sep = plan.DecimalSeparator;
     const bool otherIsFlown = plan.Options.Model == PlanModel::Constant;
     const QString other =
-        plan.otherModelNm ? nm(*plan.otherModelNm, sep) : QStringLiteral("no descent");
+        plan.otherModelNm ? nm(*plan.otherModelNm, sep) : PlanWords::tr("no descent");
     QString text =
-        QStringLiteral("Top of descent %1 before the fix, %2 to go (%3: %4)")
+        PlanWords::tr("Top of descent %1 before the fix, %2 to go (%3: %4)")
             .arg(nm(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
-                 otherIsFlown ? QStringLiteral("as flown") : QStringLiteral("calculator"), other);
+                 otherIsFlown ? PlanWords::tr("as flown") : PlanWords::tr("calculator"), other);
     const QString flag = flyableText(plan);
     return flag.isEmpty() ? text : text + QLatin1Char(' ') + flag;
 }
@@ -123,38 +130,38 @@ QString ruleText(const DescentPlan& plan)
     const QChar sep = plan.DecimalSeparator;
     const DescentRule& rule = plan.rule;
     if (rule.basis == DescentBasis::Angle)
-        return QStringLiteral("Path angle %1: %2 at the top, %3 at the fix")
+        return PlanWords::tr("Path angle %1: %2 at the top, %3 at the fix")
             .arg(degrees(rule.pathAngleDeg, sep), fpm(plan.Checkpoints.front().rateFpm, sep),
                  fpm(plan.Checkpoints.back().rateFpm, sep));
     if (rule.rateBelowLimitFpm)
-        return QStringLiteral("Rates %1 above %2, %3 below")
+        return PlanWords::tr("Rates %1 above %2, %3 below")
             .arg(fpm(rule.rateFpm, sep), feet(plan.Conditions.SpeedLimitAltitudeFt, sep),
                  fpm(*rule.rateBelowLimitFpm, sep));
-    return QStringLiteral("Rate %1").arg(fpm(rule.rateFpm, sep));
+    return PlanWords::tr("Rate %1").arg(fpm(rule.rateFpm, sep));
 }
 
 QString speedsText(const DescentPlan& plan)
 {
     const QChar sep = plan.DecimalSeparator;
     if (plan.Options.Model == PlanModel::Constant)
-        return QStringLiteral("Speeds as the calculator: the ground speed at the start altitude "
-                              "all the way down.");
+        return PlanWords::tr("Speeds as the calculator: the ground speed at the start altitude "
+                             "all the way down.");
     const FlightConditions& c = plan.Conditions;
-    QString text = QStringLiteral("Speeds as flown: ");
+    QString text = PlanWords::tr("Speeds as flown: ");
     if (plan.crossoverFt)
         text +=
-            QStringLiteral("Mach %1 / %2 (crossover %3)")
+            PlanWords::tr("Mach %1 / %2 (crossover %3)")
                 .arg(MachText(*c.Mach, sep), kt(c.IasKt, sep), roundedFeet(*plan.crossoverFt, sep));
     else
         text += kt(c.IasKt, sep);
     if (plan.Flown.SlowsDown)
-        text += QStringLiteral(", %1 below %2 after a %3 slow-down from %4")
+        text += PlanWords::tr(", %1 below %2 after a %3 slow-down from %4")
                     .arg(kt(c.SpeedLimitKt, sep), feet(c.SpeedLimitAltitudeFt, sep),
                          nm(plan.Flown.SlowDownNm(), sep), kt(plan.slowDownFromKt, sep));
     else
-        text += QStringLiteral(", at most %1 below %2")
+        text += PlanWords::tr(", at most %1 below %2")
                     .arg(kt(c.SpeedLimitKt, sep), feet(c.SpeedLimitAltitudeFt, sep));
-    return text + QStringLiteral("; ISA %1%2%3C.")
+    return text + PlanWords::tr("; ISA %1%2%3C.")
                       .arg(c.IsaDeviationC < 0 ? QString() : QStringLiteral("+"),
                            FormatFixed(c.IsaDeviationC, 4, 0, sep), Degree);
 }
@@ -165,8 +172,8 @@ QString BasisText(const DescentPlan& plan)
         return {};
     const QChar sep = plan.DecimalSeparator;
     const Checkpoint& top = plan.Checkpoints.front();
-    return QStringLiteral("%1. %2 At the top: GS %3, TAS %4. Mean flight-path angle %5 (%6 ft "
-                          "per nm). 3%7 path: top of descent %8; 3-to-1: %9.")
+    return PlanWords::tr("%1. %2 At the top: GS %3, TAS %4. Mean flight-path angle %5 (%6 ft "
+                         "per nm). 3%7 path: top of descent %8; 3-to-1: %9.")
         .arg(ruleText(plan), speedsText(plan), kt(top.GsKt, sep), kt(top.TasKt, sep),
              degrees(plan.meanAngleDeg, sep), FeetText(plan.meanFeetPerNm, sep), Degree,
              nm(plan.ThreeDegreeNm, sep), nm(plan.threeToOneNm, sep));
@@ -178,16 +185,16 @@ QString WindsUsedText(const DescentPlan& plan)
         return {};
     const QChar sep = plan.DecimalSeparator;
     auto wind = [&](const WindLevel& w) {
-        return QStringLiteral("%1%2 at %3")
+        return PlanWords::tr("%1%2 at %3")
             .arg(SpeedText(w.FromDeg, sep), Degree, kt(w.SpeedKt, sep));
     };
     if (plan.Options.Model == PlanModel::Constant || plan.Options.Winds.empty())
-        return QStringLiteral("Wind: %1 at every altitude.")
+        return PlanWords::tr("Wind: %1 at every altitude.")
             .arg(wind({0, plan.Inputs.WindDirection, plan.Inputs.WindSpeed}));
     QStringList levels;
     for (const WindLevel& w : plan.Options.Winds)
-        levels << QStringLiteral("%1 at %2").arg(wind(w), feet(w.AltitudeFt, sep));
-    return QStringLiteral("Winds aloft: %1.").arg(levels.join(QStringLiteral(", ")));
+        levels << PlanWords::tr("%1 at %2").arg(wind(w), feet(w.AltitudeFt, sep));
+    return PlanWords::tr("Winds aloft: %1.").arg(levels.join(QStringLiteral(", ")));
 }
 
 QString summaryText(const DescentPlan& plan)
@@ -196,8 +203,8 @@ QString summaryText(const DescentPlan& plan)
         return {};
     const QChar sep = plan.DecimalSeparator;
     const DescentInputs& in = plan.Inputs;
-    return QStringLiteral("Descent from %1 to %2: top of descent %3 before the fix, %4 to go. "
-                          "Checkpoints every %5.")
+    return PlanWords::tr("Descent from %1 to %2: top of descent %3 before the fix, %4 to go. "
+                         "Checkpoints every %5.")
         .arg(feet(in.StartAltitude, sep), feet(in.TargetAltitude, sep),
              nm(plan.TopOfDescentNm, sep), TimeText(plan.TopOfDescentMinutes),
              feet(plan.CheckpointStepFt, sep));
@@ -208,13 +215,13 @@ QString checkpointName(const DescentPlan& plan, const Checkpoint& checkpoint)
     const QString limit = kt(plan.Conditions.SpeedLimitKt, plan.DecimalSeparator);
     switch (checkpoint.kind) {
     case CheckpointKind::TopOfDescent:
-        return QStringLiteral("Top of descent");
+        return PlanWords::tr("Top of descent");
     case CheckpointKind::Fix:
-        return QStringLiteral("Fix");
+        return PlanWords::tr("Fix");
     case CheckpointKind::SlowDown:
-        return QStringLiteral("Slow down to %1").arg(limit);
+        return PlanWords::tr("Slow down to %1").arg(limit);
     case CheckpointKind::DescendAtLimit:
-        return QStringLiteral("Descend at %1").arg(limit);
+        return PlanWords::tr("Descend at %1").arg(limit);
     case CheckpointKind::Round:
         break;
     }
@@ -226,27 +233,27 @@ QString whatIfName(const WhatIf& w, QChar decimalSeparator)
     const QChar sep = decimalSeparator;
     const bool lower = w.change == WhatIfChange::LowerRate ||
                        w.change == WhatIfChange::LowerAngle || w.change == WhatIfChange::LowerSpeed;
-    const QString way = lower ? QStringLiteral("lower") : QStringLiteral("higher");
+    const QString way = lower ? PlanWords::tr("lower") : PlanWords::tr("higher");
     switch (w.change) {
     case WhatIfChange::HeadWind:
-        return QStringLiteral("+%1 head wind").arg(kt(w.step, sep));
+        return PlanWords::tr("+%1 head wind").arg(kt(w.step, sep));
     case WhatIfChange::TailWind:
-        return QStringLiteral("+%1 tail wind").arg(kt(w.step, sep));
+        return PlanWords::tr("+%1 tail wind").arg(kt(w.step, sep));
     case WhatIfChange::LowerRate:
     case WhatIfChange::HigherRate:
         if (w.changedBelowLimitFpm)
-            return QStringLiteral("Rates %1/%2 (%3 %4)")
+            return PlanWords::tr("Rates %1/%2 (%3 %4)")
                 .arg(RateText(w.changedFigure, sep), fpm(*w.changedBelowLimitFpm, sep),
                      RateText(w.step, sep), way);
-        return QStringLiteral("Rate %1 (%2 %3)")
+        return PlanWords::tr("Rate %1 (%2 %3)")
             .arg(fpm(w.changedFigure, sep), RateText(w.step, sep), way);
     case WhatIfChange::LowerAngle:
     case WhatIfChange::HigherAngle:
-        return QStringLiteral("Path angle %1 (%2 %3)")
+        return PlanWords::tr("Path angle %1 (%2 %3)")
             .arg(degrees(w.changedFigure, sep), AngleText(w.step, sep), way);
     case WhatIfChange::LowerSpeed:
     case WhatIfChange::HigherSpeed:
-        return QStringLiteral("IAS %1 (%2 %3)")
+        return PlanWords::tr("IAS %1 (%2 %3)")
             .arg(kt(w.changedFigure, sep), SpeedText(w.step, sep), way);
     }
     return {};
@@ -255,16 +262,16 @@ QString whatIfName(const WhatIf& w, QChar decimalSeparator)
 TextTable CardTable(const DescentPlan& plan)
 {
     const QChar sep = plan.DecimalSeparator;
-    TextTable table{{QStringLiteral("Checkpoint"), QStringLiteral("Altitude (ft)"),
-                     QStringLiteral("Distance (nm)"), QStringLiteral("Time to go"),
-                     QStringLiteral("TAS (kt)"), QStringLiteral("GS (kt)"),
-                     QStringLiteral("Rate (fpm)")},
+    TextTable table{{PlanWords::tr("Checkpoint"), PlanWords::tr("Altitude (ft)"),
+                     PlanWords::tr("Distance (nm)"), PlanWords::tr("Time to go"),
+                     PlanWords::tr("TAS (kt)"), PlanWords::tr("GS (kt)"),
+                     PlanWords::tr("Rate (fpm)")},
                     {}};
     for (const Checkpoint& c : plan.Checkpoints)
         table.Rows.append({checkpointName(plan, c), FeetText(c.AltitudeFt, sep),
                            DistanceText(c.DistanceNm, sep), TimeText(c.MinutesToGo),
                            SpeedText(c.TasKt, sep), SpeedText(c.GsKt, sep),
-                           c.rateFpm > 0 ? RateText(c.rateFpm, sep) : QStringLiteral("level")});
+                           c.rateFpm > 0 ? RateText(c.rateFpm, sep) : PlanWords::tr("level")});
     return table;
 }
 
@@ -272,11 +279,11 @@ TextTable WhatIfTable(const DescentPlan& plan)
 {
     const QChar sep = plan.DecimalSeparator;
     TextTable table{
-        {QStringLiteral("Entries"), QStringLiteral("TOD (nm)"), QStringLiteral("Change (nm)")}, {}};
+        {PlanWords::tr("Entries"), PlanWords::tr("TOD (nm)"), PlanWords::tr("Change (nm)")}, {}};
     if (plan.State != PlanState::Ready)
         return table;
     table.Rows.append(
-        {QStringLiteral("Your entries"), DistanceText(plan.TopOfDescentNm, sep), QString()});
+        {PlanWords::tr("Your entries"), DistanceText(plan.TopOfDescentNm, sep), QString()});
     for (const WhatIf& w : plan.WhatIfs)
         table.Rows.append({whatIfName(w, sep), DistanceText(w.DistanceNm, sep),
                            DistanceChangeText(w.DistanceNm, plan.TopOfDescentNm, sep)});
@@ -323,10 +330,10 @@ QString PlanText(const DescentPlan& plan)
 QString PathOffsetText(double aboveFt, QChar decimalSeparator)
 {
     if (std::fabs(aboveFt) <= PathBandFt)
-        return QStringLiteral("On the planned path");
-    return QStringLiteral("%1 %2 the planned path")
+        return PlanWords::tr("On the planned path");
+    return PlanWords::tr("%1 %2 the planned path")
         .arg(feet(std::fabs(aboveFt), decimalSeparator),
-             aboveFt > 0 ? QStringLiteral("above") : QStringLiteral("below"));
+             aboveFt > 0 ? PlanWords::tr("above") : PlanWords::tr("below"));
 }
 
 namespace {
@@ -337,34 +344,34 @@ QString judgement(const DescentPlan& plan, const Rejoin& answer)
     const QChar sep = plan.DecimalSeparator;
     if (plan.rule.basis == DescentBasis::Angle && answer.verdict != LateVerdict::NotFlyable) {
         const QString path =
-            QStringLiteral("your %1 path").arg(degrees(plan.rule.pathAngleDeg, sep));
+            PlanWords::tr("your %1 path").arg(degrees(plan.rule.pathAngleDeg, sep));
         if (answer.verdict == LateVerdict::WithinRate)
-            return QStringLiteral("within ") + path;
+            return PlanWords::tr("within ") + path;
         const double steeperDeg = std::round(answer.pathAngleDeg * 10) / 10 -
                                   std::round(plan.rule.pathAngleDeg * 10) / 10;
-        return QStringLiteral("%1 steeper than %2").arg(degrees(steeperDeg, sep), path);
+        return PlanWords::tr("%1 steeper than %2").arg(degrees(steeperDeg, sep), path);
     }
     const QString planned =
-        singleRate(plan) ? QStringLiteral("your desired rate")
-                         : QStringLiteral("the planned %1 here").arg(fpm(answer.planRateFpm, sep));
+        singleRate(plan) ? PlanWords::tr("your desired rate")
+                         : PlanWords::tr("the planned %1 here").arg(fpm(answer.planRateFpm, sep));
     switch (answer.verdict) {
     case LateVerdict::NotFlyable:
-        return QString::fromLatin1(NotFlyableText);
+        return PlanWords::tr(NotFlyableText);
     case LateVerdict::AboveRate:
-        return QStringLiteral("%1 more than %2")
+        return PlanWords::tr("%1 more than %2")
             .arg(fpm(ShownRate(answer.rateFpm) - ShownRate(answer.planRateFpm), sep), planned);
     case LateVerdict::WithinRate:
         break;
     }
-    return QStringLiteral("within %1").arg(planned);
+    return PlanWords::tr("within %1").arg(planned);
 }
 
 QString meetsText(const DescentPlan& plan, const Rejoin& answer)
 {
     const QChar sep = plan.DecimalSeparator;
     if (answer.meetsTarget)
-        return QStringLiteral("down to %1 at the fix").arg(feet(answer.meetsAtFt, sep));
-    return QStringLiteral("meets the path in %1 at %2")
+        return PlanWords::tr("down to %1 at the fix").arg(feet(answer.meetsAtFt, sep));
+    return PlanWords::tr("meets the path in %1 at %2")
         .arg(nm(answer.meetsInNm, sep), feet(answer.meetsAtFt, sep));
 }
 
@@ -378,7 +385,7 @@ QString lateDescentText(const DescentPlan& plan, const Rejoin& answer)
     case RejoinKind::NoAnswer:
         if (plan.State != PlanState::Ready)
             return {};
-        return QStringLiteral("Type the distance to the fix to see the rate needed from %1.")
+        return PlanWords::tr("Type the distance to the fix to see the rate needed from %1.")
             .arg(feet(answer.altitudeFt, sep));
     case RejoinKind::BeyondDrawing: {
         DescentPlan beyond;
@@ -386,28 +393,28 @@ QString lateDescentText(const DescentPlan& plan, const Rejoin& answer)
         return planMessageText(beyond);
     }
     case RejoinKind::NoDescent:
-        return QStringLiteral("No descent: %1.\n%2")
+        return PlanWords::tr("No descent: %1.\n%2")
             .arg(flightFailureText(answer.failure, answer.failureAtFt), offset);
     case RejoinKind::BeforeTop:
-        return QStringLiteral("On the planned path: the top of descent is %1 ahead, then %2.")
+        return PlanWords::tr("On the planned path: the top of descent is %1 ahead, then %2.")
             .arg(nm(answer.meetsInNm, sep), fpm(answer.planRateFpm, sep));
     case RejoinKind::OnPath:
         if (answer.rateFpm > 0)
-            return QStringLiteral("On the planned path: %1.").arg(fpm(answer.rateFpm, sep));
-        return QStringLiteral("On the planned path: level, slowing down to %1.")
+            return PlanWords::tr("On the planned path: %1.").arg(fpm(answer.rateFpm, sep));
+        return PlanWords::tr("On the planned path: level, slowing down to %1.")
             .arg(kt(plan.Conditions.SpeedLimitKt, sep));
     case RejoinKind::LevelOff:
         if (answer.meetsTarget)
-            return QStringLiteral("At or below the target altitude: no descent needed.\n") + offset;
-        return QStringLiteral("Level off: path in %1, then %2.\n%3")
+            return PlanWords::tr("At or below the target altitude: no descent needed.\n") + offset;
+        return PlanWords::tr("Level off: path in %1, then %2.\n%3")
             .arg(nm(answer.meetsInNm, sep), fpm(answer.planRateFpm, sep), offset);
     case RejoinKind::Unreachable:
-        return QStringLiteral("No descent rate gets there: %1.\n%2")
-            .arg(QString::fromLatin1(NotFlyableText), offset);
+        return PlanWords::tr("No descent rate gets there: %1.\n%2")
+            .arg(PlanWords::tr(NotFlyableText), offset);
     case RejoinKind::Descend:
         break;
     }
-    return QStringLiteral("%1 needed: %2.\nFlight-path angle %3; %4.\n%5")
+    return PlanWords::tr("%1 needed: %2.\nFlight-path angle %3; %4.\n%5")
         .arg(fpm(answer.rateFpm, sep), judgement(plan, answer), degrees(answer.pathAngleDeg, sep),
              meetsText(plan, answer), offset);
 }
@@ -419,9 +426,9 @@ QString progressText(const DescentPlan& plan, const DescentProgress& progress,
     const Rejoin& r = progress.rejoin;
     const bool moving = aircraft.GroundSpeedKt > 0;
     const QString off =
-        QStringLiteral("%1 %2 the path")
+        PlanWords::tr("%1 %2 the path")
             .arg(feet(std::fabs(r.abovePathFt), sep),
-                 r.abovePathFt > 0 ? QStringLiteral("above") : QStringLiteral("below"));
+                 r.abovePathFt > 0 ? PlanWords::tr("above") : PlanWords::tr("below"));
     QString text;
     switch (r.kind == RejoinKind::BeyondDrawing ? DescentStage::AtFix : progress.Stage) {
     case DescentStage::AtFix:
@@ -429,44 +436,44 @@ QString progressText(const DescentPlan& plan, const DescentProgress& progress,
             text = lateDescentText(plan, r);
             break;
         }
-        text = QStringLiteral("At the fix");
+        text = PlanWords::tr("At the fix");
         break;
     case DescentStage::BeforeTop:
-        text = QStringLiteral("Top of descent in %1").arg(nm(progress.MilesToTop, sep));
+        text = PlanWords::tr("Top of descent in %1").arg(nm(progress.MilesToTop, sep));
         if (moving)
             text += QStringLiteral(" (%1)").arg(
                 TimeText(progress.MilesToTop / aircraft.GroundSpeedKt * 60));
         break;
     case DescentStage::OnPath:
-        text = r.rateFpm > 0 ? QStringLiteral("On the path: %1").arg(fpm(r.rateFpm, sep))
-                             : QStringLiteral("On the path: level, slow down to %1")
+        text = r.rateFpm > 0 ? PlanWords::tr("On the path: %1").arg(fpm(r.rateFpm, sep))
+                             : PlanWords::tr("On the path: level, slow down to %1")
                                    .arg(kt(plan.Conditions.SpeedLimitKt, sep));
         break;
     case DescentStage::Below:
         text = off + (r.meetsTarget
-                          ? QStringLiteral(". Level off: at or below the target altitude")
-                          : QStringLiteral(". Level off: path in %1").arg(nm(r.meetsInNm, sep)));
+                          ? PlanWords::tr(". Level off: at or below the target altitude")
+                          : PlanWords::tr(". Level off: path in %1").arg(nm(r.meetsInNm, sep)));
         break;
     case DescentStage::Above:
         if (r.kind == RejoinKind::Unreachable)
-            text = off + QStringLiteral(": no rate gets down by the fix");
+            text = off + PlanWords::tr(": no rate gets down by the fix");
         else if (r.kind == RejoinKind::NoDescent)
             text =
                 off +
-                QStringLiteral(": no descent, %1").arg(flightFailureText(r.failure, r.failureAtFt));
+                PlanWords::tr(": no descent, %1").arg(flightFailureText(r.failure, r.failureAtFt));
         else
             text =
-                off +
-                QStringLiteral(": %1, %2%3")
-                    .arg(fpm(r.rateFpm, sep),
-                         r.meetsTarget ? QStringLiteral("%1 at the fix").arg(feet(r.meetsAtFt, sep))
-                                       : QStringLiteral("path in %1").arg(nm(r.meetsInNm, sep)),
-                         r.verdict == LateVerdict::NotFlyable ? QStringLiteral(", not flyable")
-                                                              : QString());
+                off + QStringLiteral(": %1, %2%3")
+                          .arg(fpm(r.rateFpm, sep),
+                               r.meetsTarget
+                                   ? PlanWords::tr("%1 at the fix").arg(feet(r.meetsAtFt, sep))
+                                   : PlanWords::tr("path in %1").arg(nm(r.meetsInNm, sep)),
+                               r.verdict == LateVerdict::NotFlyable ? PlanWords::tr(", not flyable")
+                                                                    : QString());
         break;
     }
     if (aircraft.QuietSeconds > 0)
-        text += QStringLiteral(": no data for %1 s").arg(aircraft.QuietSeconds);
+        text += PlanWords::tr(": no data for %1 s").arg(aircraft.QuietSeconds);
     return text;
 }
 

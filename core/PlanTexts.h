@@ -73,7 +73,7 @@ QString PathOffsetText(double aboveFt, QChar decimalSeparator);
 QString lateDescentText(const DescentPlan& plan, const Rejoin& answer);
 
 inline constexpr const char* NotFlyableText =
-    "not flyable: start down now / ask for a longer track";
+    QT_TRANSLATE_NOOP("PlanWords", "not flyable: start down now / ask for a longer track");
 
 /// The live strip's line: "Top of descent in 4.6 nm (1:48)", "On the path: 2000 fpm",
 /// "517 ft above the path: 2060 fpm, path in 66.4 nm", "990 ft below the path. Level off: path

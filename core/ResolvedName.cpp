@@ -1,5 +1,6 @@
 #include "ResolvedName.h"
 
+#include <QCoreApplication>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -7,6 +8,12 @@
 #include <unistd.h>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct NameWords
+{
+    Q_DECLARE_TR_FUNCTIONS(NameWords)
+};
 
 namespace {
 
@@ -42,9 +49,9 @@ ResolvedName notAFile(const char* what)
 {
     ResolvedName resolved;
     resolved.Result = ResolvedName::State::NotAFile;
-    resolved.Reason = QStringLiteral("Not a regular file");
+    resolved.Reason = NameWords::tr("Not a regular file");
     if (what)
-        resolved.Reason += QStringLiteral(" (%1)").arg(QLatin1String(what));
+        resolved.Reason += QStringLiteral(" (%1)").arg(NameWords::tr(what));
     return resolved;
 }
 
@@ -52,9 +59,9 @@ ResolvedName notAFile(const char* what)
 ResolvedName linkGoesWrong(int error)
 {
     if (error == ENOENT || error == ENOTDIR)
-        return notAFile("a symbolic link to nothing");
+        return notAFile(QT_TRANSLATE_NOOP("NameWords", "a symbolic link to nothing"));
     if (error == ELOOP)
-        return notAFile("a loop of symbolic links");
+        return notAFile(QT_TRANSLATE_NOOP("NameWords", "a loop of symbolic links"));
     return unreachable(error);
 }
 
@@ -110,7 +117,7 @@ ResolvedName ResolveName(const QByteArray& path, Links links)
         FileHandle node(
             ::openat(folder.Fd(), where.Name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
         if (!node.IsOpen() && errno == ENOENT && hop > 0)
-            return notAFile("a symbolic link to nothing");
+            return notAFile(QT_TRANSLATE_NOOP("NameWords", "a symbolic link to nothing"));
         if (!node.IsOpen() && errno != ENOENT)
             return unreachable(errno);
         struct stat status = {};
@@ -118,10 +125,10 @@ ResolvedName ResolveName(const QByteArray& path, Links links)
             return unreachable(errno);
         if (node.IsOpen() && S_ISLNK(status.st_mode)) {
             if (links == Links::Refuse)
-                return notAFile("a symbolic link");
+                return notAFile(QT_TRANSLATE_NOOP("NameWords", "a symbolic link"));
             const QByteArray target = linkTarget(node.Fd());
             if (target.isEmpty())
-                return notAFile("a symbolic link to nothing");
+                return notAFile(QT_TRANSLATE_NOOP("NameWords", "a symbolic link to nothing"));
             where = split(target);
             FileHandle next(
                 ::openat(folder.Fd(), where.Folder.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
@@ -141,7 +148,7 @@ ResolvedName ResolveName(const QByteArray& path, Links links)
         resolved.Mode = status.st_mode & 07777;
         return resolved;
     }
-    return notAFile("a loop of symbolic links");
+    return notAFile(QT_TRANSLATE_NOOP("NameWords", "a loop of symbolic links"));
 }
 
 FileHandle OpenResolved(const ResolvedName& name, int flags)

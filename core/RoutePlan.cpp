@@ -4,12 +4,19 @@
 #include "DescentPlan.h"
 #include "NumberText.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <cmath>
 #include <limits>
 #include <numbers>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct RoutePlanWords
+{
+    Q_DECLARE_TR_FUNCTIONS(RoutePlanWords)
+};
 
 namespace {
 
@@ -177,7 +184,7 @@ private:
 
 QString noGroundSpeed(double altitudeFt)
 {
-    return QStringLiteral("no positive ground speed at %1 ft")
+    return RoutePlanWords::tr("no positive ground speed at %1 ft")
         .arg(FormatFixed(altitudeFt, 18, 0, QLatin1Char('.')));
 }
 
@@ -670,7 +677,7 @@ public:
             return;
         }
         if (back.flight.state.toRunwayNm >= FarthestNm) {
-            m_plan.failure = QStringLiteral("the descent does not reach the cruise altitude");
+            m_plan.failure = RoutePlanWords::tr("the descent does not reach the cruise altitude");
             return;
         }
         m_plan.slowDowns = back.slowDowns;
@@ -870,8 +877,9 @@ QString ruleProblem(const DescentRule& rule)
     const double steepness = steepnessOf(rule);
     if (steepness > 0 && steepness < steepestOf(rule))
         return {};
-    return rule.basis == DescentBasis::Rate ? QStringLiteral("the descent rate gives no descent")
-                                            : QStringLiteral("the descent angle gives no descent");
+    return rule.basis == DescentBasis::Rate
+               ? RoutePlanWords::tr("the descent rate gives no descent")
+               : RoutePlanWords::tr("the descent angle gives no descent");
 }
 
 } // namespace
@@ -888,7 +896,7 @@ RoutePlan planRoute(const Route& route, const FlightConditions& conditions, cons
     }
     plan.failure = ruleProblem(rule);
     if (plan.failure.isEmpty() && !(conditions.IasKt > 0))
-        plan.failure = QStringLiteral("no descent speed");
+        plan.failure = RoutePlanWords::tr("no descent speed");
     if (!plan.failure.isEmpty())
         return plan;
     plan.geometry = routeGeometry(route);

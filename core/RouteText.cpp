@@ -15,10 +15,11 @@ constexpr double FlightLevelsFromFt = 18000;
 constexpr double RateStepFpm = 10;
 constexpr double MissStepFt = 10;
 
-QString tr(const char* text)
+// These texts in the user's language (the program's translations).
+struct RouteTextWords
 {
-    return QCoreApplication::translate("RouteText", text);
-}
+    Q_DECLARE_TR_FUNCTIONS(RouteTextWords)
+};
 
 // Whole units with thousands set apart ("2,350"); a decimal comma takes a point between them.
 QString grouped(double value, QChar decimalSeparator)
@@ -50,8 +51,8 @@ double roundedUp(double value, double step)
 QString rateText(double rateFpm, QChar decimalSeparator)
 {
     if (!std::isfinite(rateFpm))
-        return tr("no rate");
-    return tr("%1 fpm").arg(
+        return RouteTextWords::tr("no rate");
+    return RouteTextWords::tr("%1 fpm").arg(
         grouped(std::round(rateFpm / RateStepFpm) * RateStepFpm, decimalSeparator));
 }
 
@@ -59,19 +60,20 @@ QString rateText(double rateFpm, QChar decimalSeparator)
 QString meetingText(const DescentRule& rule, QChar decimalSeparator)
 {
     if (rule.basis == DescentBasis::Rate)
-        return tr("%1 fpm").arg(grouped(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator));
+        return RouteTextWords::tr("%1 fpm").arg(
+            grouped(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator));
     QString angle = QString::number(roundedUp(rule.pathAngleDeg, 0.1), 'f', 1);
     angle.replace(QLatin1Char('.'), decimalSeparator);
-    return tr("%1\u00B0").arg(angle);
+    return RouteTextWords::tr("%1\u00B0").arg(angle);
 }
 
 QString restrictionAt(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
 {
     const Route& route = plan.route;
     if (miss.waypoint + 1 >= route.waypoints.size())
-        return tr("the approach at %1")
+        return RouteTextWords::tr("the approach at %1")
             .arg(altitudeText(plan.final.fixAltitudeFt, decimalSeparator));
-    return tr("%1 at %2")
+    return RouteTextWords::tr("%1 at %2")
         .arg(restrictionText(route.waypoints[miss.waypoint].altitude, decimalSeparator),
              waypointName(route, miss.waypoint));
 }
@@ -81,32 +83,34 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
     const QString name = waypointName(plan.route, miss.waypoint);
     switch (miss.kind) {
     case MissKind::BelowFloor:
-        return miss.meetingRule ? tr("descend at %1 after %2")
-                                      .arg(meetingText(*miss.meetingRule, decimalSeparator), name)
-                                : tr("no flyable descent after %1 meets it").arg(name);
+        return miss.meetingRule
+                   ? RouteTextWords::tr("descend at %1 after %2")
+                         .arg(meetingText(*miss.meetingRule, decimalSeparator), name)
+                   : RouteTextWords::tr("no flyable descent after %1 meets it").arg(name);
     case MissKind::TooHigh: {
         QStringList ways;
         if (miss.earlierStartNm)
-            ways << tr("start %1 nm earlier")
+            ways << RouteTextWords::tr("start %1 nm earlier")
                         .arg(grouped(roundedUp(*miss.earlierStartNm, 1), decimalSeparator));
         if (miss.meetingRule)
-            ways << tr("descend at %1").arg(meetingText(*miss.meetingRule, decimalSeparator));
-        return ways.join(tr(" or "));
+            ways << RouteTextWords::tr("descend at %1")
+                        .arg(meetingText(*miss.meetingRule, decimalSeparator));
+        return ways.join(RouteTextWords::tr(" or "));
     }
     case MissKind::Conflict:
         return miss.conflictsWith
-                   ? tr("it conflicts with %1 at %2")
+                   ? RouteTextWords::tr("it conflicts with %1 at %2")
                          .arg(restrictionText(plan.route.waypoints[*miss.conflictsWith].altitude,
                                               decimalSeparator),
                               waypointName(plan.route, *miss.conflictsWith))
-                   : tr("it lies above the cruise altitude");
+                   : RouteTextWords::tr("it lies above the cruise altitude");
     case MissKind::FinalPath:
         if (miss.finalPathAngleDeg) {
             QString angle = QString::number(*miss.finalPathAngleDeg, 'f', 1);
             angle.replace(QLatin1Char('.'), decimalSeparator);
-            return tr("a final path of %1\u00B0 meets it").arg(angle);
+            return RouteTextWords::tr("a final path of %1\u00B0 meets it").arg(angle);
         }
-        return tr("the final approach leaves no room for it");
+        return RouteTextWords::tr("the final approach leaves no room for it");
     }
     return {};
 }
@@ -119,7 +123,7 @@ QString waypointName(const Route& route, std::size_t waypoint)
     static const QRegularExpression designator(
         QStringLiteral("^(0?[1-9]|[12][0-9]|3[0-6])[LCR]?$"));
     if (waypoint + 1 == route.waypoints.size() && designator.match(name).hasMatch())
-        return tr("RWY %1").arg(name);
+        return RouteTextWords::tr("RWY %1").arg(name);
     return name;
 }
 
@@ -127,8 +131,8 @@ QString altitudeText(double altitudeFt, QChar decimalSeparator)
 {
     const double rounded = std::round(altitudeFt);
     if (rounded >= FlightLevelsFromFt && std::fmod(rounded, 100) == 0)
-        return tr("FL%1").arg(int(rounded / 100), 3, 10, QLatin1Char('0'));
-    return tr("%1 ft").arg(grouped(rounded, decimalSeparator));
+        return RouteTextWords::tr("FL%1").arg(int(rounded / 100), 3, 10, QLatin1Char('0'));
+    return RouteTextWords::tr("%1 ft").arg(grouped(rounded, decimalSeparator));
 }
 
 QString restrictionText(const AltitudeRestriction& r, QChar decimalSeparator)
@@ -137,13 +141,13 @@ QString restrictionText(const AltitudeRestriction& r, QChar decimalSeparator)
     case AltitudeKind::None:
         return {};
     case AltitudeKind::At:
-        return tr("at %1").arg(altitudeText(r.lowerFt, decimalSeparator));
+        return RouteTextWords::tr("at %1").arg(altitudeText(r.lowerFt, decimalSeparator));
     case AltitudeKind::AtOrAbove:
-        return tr("at or above %1").arg(altitudeText(r.lowerFt, decimalSeparator));
+        return RouteTextWords::tr("at or above %1").arg(altitudeText(r.lowerFt, decimalSeparator));
     case AltitudeKind::AtOrBelow:
-        return tr("at or below %1").arg(altitudeText(r.upperFt, decimalSeparator));
+        return RouteTextWords::tr("at or below %1").arg(altitudeText(r.upperFt, decimalSeparator));
     case AltitudeKind::Between:
-        return tr("between %1 and %2")
+        return RouteTextWords::tr("between %1 and %2")
             .arg(altitudeText(r.lowerFt, decimalSeparator),
                  altitudeText(r.upperFt, decimalSeparator));
     }
@@ -157,9 +161,9 @@ QString topOfDescentText(const RoutePlan& plan, QChar decimalSeparator)
     const TopOfDescent& top = plan.topOfDescent;
     const QString runway = waypointName(plan.route, plan.route.waypoints.size() - 1);
     if (top.beforeWaypoint + 1 == plan.route.waypoints.size())
-        return tr("Top of descent %1 nm before %2")
+        return RouteTextWords::tr("Top of descent %1 nm before %2")
             .arg(tenth(top.toRunwayNm, decimalSeparator), runway);
-    return tr("Top of descent %1 nm before %2, %3 nm to %4")
+    return RouteTextWords::tr("Top of descent %1 nm before %2, %3 nm to %4")
         .arg(tenth(top.beforeWaypointNm, decimalSeparator),
              waypointName(plan.route, top.beforeWaypoint), tenth(top.toRunwayNm, decimalSeparator),
              runway);
@@ -169,7 +173,7 @@ QString missText(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator
 {
     const double missedBy = std::round(miss.missedByFt / MissStepFt) * MissStepFt;
     const QString missed =
-        tr("%1 missed by %2 ft")
+        RouteTextWords::tr("%1 missed by %2 ft")
             .arg(restrictionAt(plan, miss, decimalSeparator), grouped(missedBy, decimalSeparator));
     const QString how = remedy(plan, miss, decimalSeparator);
     return how.isEmpty() ? missed : missed + QStringLiteral(": ") + how;
@@ -180,13 +184,13 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar decimalSepa
     const QString speed = grouped(s.toKt, decimalSeparator);
     switch (s.reason) {
     case SlowDownReason::SpeedLimit:
-        return tr("Slow down to %1 kt at %2")
+        return RouteTextWords::tr("Slow down to %1 kt at %2")
             .arg(speed, altitudeText(s.altitudeFt, decimalSeparator));
     case SlowDownReason::SpeedRestriction:
-        return tr("Slow down to %1 kt before %2")
+        return RouteTextWords::tr("Slow down to %1 kt before %2")
             .arg(speed, waypointName(plan.route, s.waypoint.value_or(0)));
     case SlowDownReason::Approach:
-        return tr("Slow down to %1 kt for the approach").arg(speed);
+        return RouteTextWords::tr("Slow down to %1 kt for the approach").arg(speed);
     }
     return {};
 }
@@ -194,23 +198,27 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar decimalSepa
 TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
 {
     TextTable table;
-    table.Headers = {tr("Waypoint"), tr("Restriction"), tr("To runway"), tr("Altitude"),
-                     tr("IAS"),      tr("GS"),          tr("Time"),      tr("Rate")};
+    table.Headers = {RouteTextWords::tr("Waypoint"),  RouteTextWords::tr("Restriction"),
+                     RouteTextWords::tr("To runway"), RouteTextWords::tr("Altitude"),
+                     RouteTextWords::tr("IAS"),       RouteTextWords::tr("GS"),
+                     RouteTextWords::tr("Time"),      RouteTextWords::tr("Rate")};
     for (const WaypointRow& row : plan.rows) {
         const Waypoint& w = plan.route.waypoints[row.waypoint];
         QString restriction = restrictionText(w.altitude, decimalSeparator);
         if (w.speedLimitKt)
             restriction += (restriction.isEmpty() ? QString() : QStringLiteral(", ")) +
-                           tr("at or below %1 kt").arg(grouped(*w.speedLimitKt, decimalSeparator));
-        table.Rows << QStringList{waypointName(plan.route, row.waypoint),
-                                  restriction,
-                                  tr("%1 nm").arg(tenth(row.toRunwayNm, decimalSeparator)),
-                                  tr("%1 ft").arg(grouped(row.altitudeFt, decimalSeparator)),
-                                  tr("%1 kt").arg(grouped(row.iasKt, decimalSeparator)),
-                                  tr("%1 kt").arg(grouped(row.gsKt, decimalSeparator)),
-                                  TimeText(row.minutesToGo),
-                                  row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
-                                                  : tr("level")};
+                           RouteTextWords::tr("at or below %1 kt")
+                               .arg(grouped(*w.speedLimitKt, decimalSeparator));
+        table.Rows << QStringList{
+            waypointName(plan.route, row.waypoint),
+            restriction,
+            RouteTextWords::tr("%1 nm").arg(tenth(row.toRunwayNm, decimalSeparator)),
+            RouteTextWords::tr("%1 ft").arg(grouped(row.altitudeFt, decimalSeparator)),
+            RouteTextWords::tr("%1 kt").arg(grouped(row.iasKt, decimalSeparator)),
+            RouteTextWords::tr("%1 kt").arg(grouped(row.gsKt, decimalSeparator)),
+            TimeText(row.minutesToGo),
+            row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
+                            : RouteTextWords::tr("level")};
     }
     return table;
 }
@@ -218,37 +226,39 @@ TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
 QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar decimalSeparator)
 {
     if (!p.located)
-        return tr("Not on the route");
+        return RouteTextWords::tr("Not on the route");
     QString text;
     switch (p.stage) {
     case RouteStage::BeforeTop:
-        text = tr("Top of descent in %1 nm").arg(tenth(p.toTopOfDescentNm, decimalSeparator));
+        text = RouteTextWords::tr("Top of descent in %1 nm")
+                   .arg(tenth(p.toTopOfDescentNm, decimalSeparator));
         break;
     case RouteStage::OnPath:
-        text = tr("On the path");
+        text = RouteTextWords::tr("On the path");
         break;
     case RouteStage::Above:
     case RouteStage::Below:
-        text =
-            (p.stage == RouteStage::Above ? tr("%1 ft above the path") : tr("%1 ft below the path"))
-                .arg(grouped(std::fabs(p.abovePathFt), decimalSeparator));
+        text = (p.stage == RouteStage::Above ? RouteTextWords::tr("%1 ft above the path")
+                                             : RouteTextWords::tr("%1 ft below the path"))
+                   .arg(grouped(std::fabs(p.abovePathFt), decimalSeparator));
         if (p.rejoinRateFpm > 0)
-            text += tr(": %1 rejoins it").arg(rateText(p.rejoinRateFpm, decimalSeparator));
+            text += RouteTextWords::tr(": %1 rejoins it")
+                        .arg(rateText(p.rejoinRateFpm, decimalSeparator));
         break;
     case RouteStage::OnFinal:
-        text = tr("On final");
+        text = RouteTextWords::tr("On final");
         break;
     case RouteStage::AtRunway:
-        return tr("At the runway");
+        return RouteTextWords::tr("At the runway");
     }
     if (p.next && p.next->neededRateFpm > 0) {
         const Miss asMiss{MissKind::TooHigh, p.next->waypoint, 0, {}, {}, {}, {}};
-        text += tr("; %1 in %2 nm: %3 needed")
+        text += RouteTextWords::tr("; %1 in %2 nm: %3 needed")
                     .arg(restrictionAt(plan, asMiss, decimalSeparator),
                          tenth(p.next->toWaypointNm, decimalSeparator),
                          rateText(p.next->neededRateFpm, decimalSeparator));
         if (p.energyWarning)
-            text += tr(", too high to make it");
+            text += RouteTextWords::tr(", too high to make it");
     }
     return text;
 }

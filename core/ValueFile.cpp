@@ -5,6 +5,7 @@
 #include "ResolvedName.h"
 
 #include <QByteArrayView>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QRandomGenerator>
@@ -15,6 +16,12 @@
 #include <unistd.h>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct FileWords
+{
+    Q_DECLARE_TR_FUNCTIONS(FileWords)
+};
 
 namespace {
 
@@ -84,8 +91,8 @@ BoundedRead lineFrom(QString text, qsizetype maxChars, LinesRead lines)
     text.truncate(keep);
     return {BoundedRead::State::TooLong, text,
             (lines == LinesRead::First
-                 ? QStringLiteral("its first line holds more than %1 characters")
-                 : QStringLiteral("it holds more than %1 characters"))
+                 ? FileWords::tr("its first line holds more than %1 characters")
+                 : FileWords::tr("it holds more than %1 characters"))
                 .arg(maxChars)};
 }
 
@@ -277,7 +284,7 @@ Attempt Save::Run()
     const FileHandle reading = OpenResolved(m_target, O_RDONLY);
     if (!reading.IsOpen() || !readAll(reading.Fd(), old))
         return failed(FailureKind::UnknownEncoding,
-                      QStringLiteral("%1, so its encoding is unknown").arg(SystemReason(errno)));
+                      FileWords::tr("%1, so its encoding is unknown").arg(SystemReason(errno)));
     const QByteArray added = addedBytes(m_text, old);
     Attempt whole = writeTemporary(old + added);
     // Where the folder takes no new file, the block goes in place, cut back on failure.
@@ -381,7 +388,7 @@ Attempt Save::appendInPlace(const QByteArray& added)
     const int error = errno;
     // Said, not hidden: the file then holds part of the text.
     if (::ftruncate(file.Fd(), status.st_size) != 0)
-        return failed(kindOf(error), QStringLiteral("%1 (the file could not be cut back: %2)")
+        return failed(kindOf(error), FileWords::tr("%1 (the file could not be cut back: %2)")
                                          .arg(SystemReason(error), SystemReason(errno)));
     return failed(error);
 }
@@ -391,8 +398,8 @@ Attempt Save::appendInPlace(const QByteArray& added)
 Outcome<> WriteTextFile(const QString& fileName, const QString& text, WriteMode mode)
 {
     constexpr int Tries = 3;
-    Outcome<> outcome = Fault{FailureKind::Changed, fileName,
-                              QStringLiteral("It kept changing while it was saved")};
+    Outcome<> outcome =
+        Fault{FailureKind::Changed, fileName, FileWords::tr("It kept changing while it was saved")};
     for (int i = 0; i < Tries; ++i) {
         Attempt attempt = Save(fileName, text, mode).Run();
         if (!attempt.again) {
@@ -426,7 +433,7 @@ Outcome<QString> told(const QString& fileName, const BoundedRead& line)
     case BoundedRead::State::Read:
         return line.Text;
     case BoundedRead::State::Missing:
-        return Fault{FailureKind::Missing, fileName, QStringLiteral("there is no such file")};
+        return Fault{FailureKind::Missing, fileName, FileWords::tr("there is no such file")};
     case BoundedRead::State::TooLong:
         return Fault{FailureKind::TooLong, fileName, line.Reason};
     case BoundedRead::State::Unreadable:

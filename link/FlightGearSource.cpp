@@ -3,7 +3,15 @@
 #include "LinkLog.h"
 #include "SettingsLine.h"
 
+#include <QCoreApplication>
+
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct SourceWords
+{
+    Q_DECLARE_TR_FUNCTIONS(SourceWords)
+};
 
 namespace {
 
@@ -127,7 +135,7 @@ void FlightGearSource::readLines()
     // A peer that sends no line end within the bound is no property server: reading on would
     // only cost the processor.
     close();
-    failed(QStringLiteral("the peer sent more than %1 bytes without a line end")
+    failed(SourceWords::tr("the peer sent more than %1 bytes without a line end")
                .arg(LineSplitter::MaxLineBytes),
            Retry::BackOff);
 }

@@ -1,5 +1,6 @@
 #include "HostLookup.h"
 
+#include <QCoreApplication>
 #include <QMetaObject>
 #include <mutex>
 #include <netdb.h>
@@ -7,6 +8,12 @@
 #include <thread>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct LookupWords
+{
+    Q_DECLARE_TR_FUNCTIONS(LookupWords)
+};
 
 namespace {
 
@@ -30,7 +37,7 @@ ResolvedHost SystemResolve(const QString& host)
     }
     freeaddrinfo(found);
     if (resolved.addresses.isEmpty())
-        resolved.error = QStringLiteral("%1 has no address").arg(host);
+        resolved.error = LookupWords::tr("%1 has no address").arg(host);
     return resolved;
 }
 

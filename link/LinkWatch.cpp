@@ -1,10 +1,17 @@
 #include "LinkWatch.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <chrono>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct WatchWords
+{
+    Q_DECLARE_TR_FUNCTIONS(WatchWords)
+};
 
 qint64 SteadyClock::NowMs() const
 {
@@ -72,10 +79,10 @@ QString LinkStatusText(const QString& endpoint, LinkPhase phase, const QString& 
         QString Text;
     };
     const std::array<PhaseText, 4> texts = {{
-        {LinkPhase::Off, QStringLiteral("not linked")},
-        {LinkPhase::Waiting, QStringLiteral("waiting for data")},
-        {LinkPhase::Receiving, QStringLiteral("receiving")},
-        {LinkPhase::Lost, QStringLiteral("no data for %1 s").arg(LossAfterMs / 1000)},
+        {LinkPhase::Off, WatchWords::tr("not linked")},
+        {LinkPhase::Waiting, WatchWords::tr("waiting for data")},
+        {LinkPhase::Receiving, WatchWords::tr("receiving")},
+        {LinkPhase::Lost, WatchWords::tr("no data for %1 s").arg(LossAfterMs / 1000)},
     }};
     QString text = failureReason;
     for (const PhaseText& entry : texts) {

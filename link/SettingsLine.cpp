@@ -1,10 +1,17 @@
 #include "SettingsLine.h"
 
+#include <QCoreApplication>
 #include <QNetworkInterface>
 #include <QStringList>
 #include <algorithm>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct LineWords
+{
+    Q_DECLARE_TR_FUNCTIONS(LineWords)
+};
 
 namespace {
 
@@ -68,17 +75,17 @@ QString HostProblem(const QString& host)
     if (!address.setAddress(host)) {
         if (IsHostName(host))
             return {};
-        return QStringLiteral("'%1' is no host name or address").arg(host);
+        return LineWords::tr("'%1' is no host name or address").arg(host);
     }
     if (address.isEqual(QHostAddress(QHostAddress::AnyIPv4), QHostAddress::TolerantConversion) ||
         address == QHostAddress(QHostAddress::AnyIPv6))
-        return QStringLiteral("%1 is where a server listens on every interface, not the address "
-                              "of a machine: type 127.0.0.1 for this one, or the address of "
-                              "the simulator's computer")
+        return LineWords::tr("%1 is where a server listens on every interface, not the address "
+                             "of a machine: type 127.0.0.1 for this one, or the address of "
+                             "the simulator's computer")
             .arg(host);
     if (address.isMulticast() || address.isBroadcast())
-        return QStringLiteral("%1 is the address of many machines, not of the simulator's "
-                              "computer")
+        return LineWords::tr("%1 is the address of many machines, not of the simulator's "
+                             "computer")
             .arg(host);
     return {};
 }
@@ -92,24 +99,24 @@ ParsedLinkLine ParseLinkLine(const QString& line)
 {
     if (line.size() > MaxLinkLineChars)
         return {std::nullopt,
-                QStringLiteral("the line is longer than %1 characters").arg(MaxLinkLineChars)};
+                LineWords::tr("the line is longer than %1 characters").arg(MaxLinkLineChars)};
     if (!IsText(line))
-        return {std::nullopt, QStringLiteral("the line holds characters that are not text")};
+        return {std::nullopt, LineWords::tr("the line holds characters that are not text")};
     const QStringList fields = line.simplified().split(u' ', Qt::SkipEmptyParts);
     if (fields.isEmpty())
         return {};
     if (fields.size() != 3)
-        return {std::nullopt, QStringLiteral("'%1' is not a simulator, a host and a port, "
-                                             "such as X-Plane 127.0.0.1 49000")
+        return {std::nullopt, LineWords::tr("'%1' is not a simulator, a host and a port, "
+                                            "such as X-Plane 127.0.0.1 49000")
                                   .arg(line.simplified())};
     const std::optional<Simulator> simulator = SimulatorNamed(fields[0]);
     if (!simulator)
-        return {std::nullopt, QStringLiteral("'%1' is not X-Plane or FlightGear").arg(fields[0])};
+        return {std::nullopt, LineWords::tr("'%1' is not X-Plane or FlightGear").arg(fields[0])};
     if (const QString problem = HostProblem(fields[1]); !problem.isEmpty())
         return {std::nullopt, problem};
     const std::optional<quint16> port = ParsePort(fields[2]);
     if (!port)
-        return {std::nullopt, QStringLiteral("'%1' is no port from 1 to 65535").arg(fields[2])};
+        return {std::nullopt, LineWords::tr("'%1' is no port from 1 to 65535").arg(fields[2])};
     return {LinkSettings{*simulator, fields[1], *port}, {}};
 }
 

@@ -3,11 +3,18 @@
 #include "LinkLog.h"
 #include "SettingsLine.h"
 
+#include <QCoreApplication>
 #include <QNetworkDatagram>
 #include <algorithm>
 #include <bit>
 
 namespace varelo {
+
+// These texts in the user's language (the program's translations).
+struct XPlaneWords
+{
+    Q_DECLARE_TR_FUNCTIONS(XPlaneWords)
+};
 
 QHostAddress SendingAddressFor(const QHostAddress& simulator, quint16 port)
 {
@@ -81,7 +88,7 @@ void XPlaneSource::bindFor(const QList<QHostAddress>& addresses)
             }
         }
         if (listenOn.isNull()) {
-            failed(QStringLiteral("no route to %1").arg(addresses.front().toString()));
+            failed(XPlaneWords::tr("no route to %1").arg(addresses.front().toString()));
             return;
         }
         m_simulatorAt = addresses;

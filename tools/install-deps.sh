@@ -5,7 +5,8 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ make pkg-config
-  qt6-base-dev libgl-dev libxcb1-dev libfontconfig-dev
+  qt6-base-dev qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  libgl-dev libxcb1-dev libfontconfig-dev
   googletest libgtest-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev shellcheck
   fonts-dejavu-core fonts-liberation

@@ -76,8 +76,10 @@ Choice Ask(QWidget* parent, const QString& message)
         return sink(message);
     QMessageBox box(QMessageBox::Warning, ErrorReport::Title(), ErrorReport::WithFullStop(message),
                     QMessageBox::NoButton, parent);
-    QPushButton* tryAgain = box.addButton(QStringLiteral("Try Again"), QMessageBox::AcceptRole);
-    box.addButton(QStringLiteral("Quit Without Saving"), QMessageBox::DestructiveRole);
+    QPushButton* tryAgain = box.addButton(QCoreApplication::translate("FailedSaveBox", "Try Again"),
+                                          QMessageBox::AcceptRole);
+    box.addButton(QCoreApplication::translate("FailedSaveBox", "Quit Without Saving"),
+                  QMessageBox::DestructiveRole);
     box.setDefaultButton(tryAgain);
     box.setEscapeButton(tryAgain); // closing the box loses nothing
     box.exec();

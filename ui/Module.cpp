@@ -28,7 +28,8 @@ void* detail::Load(const ModuleFile& module, const char* interfaceId, const QStr
             return QFileInfo(QDir(folder), module.Name).isFile();
         });
     if (holder == folders.end())
-        throw unloadable(module.Name + QStringLiteral(" is missing"));
+        throw unloadable(
+            QCoreApplication::translate("varelo::ui::Module", "%1 is missing").arg(module.Name));
     const QString path = QFileInfo(QDir(*holder), module.Name).absoluteFilePath();
     // The loader never unloads: the module stays for what it has made.
     QPluginLoader loader(path);
@@ -38,7 +39,9 @@ void* detail::Load(const ModuleFile& module, const char* interfaceId, const QStr
     // What qobject_cast does for an interface: the plug-in answers only to the ids it declares.
     void* offered = instance->qt_metacast(interfaceId);
     if (!offered)
-        throw unloadable(path + QStringLiteral(" belongs to another version of Varelo"));
+        throw unloadable(QCoreApplication::translate("varelo::ui::Module",
+                                                     "%1 belongs to another version of Varelo")
+                             .arg(path));
     return offered;
 }
 

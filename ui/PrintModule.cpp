@@ -3,6 +3,8 @@
 #include "Dialogs.h"
 #include "Seam.h"
 
+#include <QCoreApplication>
+
 namespace varelo::ui::PrintModule {
 
 namespace {
@@ -11,8 +13,9 @@ using PrinterSeam = Seam<struct PagePrinterTag, const PagePrinter&()>;
 
 const PagePrinter& Load(const QStringList& folders)
 {
-    static const Module::ModuleFile file{QStringLiteral(VARELO_PRINT_MODULE_FILE),
-                                         QStringLiteral("Printing is not available: %1")};
+    static const Module::ModuleFile file{
+        QStringLiteral(VARELO_PRINT_MODULE_FILE),
+        QCoreApplication::translate("varelo::ui::Module", "Printing is not available: %1")};
     return Module::Load<PagePrinter>(file, folders);
 }
 

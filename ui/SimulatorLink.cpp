@@ -144,8 +144,8 @@ void SimulatorLink::keep(const QString& line)
     if (!written) {
         throw Failure(
             written.fault().kind,
-            QStringLiteral("The simulator link could not be kept: %1 could not be "
-                           "written (%2)")
+            tr("The simulator link could not be kept: %1 could not be "
+               "written (%2)")
                 .arg(QDir::current().absoluteFilePath(KeptFileName), written.fault().reason));
     }
 }

@@ -1,5 +1,6 @@
 #include "CalculatorWindow.h"
 #include "Look.h"
+#include "Translations.h"
 #include "WindowSet.h"
 
 #include <QApplication>
@@ -8,6 +9,7 @@ int main(int argc, char** argv)
 {
     varelo::ui::StartFontSystemEarly();
     QApplication app(argc, argv);
+    varelo::ui::InstallTranslations(QLocale::system());
     const auto windows = varelo::ui::StartWindows();
     if (!windows)
         return 0;

@@ -39,6 +39,9 @@ a11y_bus_answers() {
 for _ in $(seq 100); do a11y_bus_answers && break; sleep 0.1; done
 a11y_bus_answers || { echo "FAIL: the accessibility bus did not start"; exit 1; }
 export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+# The program speaks the locale's language and writes its figures with its separator: the tests
+# read its English texts and decimal points.
+export LC_ALL=C.UTF-8 LANGUAGE=''
 
 fail() { echo "FAIL: $*"; exit 1; }
 # Waits up to ten seconds for a condition; a slow (sanitized) build needs more than a moment.

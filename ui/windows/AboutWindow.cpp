@@ -12,7 +12,7 @@ namespace varelo::ui {
 AboutWindow::AboutWindow(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("AboutWindow"));
-    setWindowTitle(QStringLiteral("About"));
+    setWindowTitle(tr("About"));
     CloseOnEscape(this);
     SetAccessibleRole(this, QAccessible::Dialog);
 }
@@ -23,12 +23,11 @@ void AboutWindow::build()
     MakeLabel(this, QStringLiteral("Varelo"), TimesNewRoman(48, FontStyle::Italic), Colour::Blue,
               Qt::AlignCenter)
         ->setGeometry(0, 30, 431, 64);
-    MakeLabel(this, QStringLiteral("Date: January 2022"), Tahoma(16), {}, Qt::AlignCenter)
+    MakeLabel(this, tr("Date: January 2022"), Tahoma(16), {}, Qt::AlignCenter)
         ->setGeometry(0, 120, 431, 24);
-    MakeLabel(this, QStringLiteral("Version ") + QLatin1String(Version), Tahoma(16), {},
-              Qt::AlignCenter)
+    MakeLabel(this, tr("Version ") + QLatin1String(Version), Tahoma(16), {}, Qt::AlignCenter)
         ->setGeometry(0, 150, 431, 24);
-    QPushButton* closeButton = MakeButton(this, QStringLiteral("Close"), Tahoma(16));
+    QPushButton* closeButton = MakeButton(this, tr("Close"), Tahoma(16));
     closeButton->setGeometry(165, 215, 100, 34);
     connect(closeButton, &QPushButton::clicked, this, &AboutWindow::close);
 }

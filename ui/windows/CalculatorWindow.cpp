@@ -34,7 +34,8 @@ namespace Design = CalculatorLayout;
 // keeps room for a usual one.
 constexpr int UnmeasuredMenuBarPx = 24;
 
-const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
+const char* const RocketMessage =
+    QT_TRANSLATE_NOOP("varelo::ui::CalculatorWindow", "             Is this a Rocket!!");
 
 // Where each row stands, from top to bottom: the entries in field order, then the results.
 constexpr std::array<int, EntryCount> EntryTops = {81, 115, 149, 183, 217, 251, 285};
@@ -153,10 +154,10 @@ bool rightToLeft(const Captions& captions)
 QString notKeptMessage(const AppState::Kept& kept)
 {
     if (!kept.written)
-        return QStringLiteral("Not saved: %1 could not be written (%2)")
+        return CalculatorWindow::tr("Not saved: %1 could not be written (%2)")
             .arg(QDir::current().absoluteFilePath(kept.written.fault().fileName),
                  kept.written.fault().reason);
-    return QStringLiteral("Entries not saved: %1 could not be loaded (%2)")
+    return CalculatorWindow::tr("Entries not saved: %1 could not be loaded (%2)")
         .arg(kept.entriesLoaded.fault().fileName, kept.entriesLoaded.fault().reason);
 }
 
@@ -250,9 +251,9 @@ void CalculatorWindow::buildControls()
     m_title =
         MakeLabel<FittingLabel>(client, QString(), TitleFont(), Colour::Maroon, Qt::AlignCenter);
     m_title->setAccessibleDescription(QStringLiteral("Title"));
-    m_instructions = MakeLabel(
-        client, QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
-        Tahoma(13), {}, Qt::AlignCenter);
+    m_instructions =
+        MakeLabel(client, tr("(Enter Information Below, Winds Optional Just Enter '0\")"),
+                  Tahoma(13), {}, Qt::AlignCenter);
 
     for (const EntryRow& row : EntryRows) {
         const QString name = QLatin1String(row.accessibleName);
@@ -274,7 +275,7 @@ void CalculatorWindow::buildControls()
     m_calculateButton = MakeButton(client, QString(), Tahoma(Design::PromptTextPx));
     // Its caption comes from a file and is empty on a first run.
     m_calculateButton->setAccessibleDescription(QStringLiteral("Calculate"));
-    m_saveButton = MakeButton(client, QStringLiteral("Save to Disk"), Tahoma(Design::PromptTextPx));
+    m_saveButton = MakeButton(client, tr("Save to Disk"), Tahoma(Design::PromptTextPx));
     m_saveButton->hide();
 
     for (const ResultRow& row : ResultRows) {
@@ -288,8 +289,8 @@ void CalculatorWindow::buildControls()
                                    Qt::AlignLeft | Qt::AlignVCenter);
     }
 
-    m_simulatorNotice = MakeLabel(client, QStringLiteral("For Simulators Use Only!"), Tahoma(11),
-                                  Colour::Red, Qt::AlignCenter);
+    m_simulatorNotice =
+        MakeLabel(client, tr("For Simulators Use Only!"), Tahoma(11), Colour::Red, Qt::AlignCenter);
     // The link's state stands in the window, readable on any palette; a line of the menu could
     // only be read as a disabled command.
     m_linkLine = MakeLabel(client, QString(), Tahoma(LinkLineTextPx), {}, Qt::AlignCenter);
@@ -305,26 +306,26 @@ void CalculatorWindow::buildControls()
 void CalculatorWindow::buildMenu()
 {
     QMenuBar* bar = menuBar();
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
-    m_setUpAction = file->addAction(QStringLiteral("&Set Up"));
-    m_clearAllAction = file->addAction(QStringLiteral("&Clear All"));
-    m_exitDontSaveAction = file->addAction(QStringLiteral("Exit &Don't Save"));
-    m_exitAction = file->addAction(QStringLiteral("E&xit"));
+    QMenu* file = bar->addMenu(tr("&File"));
+    m_setUpAction = file->addAction(tr("&Set Up"));
+    m_clearAllAction = file->addAction(tr("&Clear All"));
+    m_exitDontSaveAction = file->addAction(tr("Exit &Don't Save"));
+    m_exitAction = file->addAction(tr("E&xit"));
     m_exitAction->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     // Any window of the program's: they all end with the calculator.
     m_exitAction->setShortcutContext(Qt::ApplicationShortcut);
     file->addSeparator();
-    m_stayOnTopAction = file->addAction(QStringLiteral("S&tay on Top"));
+    m_stayOnTopAction = file->addAction(tr("S&tay on Top"));
     m_stayOnTopAction->setCheckable(true);
     m_stayOnTopAction->setChecked(m_keptStayOnTop);
-    m_helpAction = addBarAction(QStringLiteral("&Help"));
+    m_helpAction = addBarAction(tr("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
-    QMenu* about = bar->addMenu(QStringLiteral("&About"));
-    m_aboutAction = about->addAction(QStringLiteral("&About"));
-    m_profileAction = addBarAction(QStringLiteral("&Profile"));
+    QMenu* about = bar->addMenu(tr("&About"));
+    m_aboutAction = about->addAction(tr("&About"));
+    m_profileAction = addBarAction(tr("&Profile"));
     m_profileAction->setShortcut(Qt::Key_F9);
-    m_clearAllBarAction = addBarAction(QStringLiteral("&Clear All"));
-    m_exitDontSaveBarAction = addBarAction(QStringLiteral("&Exit Don't Save"));
+    m_clearAllBarAction = addBarAction(tr("&Clear All"));
+    m_exitDontSaveBarAction = addBarAction(tr("&Exit Don't Save"));
     buildSimulatorMenu();
 }
 
@@ -460,7 +461,7 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
 {
     ensureBuilt();
     const QString& title = captions[Caption::Title];
-    m_title->setText(title.isEmpty() ? QString::fromLatin1(NoLabelsTitle) : title);
+    m_title->setText(title.isEmpty() ? tr(NoLabelsTitle) : title);
     m_title->setFont(FontDrawing(TitleFont(), m_title->text()));
     for (const EntryRow& row : EntryRows)
         m_entryCaptions[row.entry]->setText(captions[row.caption]);
@@ -579,7 +580,7 @@ void CalculatorWindow::checkField(const EntryRow& row)
     // A text that is no number ends the check here, before the error window or the colour.
     const double value = ValueOrThrow(m_state.entry(row.entry).number);
     if (row.entry == Entry::AirSpeed && value > RocketAirSpeed)
-        emit warningAsked(RocketMessage);
+        emit warningAsked(tr(RocketMessage));
     const Marking marking = MarkFor(row.entry, value);
     SetFieldColour(m_entryFields[row.entry], colourOf(marking.mark));
     explainMark(row, marking);
@@ -699,8 +700,9 @@ void CalculatorWindow::onStayOnTop(bool stayOnTop)
     emit stayOnTopChanged(stayOnTop);
     activateWindow();
     if (const Outcome<> kept = SaveStayOnTop(stayOnTop); !kept)
-        throw Failure(kept.fault().kind, QStringLiteral("%1 could not be written (%2)")
-                                             .arg(kept.fault().fileName, kept.fault().reason));
+        throw Failure(
+            kept.fault().kind,
+            tr("%1 could not be written (%2)").arg(kept.fault().fileName, kept.fault().reason));
 }
 
 void CalculatorWindow::onProfile()

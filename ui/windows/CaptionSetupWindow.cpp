@@ -60,18 +60,17 @@ QString failureTextOf(const Fault& fault)
     return fault.fileName;
 }
 
-const QString FirstRunRestore = QStringLiteral("Click This Button to Create Labels");
-const QString FirstRunWrite = QStringLiteral("Then Click this Button");
-
-// The Alt letters of the window's menu bar, which the buttons' letters must not repeat.
-const QString BarLetters = QStringLiteral("EH");
+const char* const FirstRunRestore =
+    QT_TRANSLATE_NOOP("varelo::ui::CaptionSetupWindow", "Click This Button to Create Labels");
+const char* const FirstRunWrite =
+    QT_TRANSLATE_NOOP("varelo::ui::CaptionSetupWindow", "Then Click this Button");
 
 } // namespace
 
 CaptionSetupWindow::CaptionSetupWindow(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("CaptionSetupWindow"));
-    setWindowTitle(QLatin1String(ProgramTitle) + QStringLiteral(" Setup"));
+    setWindowTitle(QLatin1String(ProgramTitle) + tr(" Setup"));
     CloseOnEscape(this);
     ErrorReport::Run([this] { m_loaded = LoadCaptions(CaptionReader::Setup); });
 }
@@ -101,12 +100,12 @@ void CaptionSetupWindow::buildControls()
     // Taller than a small screen: it scrolls there.
     setCentralWidget(ScrollingClient(client));
 
-    m_heading = MakeLabel(client, QStringLiteral(" Setup  "), Tahoma(32, FontStyle::BoldItalic),
-                          Colour::Maroon, Qt::AlignCenter);
+    m_heading = MakeLabel(client, tr(" Setup  "), Tahoma(32, FontStyle::BoldItalic), Colour::Maroon,
+                          Qt::AlignCenter);
     m_heading->setGeometry(0, 4, ClientWidth, 42);
-    m_restartNotice = MakeLabel(
-        client, QStringLiteral("Labels Have Been Created You Must Restart Varelo to apply changes"),
-        Tahoma(14, FontStyle::Bold), Colour::Fuchsia, Qt::AlignCenter);
+    m_restartNotice =
+        MakeLabel(client, tr("Labels Have Been Created You Must Restart Varelo to apply changes"),
+                  Tahoma(14, FontStyle::Bold), Colour::Fuchsia, Qt::AlignCenter);
     m_restartNotice->setGeometry(0, 50, ClientWidth, 22);
     m_restartNotice->hide();
 
@@ -152,7 +151,7 @@ void CaptionSetupWindow::buildControls()
     tabOrder.front()->setFocus(); // where the window opens
 
     const int errorTop = ClientHeight - 34;
-    m_errorCaption = MakeLabel(client, QStringLiteral("Errors->"), Tahoma(14), Colour::Red,
+    m_errorCaption = MakeLabel(client, tr("Errors->"), Tahoma(14), Colour::Red,
                                Qt::AlignRight | Qt::AlignVCenter);
     m_errorCaption->setAccessibleDescription(QStringLiteral("Errors caption"));
     m_errorCaption->setGeometry(4, errorTop, 120, 24);
@@ -168,8 +167,8 @@ void CaptionSetupWindow::buildControls()
     // Its caption comes from a file and is empty on a first run.
     m_errorField->setAccessibleName(QStringLiteral("Errors"));
 
-    m_exitAction = addBarAction(QStringLiteral("&Exit"));
-    m_helpAction = addBarAction(QStringLiteral("&Help"));
+    m_exitAction = addBarAction(tr("&Exit"));
+    m_helpAction = addBarAction(tr("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
 }
 
@@ -222,16 +221,19 @@ void CaptionSetupWindow::showCaptions(const Captions& captions)
     m_errorCaption->setText(captions[Caption::Errors]);
     // First run: the buttons guide the user through creating the caption files.
     const bool firstRun = captions[Caption::Title].isEmpty();
-    setButtonCaptions(firstRun ? FirstRunRestore : captions[Caption::RestoreButton],
-                      firstRun ? FirstRunWrite : captions[Caption::WriteButton]);
+    setButtonCaptions(firstRun ? tr(FirstRunRestore) : captions[Caption::RestoreButton],
+                      firstRun ? tr(FirstRunWrite) : captions[Caption::WriteButton]);
 }
 
 void CaptionSetupWindow::setButtonCaptions(const QString& restore, const QString& write)
 {
     // Each with an Alt letter of its own, whatever the captions are.
-    const QString restoreCaption = WithAltLetter(restore, BarLetters);
+    // The menu bar's Alt letters, in the user's language, are taken first.
+    const QString barLetters =
+        QString(AltLetterOf(m_exitAction->text())) + AltLetterOf(m_helpAction->text());
+    const QString restoreCaption = WithAltLetter(restore, barLetters);
     m_restoreButton->setText(restoreCaption);
-    m_writeButton->setText(WithAltLetter(write, BarLetters + AltLetterOf(restoreCaption)));
+    m_writeButton->setText(WithAltLetter(write, barLetters + AltLetterOf(restoreCaption)));
 }
 
 Captions CaptionSetupWindow::editedCaptions() const
@@ -247,8 +249,7 @@ void CaptionSetupWindow::onWrite()
     // Another copy writing its captions at the same time would leave a mix of both.
     FolderLock lock;
     if (const Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken) {
-        m_errorField->setText(
-            QStringLiteral("Could Not Write Labels: %1").arg(taken.fault().reason));
+        m_errorField->setText(tr("Could Not Write Labels: %1").arg(taken.fault().reason));
         throw Failure(taken.fault().kind, tr("Captions not written: %1").arg(taken.fault().reason));
     }
     // The restart is asked for only when every caption reached its file; otherwise the first

@@ -9,13 +9,14 @@
 namespace varelo::ui {
 
 namespace {
-const QString DefaultMessage = QStringLiteral("Check Your Entry, Somethings Wrong!!");
+const char* const DefaultMessage =
+    QT_TRANSLATE_NOOP("varelo::ui::EntryWarningWindow", "Check Your Entry, Somethings Wrong!!");
 }
 
 EntryWarningWindow::EntryWarningWindow(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("EntryWarningWindow"));
-    setWindowTitle(QStringLiteral("Error"));
+    setWindowTitle(tr("Error"));
     CloseOnEscape(this);
     SetAccessibleRole(this, QAccessible::AlertMessage);
 }
@@ -23,12 +24,12 @@ EntryWarningWindow::EntryWarningWindow(QWidget* owner) : BuiltWhenShown(owner, S
 void EntryWarningWindow::build()
 {
     setFixedSize(289, 128);
-    MakeLabel(this, QStringLiteral("Oop's"), Tahoma(32), Colour::Red, Qt::AlignCenter)
+    MakeLabel(this, tr("Oop's"), Tahoma(32), Colour::Red, Qt::AlignCenter)
         ->setGeometry(0, 6, 289, 42);
-    m_message = MakeLabel(this, DefaultMessage, Tahoma(16), {}, Qt::AlignCenter);
+    m_message = MakeLabel(this, tr(DefaultMessage), Tahoma(16), {}, Qt::AlignCenter);
     m_message->setAccessibleDescription(QStringLiteral("Message"));
     m_message->setGeometry(0, 52, 289, 26);
-    QPushButton* closeButton = MakeButton(this, QStringLiteral("Close"), font());
+    QPushButton* closeButton = MakeButton(this, tr("Close"), font());
     closeButton->setGeometry(94, 88, 100, 30);
     CentreOnScreen(this);
     connect(closeButton, &QPushButton::clicked, this, &EntryWarningWindow::close);
@@ -37,7 +38,7 @@ void EntryWarningWindow::build()
 void EntryWarningWindow::showMessage(const QString& message)
 {
     ensureBuilt();
-    m_message->setText(message.isEmpty() ? DefaultMessage : message);
+    m_message->setText(message.isEmpty() ? tr(DefaultMessage) : message);
     ShowWindow(this);
 }
 

@@ -12,7 +12,7 @@ namespace varelo::ui {
 HeadingCaptionDialog::HeadingCaptionDialog(QWidget* owner) : BuiltWhenShown(owner, SecondaryWindow)
 {
     setObjectName(QStringLiteral("HeadingCaptionDialog"));
-    setWindowTitle(QStringLiteral("Lable Change "));
+    setWindowTitle(tr("Lable Change "));
     CloseOnEscape(this);
 }
 
@@ -21,16 +21,14 @@ void HeadingCaptionDialog::build()
     setFont(Tahoma(11));
     resize(447, 189);
 
-    MakeLabel(this, QStringLiteral("Label Changes"), Tahoma(24, FontStyle::BoldItalic),
-              Colour::Maroon)
+    MakeLabel(this, tr("Label Changes"), Tahoma(24, FontStyle::BoldItalic), Colour::Maroon)
         ->setGeometry(16, 8, 300, 34);
-    MakeLabel(this, QStringLiteral("Label Name to Change:"), Tahoma(13))
-        ->setGeometry(16, 50, 300, 20);
-    MakeLabel(this, QStringLiteral("Change this Label:"), Tahoma(13))->setGeometry(16, 76, 130, 20);
+    MakeLabel(this, tr("Label Name to Change:"), Tahoma(13))->setGeometry(16, 50, 300, 20);
+    MakeLabel(this, tr("Change this Label:"), Tahoma(13))->setGeometry(16, 76, 130, 20);
     m_currentCaption = MakeLabel(this, QString(), Tahoma(13, FontStyle::Bold));
     m_currentCaption->setAccessibleDescription(QStringLiteral("Caption to change"));
     m_currentCaption->setGeometry(150, 76, 290, 20);
-    QLabel* prompt = MakeLabel(this, QStringLiteral("Enter New Label Text Here:"), Tahoma(13));
+    QLabel* prompt = MakeLabel(this, tr("Enter New Label Text Here:"), Tahoma(13));
     prompt->setGeometry(16, 110, 300, 20);
     m_newCaptionField = new LineEdit(QStringLiteral("Edit1"), this);
     m_newCaptionField->setGeometry(16, 134, 300, 26);

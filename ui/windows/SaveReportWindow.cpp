@@ -64,9 +64,9 @@ QString reportPath()
     return QFileInfo(QString::fromLatin1(ReportFileName)).absoluteFilePath();
 }
 
-QPushButton* makeButton(QWidget* parent, const char* caption, int top)
+QPushButton* makeButton(QWidget* parent, const QString& caption, int top)
 {
-    QPushButton* button = MakeButton(parent, QString::fromLatin1(caption), Tahoma(16));
+    QPushButton* button = MakeButton(parent, caption, Tahoma(16));
     button->setGeometry(16, top, 517, 29);
     return button;
 }
@@ -77,7 +77,7 @@ SaveReportWindow::SaveReportWindow(const AppState& state, QWidget* owner)
     : BuiltWhenShown(owner, SecondaryWindow), m_state(state)
 {
     setObjectName(QStringLiteral("SaveReportWindow"));
-    setWindowTitle(QStringLiteral("Save to Disk"));
+    setWindowTitle(tr("Save to Disk"));
     // Transient for no window, it would otherwise keep the program running once the calculator
     // has closed.
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -104,11 +104,10 @@ void SaveReportWindow::buildControls()
     setCentralWidget(ScrollingClient(client));
     m_client = client;
 
-    m_heading = MakeLabel(client, QStringLiteral("Save TOD Calculations to Disk  "),
+    m_heading = MakeLabel(client, tr("Save TOD Calculations to Disk  "),
                           Tahoma(29, FontStyle::BoldItalic), Colour::Blue, Qt::AlignCenter);
     m_heading->setGeometry(8, 10, ClientWidth - 16, 38);
-    m_titlePrompt =
-        MakeLabel(client, QStringLiteral("Enter Title For TOD Waypoints-> "), Tahoma(16));
+    m_titlePrompt = MakeLabel(client, tr("Enter Title For TOD Waypoints-> "), Tahoma(16));
     m_titlePrompt->setGeometry(16, 55, 232, 24);
     m_titleField = new LineEdit(client);
     m_titleField->setGeometry(248, 55, 285, 24);
@@ -116,28 +115,27 @@ void SaveReportWindow::buildControls()
     SetFieldColour(m_titleField, Colour::ButtonFace());
     m_titlePrompt->setBuddy(m_titleField); // names the field for screen readers
     m_titleHint = MakeLabel(client,
-                            QStringLiteral("( Title is Optional ~ But if you are making more than "
-                                           "One TOD Calculation it would help to have a Title for "
-                                           "each)"),
+                            tr("( Title is Optional ~ But if you are making more than "
+                               "One TOD Calculation it would help to have a Title for "
+                               "each)"),
                             Tahoma(10));
     m_titleHint->setGeometry(8, 82, 531, 16);
     m_titleHint->hide();
-    m_savedNotice =
-        MakeLabel(client, QStringLiteral("Calculations Have Been Saved to the TOD_Report.txt File"),
-                  Tahoma(19), Colour::Red, Qt::AlignCenter);
+    m_savedNotice = MakeLabel(client, tr("Calculations Have Been Saved to the TOD_Report.txt File"),
+                              Tahoma(19), Colour::Red, Qt::AlignCenter);
     m_savedNotice->setGeometry(8, 76, 531, 24);
     m_savedNotice->hide();
 
-    m_createButton = makeButton(client, "Create/Overwrite TOD File", 101);
-    m_addButton = makeButton(client, "Add to Existing TOD File", 132);
-    m_returnButton = makeButton(client, "Return to Varelo", 162);
-    m_openButton = makeButton(client, "Open TOD File in Notepad to View/Print", 193);
+    m_createButton = makeButton(client, tr("Create/Overwrite TOD File"), 101);
+    m_addButton = makeButton(client, tr("Add to Existing TOD File"), 132);
+    m_returnButton = makeButton(client, tr("Return to Varelo"), 162);
+    m_openButton = makeButton(client, tr("Open TOD File in Notepad to View/Print"), 193);
     m_createButton->hide();
     m_addButton->hide();
     m_openButton->hide();
 
-    m_summaryHeading = MakeLabel(client, QStringLiteral("Latest Entries Written to Disk"),
-                                 Tahoma(16), Colour::Blue);
+    m_summaryHeading =
+        MakeLabel(client, tr("Latest Entries Written to Disk"), Tahoma(16), Colour::Blue);
     m_summaryHeading->setAccessibleDescription(QStringLiteral("Summary heading"));
     m_summaryHeading->setGeometry(110, 232, 420, 22);
     m_summaryHeading->hide();
@@ -149,11 +147,10 @@ void SaveReportWindow::buildControls()
         label->setGeometry(110, labels[i].top, ClientWidth - 112, 20);
         m_summary[i] = label;
     }
-    m_calculationsHeading =
-        MakeLabel(client, QStringLiteral("Calculations:"), Tahoma(16), Colour::Blue);
+    m_calculationsHeading = MakeLabel(client, tr("Calculations:"), Tahoma(16), Colour::Blue);
     m_calculationsHeading->setGeometry(110, 410, 300, 22);
 
-    m_errorCaption = MakeLabel(client, QStringLiteral("Errors ->"), Tahoma(16), Colour::Red);
+    m_errorCaption = MakeLabel(client, tr("Errors ->"), Tahoma(16), Colour::Red);
     m_errorCaption->setGeometry(16, 542, 90, 22);
     m_errorCaption->hide();
     m_errorField = new MessageField(client);
@@ -167,9 +164,9 @@ void SaveReportWindow::buildControls()
     SetTabOrder(
         {m_titleField, m_createButton, m_addButton, m_returnButton, m_openButton, m_errorField});
 
-    m_exitMenu = menuBar()->addMenu(QStringLiteral("&Exit"));
-    m_exitAction = m_exitMenu->addAction(QStringLiteral("E&xit"));
-    m_helpAction = addBarAction(QStringLiteral("&Help"));
+    m_exitMenu = menuBar()->addMenu(tr("&Exit"));
+    m_exitAction = m_exitMenu->addAction(tr("E&xit"));
+    m_helpAction = addBarAction(tr("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
 }
 
@@ -275,7 +272,7 @@ void SaveReportWindow::showSummary(const ReportBlock& block)
     const auto lines = SummaryLines(block);
     for (std::size_t i = 0; i < lines.size(); ++i)
         m_summary[i]->setText(lines[i]);
-    m_summaryHeading->setText(QStringLiteral("Latest Entries Made:"));
+    m_summaryHeading->setText(tr("Latest Entries Made:"));
 }
 
 void SaveReportWindow::showFailure(const QString& message, const QString& reason)
@@ -304,8 +301,8 @@ void SaveReportWindow::onOpenReport()
             ErrorReport::Run([&] { window->showOpenerFailure(said); });
     };
     if (!DocumentOpener::Open(reportPath(), failed)) {
-        showFailure(QStringLiteral("Could Not Open TOD File"),
-                    QStringLiteral("no program to open it could be started; open it by hand"));
+        showFailure(tr("Could Not Open TOD File"),
+                    tr("no program to open it could be started; open it by hand"));
         return;
     }
     m_openButton->hide();
@@ -315,8 +312,7 @@ void SaveReportWindow::onOpenReport()
 void SaveReportWindow::showOpenerFailure(const QString& said)
 {
     ShowWindow(this);
-    showFailure(QStringLiteral("Could Not Open TOD File"),
-                QStringLiteral("%1; open it by hand").arg(said));
+    showFailure(tr("Could Not Open TOD File"), tr("%1; open it by hand").arg(said));
 }
 
 void SaveReportWindow::onExitMenuOpening()

@@ -19,7 +19,7 @@ namespace varelo::ui {
 namespace {
 
 // Follows the program title line.
-const char* const HelpText = R"(
+const char* const HelpText = QT_TRANSLATE_NOOP("varelo::ui::TextWindow", R"help(
 
 Varelo helps you work out when to start the descent to a new altitude.
 
@@ -55,7 +55,7 @@ Profile on the menu bar, or F9, opens the descent planner for your entries: the 
 The Simulator menu links Varelo to X-Plane or FlightGear, on this computer or another: Take Entries (F5) fills the fields from the aircraft, and the planner follows the descent live.
 
 File->Stay on Top (on at first) keeps the calculator in front of other programs. Turn it off to read the report in the text editor beside it.
-)";
+)help");
 
 // The descent planner's help, the settings and the model it rests on included.
 const char* const PlannerHelpText =
@@ -107,8 +107,9 @@ THE MODEL
 For Simulators Use Only!
 )help");
 
-const char* const SetupHelpText =
-    R"(You can change every caption of the calculator window into your own language, or simply re-word it.
+const char* const SetupHelpText = QT_TRANSLATE_NOOP(
+    "varelo::ui::TextWindow",
+    R"help(You can change every caption of the calculator window into your own language, or simply re-word it.
 
 At the very first start all captions are blank, and the two buttons at the top of the Setup window tell you how to create them: first click "Click This Button to Create Labels", then "Then Click this Button". From then on the buttons do their normal work.
 
@@ -119,10 +120,11 @@ Type your own wording into the edit boxes on the right.
 The write button ("Write Label Changes to Disk") saves your changes. They take effect only after Varelo is restarted.
 
 The restore button ("Restore Labels to Default") puts all default captions back. Then click the write button, and the captions apply from the next start.
-)";
+)help");
 
-const char* const WriteHelpText =
-    R"(Your calculations can be saved in a text file named TOD_Report (TOD_Report.txt, in the folder Varelo was started in).
+const char* const WriteHelpText = QT_TRANSLATE_NOOP(
+    "varelo::ui::TextWindow",
+    R"help(Your calculations can be saved in a text file named TOD_Report (TOD_Report.txt, in the folder Varelo was started in).
 
 "Create/Overwrite TOD File" creates that file, or replaces an existing one, so that it holds only the new calculation.
 
@@ -133,7 +135,7 @@ Before each calculation you add, type a new title, such as the name of the waypo
 "Open TOD File in Notepad to View/Print" opens the report in your desktop's text editor, from where you can print it.
 
 The many small files in Varelo's folder hold the captions and the other values Varelo remembers. If one is deleted, Varelo does without it and makes it again by itself: the entries when Varelo closes, the captions when you write them in Setup. The report file is made only by the Create/Overwrite or the Add button.
-)";
+)help");
 
 enum class ButtonAction { Close, ShowSampleReport };
 
@@ -172,45 +174,62 @@ struct PageDesign
     QString (*Text)(QChar decimalSeparator);
 };
 
+QString translated(const char* text)
+{
+    return QCoreApplication::translate("varelo::ui::TextWindow", text);
+}
+
 QString calculatorHelpText(QChar)
 {
-    return QLatin1String(ProgramTitle) + QString::fromUtf8(HelpText);
+    return QLatin1String(ProgramTitle) + translated(HelpText);
 }
 
 QString plannerHelpText(QChar)
 {
-    return QCoreApplication::translate("varelo::ui::TextWindow", PlannerHelpText);
+    return translated(PlannerHelpText);
 }
 
 QString setupHelpText(QChar)
 {
-    return QString::fromUtf8(SetupHelpText);
+    return translated(SetupHelpText);
 }
 
 QString saveHelpText(QChar)
 {
-    return QString::fromUtf8(WriteHelpText);
+    return translated(WriteHelpText);
 }
 
 // clang-format off
 const PageDesign& designOf(TextWindow::Page page)
 {
     static const PageDesign pages[] = {
-        {"CalculatorHelpWindow", "Descent Help", {741, 729}, true, "&Exit", std::nullopt,
+        {"CalculatorHelpWindow", QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Descent Help"),
+         {741, 729}, true, QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "&Exit"), std::nullopt,
          {false, true, Qt::ScrollBarAlwaysOn, false}, {}, calculatorHelpText},
-        {"SetupHelpWindow", "Help Setup Page", {587, 562}, false, "&Return to Setup",
-         Heading{"Varelo Setup Help ", 32, FontStyle::Italic},
+        {"SetupHelpWindow", QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Help Setup Page"),
+         {587, 562}, false, QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "&Return to Setup"),
+         Heading{QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Varelo Setup Help "), 32,
+                 FontStyle::Italic},
          {false, false, Qt::ScrollBarAlwaysOff, false},
-         {{"Return to Setup Page", ButtonAction::Close}}, setupHelpText},
-        {"SaveHelpWindow", "Write to Disk Help", {617, 578}, false, "&Exit",
-         Heading{"Write to Disk Help  ", 35, FontStyle::BoldItalic},
+         {{QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Return to Setup Page"),
+           ButtonAction::Close}}, setupHelpText},
+        {"SaveHelpWindow", QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Write to Disk Help"),
+         {617, 578}, false, QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "&Exit"),
+         Heading{QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Write to Disk Help  "), 35,
+                 FontStyle::BoldItalic},
          {false, false, Qt::ScrollBarAlwaysOn, false},
-         {{"Click to See Sample TOD Report", ButtonAction::ShowSampleReport},
-          {"Return to Save TOD Page", ButtonAction::Close}}, saveHelpText},
-        {"SampleReportWindow", "Sample", {635, 711}, false, "&Exit",
-         Heading{"Sample TOD Report  ", 32, FontStyle::BoldItalic},
+         {{QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Click to See Sample TOD Report"),
+           ButtonAction::ShowSampleReport},
+          {QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Return to Save TOD Page"),
+           ButtonAction::Close}}, saveHelpText},
+        // The sample is the report file as it is written, in English like the file.
+        {"SampleReportWindow", QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Sample"),
+         {635, 711}, false, QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "&Exit"),
+         Heading{QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Sample TOD Report  "), 32,
+                 FontStyle::BoldItalic},
          {true, true, Qt::ScrollBarAlwaysOn, true}, {}, SampleReport},
-        {"PlannerHelpWindow", "Descent Profile Help", {741, 600}, false, "&Exit", std::nullopt,
+        {"PlannerHelpWindow", QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "Descent Profile Help"),
+         {741, 600}, false, QT_TRANSLATE_NOOP("varelo::ui::TextWindow", "&Exit"), std::nullopt,
          {false, true, Qt::ScrollBarAlwaysOn, false}, {}, plannerHelpText},
     };
     return pages[static_cast<int>(page)];
@@ -247,7 +266,7 @@ TextWindow::TextWindow(Page page, QWidget* owner)
 {
     const PageDesign& p = designOf(page);
     setObjectName(QLatin1String(p.ObjectName));
-    setWindowTitle(QLatin1String(p.Title));
+    setWindowTitle(translated(p.Title));
     CloseOnEscape(this);
 }
 
@@ -255,19 +274,19 @@ void TextWindow::build()
 {
     const PageDesign& p = designOf(m_page);
     QPlainTextEdit* reading = makeText(this, text(), p.Look);
-    reading->setAccessibleName(QLatin1String(p.Title));
+    reading->setAccessibleName(translated(p.Title));
     if (!p.HeadingLine) {
         setCentralWidget(reading); // follows the window's size
     } else {
         auto* client = new QWidget(this);
         client->setFont(Tahoma(11));
         auto* layout = new QVBoxLayout(client);
-        layout->addWidget(MakeLabel(client, QLatin1String(p.HeadingLine->Text),
+        layout->addWidget(MakeLabel(client, translated(p.HeadingLine->Text),
                                     Tahoma(p.HeadingLine->TextPx, p.HeadingLine->Style),
                                     Colour::Blue, Qt::AlignCenter));
         layout->addWidget(reading, 1);
         for (const PageButton& b : p.Buttons) {
-            QPushButton* button = MakeButton(client, QLatin1String(b.Caption), Tahoma(16));
+            QPushButton* button = MakeButton(client, translated(b.Caption), Tahoma(16));
             layout->addWidget(button);
             if (b.Action == ButtonAction::Close)
                 connect(button, &QPushButton::clicked, this, &TextWindow::close);
@@ -276,7 +295,7 @@ void TextWindow::build()
         }
         setCentralWidget(client);
     }
-    QAction* barCommand = addBarAction(QLatin1String(p.BarCommand));
+    QAction* barCommand = addBarAction(translated(p.BarCommand));
     connect(barCommand, &QAction::triggered, this, &TextWindow::close);
     SetClientSize(this, p.ClientSize.width(), p.ClientSize.height());
     if (!p.CentreOverOwner)
