@@ -41,6 +41,11 @@ varelo::Route hundredWaypoints(double spanDeg = 3)
     return r;
 }
 
+varelo::DescentRule descentRule()
+{
+    return {varelo::DescentBasis::Rate, 2200, std::nullopt, 3};
+}
+
 varelo::FlightConditions jet()
 {
     varelo::FlightConditions c;
@@ -56,11 +61,11 @@ void HundredWaypointsPlanned(benchmark::State& state)
     const varelo::Route route = hundredWaypoints(double(state.range(0)) / 10);
     const varelo::FlightConditions c = jet();
     if (const varelo::RoutePlan plan =
-            varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
+            varelo::planRoute(route, c, descentRule());
         !plan.planned())
         state.SkipWithError(qPrintable(plan.failure));
     for (auto _ : state) {
-        varelo::RoutePlan plan = varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
+        varelo::RoutePlan plan = varelo::planRoute(route, c, descentRule());
         benchmark::DoNotOptimize(plan);
     }
     state.SetItemsProcessed(state.iterations());
@@ -72,17 +77,16 @@ BENCHMARK(HundredWaypointsPlanned)->Arg(30)->Arg(5)->Unit(benchmark::kMillisecon
 void LiveUpdateOnTheRoute(benchmark::State& state)
 {
     const varelo::RoutePlan plan =
-        varelo::planRoute(hundredWaypoints(), jet(), {varelo::DescentBasis::Rate, 2200, 3});
+        varelo::planRoute(hundredWaypoints(), jet(), descentRule());
     if (!plan.planned())
         state.SkipWithError(qPrintable(plan.failure));
-    const varelo::FollowRules rules = varelo::interimFollowRules();
     const varelo::Waypoint& a = plan.route.waypoints[70];
     const varelo::Waypoint& b = plan.route.waypoints[71];
     const varelo::GeoPoint between{(a.position->latitudeDeg + b.position->latitudeDeg) / 2,
                                    (a.position->longitudeDeg + b.position->longitudeDeg) / 2};
     const varelo::AircraftOnRoute aircraft{between, std::nullopt, 14000, 320};
     for (auto _ : state) {
-        varelo::RouteProgress progress = varelo::followRoute(plan, aircraft, 70, rules);
+        varelo::RouteProgress progress = varelo::followRoute(plan, aircraft, 70);
         benchmark::DoNotOptimize(progress);
     }
     state.SetItemsProcessed(state.iterations());

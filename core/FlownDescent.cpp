@@ -13,7 +13,6 @@ namespace varelo {
 
 namespace {
 
-constexpr double KnotsLostPerNm = 10; // a level slow-down takes 1 nm for every 10 kt
 constexpr double MinutesPerHour = 60;
 
 double radians(double degrees)

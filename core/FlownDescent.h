@@ -16,6 +16,11 @@ struct WindLevel
     double SpeedKt = 0;
 };
 
+/// A level slow-down takes 1 nm for every 10 kt of indicated air speed lost: the one rule of
+/// thumb for every slow-down planned, at the speed limit's altitude, before a route's speed
+/// restriction and before its final approach fix.
+inline constexpr double KnotsLostPerNm = 10;
+
 /// How the aircraft is flown on the way down, and the air it flies through.
 struct FlightConditions
 {

@@ -1,6 +1,5 @@
 #include "RouteText.h"
 
-#include "NumberText.h"
 #include "PlanFigures.h"
 
 #include <QCoreApplication>
@@ -14,66 +13,61 @@ namespace {
 constexpr double FlightLevelsFromFt = 18000;
 constexpr double RateStepFpm = 10;
 constexpr double MissStepFt = 10;
-
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("RouteText", text);
-}
-
-// Whole units with thousands set apart ("2,350"); a decimal comma takes a point between them.
-QString grouped(double value, QChar decimalSeparator)
-{
-    const QChar group = decimalSeparator == u',' ? QLatin1Char('.') : QLatin1Char(',');
-    QString text = QString::number(std::round(value), 'f', 0);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
-    for (qsizetype at = text.size() - 3; at > firstDigit; at -= 3)
-        text.insert(at, group);
-    return text;
-}
-
-QString tenth(double value, QChar decimalSeparator)
-{
-    QString text = QString::number(std::round(value * 10) / 10, 'f', 1);
-    if (text == QLatin1String("-0.0"))
-        text = QStringLiteral("0.0");
-    text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
-}
+constexpr double MinutesPerHour = 60;
 
 double roundedUp(double value, double step)
 {
     return std::ceil(value / step - 1e-9) * step;
 }
 
+QString feetText(double feet, QChar decimalSeparator)
+{
+    return QCoreApplication::translate("RouteText", "%1 ft").arg(FeetText(feet, decimalSeparator));
+}
+
 QString rateText(double rateFpm, QChar decimalSeparator)
 {
     if (!std::isfinite(rateFpm))
-        return tr("no rate");
-    return tr("%1 fpm").arg(
-        grouped(std::round(rateFpm / RateStepFpm) * RateStepFpm, decimalSeparator));
+        return QCoreApplication::translate("RouteText", "no rate");
+    return QCoreApplication::translate("RouteText", "%1 fpm")
+        .arg(RateText(rateFpm, decimalSeparator));
 }
 
-// What a steeper rule is: a rate, or an angle and its rate at no wind.
+QString nmText(double distanceNm, QChar decimalSeparator)
+{
+    return QCoreApplication::translate("RouteText", "%1 nm")
+        .arg(DistanceText(distanceNm, decimalSeparator));
+}
+
+QString ktText(double speedKt, QChar decimalSeparator)
+{
+    return QCoreApplication::translate("RouteText", "%1 kt")
+        .arg(SpeedText(speedKt, decimalSeparator));
+}
+
+QString degreesText(double angleDeg, QChar decimalSeparator)
+{
+    return QCoreApplication::translate("RouteText", "%1\u00B0")
+        .arg(AngleText(angleDeg, decimalSeparator));
+}
+
+// What a steeper rule is, rounded up so that it meets what it is for: a rate, or an angle.
 QString meetingText(const DescentRule& rule, QChar decimalSeparator)
 {
     if (rule.basis == DescentBasis::Rate)
-        return tr("%1 fpm").arg(grouped(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator));
-    QString angle = QString::number(roundedUp(rule.pathAngleDeg, 0.1), 'f', 1);
-    angle.replace(QLatin1Char('.'), decimalSeparator);
-    return tr("%1\u00B0").arg(angle);
+        return rateText(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator);
+    return degreesText(roundedUp(rule.pathAngleDeg, 0.1), decimalSeparator);
 }
 
-QString restrictionAt(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
+QString restrictionAt(const RoutePlan& plan, std::size_t waypoint, QChar decimalSeparator)
 {
     const Route& route = plan.route;
-    if (miss.waypoint + 1 >= route.waypoints.size())
-        return tr("the approach at %1")
+    if (waypoint + 1 >= route.waypoints.size())
+        return QCoreApplication::translate("RouteText", "the approach at %1")
             .arg(altitudeText(plan.final.fixAltitudeFt, decimalSeparator));
-    return tr("%1 at %2")
-        .arg(restrictionText(route.waypoints[miss.waypoint].altitude, decimalSeparator),
-             waypointName(route, miss.waypoint));
+    return QCoreApplication::translate("RouteText", "%1 at %2")
+        .arg(restrictionText(route.waypoints[waypoint].altitude, decimalSeparator),
+             waypointName(route, waypoint));
 }
 
 QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
@@ -81,34 +75,79 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
     const QString name = waypointName(plan.route, miss.waypoint);
     switch (miss.kind) {
     case MissKind::BelowFloor:
-        return miss.meetingRule ? tr("descend at %1 after %2")
-                                      .arg(meetingText(*miss.meetingRule, decimalSeparator), name)
-                                : tr("no flyable descent after %1 meets it").arg(name);
+        return miss.meetingRule
+                   ? QCoreApplication::translate("RouteText", "descend at %1 after %2")
+                         .arg(meetingText(*miss.meetingRule, decimalSeparator), name)
+                   : QCoreApplication::translate("RouteText",
+                                                 "no flyable descent after %1 meets it")
+                         .arg(name);
     case MissKind::TooHigh: {
         QStringList ways;
+        // Whole miles, rounded up as what would meet it is.
         if (miss.earlierStartNm)
-            ways << tr("start %1 nm earlier")
-                        .arg(grouped(roundedUp(*miss.earlierStartNm, 1), decimalSeparator));
+            ways << QCoreApplication::translate("RouteText", "start %1 nm earlier")
+                        .arg(FeetText(roundedUp(*miss.earlierStartNm, 1), decimalSeparator));
         if (miss.meetingRule)
-            ways << tr("descend at %1").arg(meetingText(*miss.meetingRule, decimalSeparator));
-        return ways.join(tr(" or "));
+            ways << QCoreApplication::translate("RouteText", "descend at %1")
+                        .arg(meetingText(*miss.meetingRule, decimalSeparator));
+        return ways.join(QCoreApplication::translate("RouteText", " or "));
     }
     case MissKind::Conflict:
         return miss.conflictsWith
-                   ? tr("it conflicts with %1 at %2")
-                         .arg(restrictionText(plan.route.waypoints[*miss.conflictsWith].altitude,
-                                              decimalSeparator),
-                              waypointName(plan.route, *miss.conflictsWith))
-                   : tr("it lies above the cruise altitude");
+                   ? QCoreApplication::translate("RouteText", "it conflicts with %1")
+                         .arg(restrictionAt(plan, *miss.conflictsWith, decimalSeparator))
+                   : QCoreApplication::translate("RouteText", "it lies above the cruise altitude");
     case MissKind::FinalPath:
-        if (miss.finalPathAngleDeg) {
-            QString angle = QString::number(*miss.finalPathAngleDeg, 'f', 1);
-            angle.replace(QLatin1Char('.'), decimalSeparator);
-            return tr("a final path of %1\u00B0 meets it").arg(angle);
-        }
-        return tr("the final approach leaves no room for it");
+        if (miss.finalPathAngleDeg)
+            return QCoreApplication::translate("RouteText", "a final path of %1 meets it")
+                .arg(degreesText(*miss.finalPathAngleDeg, decimalSeparator));
+        return QCoreApplication::translate("RouteText", "the final approach leaves no room for it");
     }
     return {};
+}
+
+// "On the path: 2000 fpm", "420 ft above the path: 2350 fpm, path in 12.4 nm", "990 ft below
+// the path. Level off: path in 4.2 nm": the planner's words for the one rule's answer.
+QString pathText(const RouteProgress& p, QChar decimalSeparator)
+{
+    const Rejoin& r = p.rejoin;
+    const QString off =
+        (p.abovePathFt > 0 ? QCoreApplication::translate("RouteText", "%1 above the path")
+                           : QCoreApplication::translate("RouteText", "%1 below the path"))
+            .arg(feetText(std::fabs(p.abovePathFt), decimalSeparator));
+    switch (r.kind) {
+    case RejoinKind::OnPath:
+        return r.rateFpm > 0 ? QCoreApplication::translate("RouteText", "On the path: %1")
+                                   .arg(rateText(r.rateFpm, decimalSeparator))
+                             : QCoreApplication::translate("RouteText", "On the path: level");
+    case RejoinKind::LevelOff:
+        return r.meetsTarget ? QCoreApplication::translate("RouteText", "%1. Level off").arg(off)
+                             : QCoreApplication::translate("RouteText", "%1. Level off: path in %2")
+                                   .arg(off, nmText(r.meetsInNm, decimalSeparator));
+    case RejoinKind::Descend: {
+        const QString where =
+            r.meetsTarget ? QCoreApplication::translate("RouteText", "%1 at the approach")
+                                .arg(feetText(r.meetsAtFt, decimalSeparator))
+                          : QCoreApplication::translate("RouteText", "path in %1")
+                                .arg(nmText(r.meetsInNm, decimalSeparator));
+        QString text = QCoreApplication::translate("RouteText", "%1: %2, %3")
+                           .arg(off, rateText(r.rateFpm, decimalSeparator), where);
+        if (r.verdict == LateVerdict::NotFlyable)
+            text += QCoreApplication::translate("RouteText", ", not flyable");
+        return text;
+    }
+    case RejoinKind::Unreachable:
+        return QCoreApplication::translate("RouteText", "%1: no rate gets down by the approach")
+            .arg(off);
+    case RejoinKind::NoDescent:
+        return QCoreApplication::translate("RouteText", "%1: no descent, %2")
+            .arg(off, flightFailureText(r.failure, r.failureAtFt));
+    case RejoinKind::NoAnswer:
+    case RejoinKind::BeyondDrawing:
+    case RejoinKind::BeforeTop:
+        break;
+    }
+    return off;
 }
 
 } // namespace
@@ -119,7 +158,7 @@ QString waypointName(const Route& route, std::size_t waypoint)
     static const QRegularExpression designator(
         QStringLiteral("^(0?[1-9]|[12][0-9]|3[0-6])[LCR]?$"));
     if (waypoint + 1 == route.waypoints.size() && designator.match(name).hasMatch())
-        return tr("RWY %1").arg(name);
+        return QCoreApplication::translate("RouteText", "RWY %1").arg(name);
     return name;
 }
 
@@ -127,8 +166,9 @@ QString altitudeText(double altitudeFt, QChar decimalSeparator)
 {
     const double rounded = std::round(altitudeFt);
     if (rounded >= FlightLevelsFromFt && std::fmod(rounded, 100) == 0)
-        return tr("FL%1").arg(int(rounded / 100), 3, 10, QLatin1Char('0'));
-    return tr("%1 ft").arg(grouped(rounded, decimalSeparator));
+        return QCoreApplication::translate("RouteText", "FL%1")
+            .arg(int(rounded / 100), 3, 10, QLatin1Char('0'));
+    return feetText(rounded, decimalSeparator);
 }
 
 QString restrictionText(const AltitudeRestriction& r, QChar decimalSeparator)
@@ -137,13 +177,16 @@ QString restrictionText(const AltitudeRestriction& r, QChar decimalSeparator)
     case AltitudeKind::None:
         return {};
     case AltitudeKind::At:
-        return tr("at %1").arg(altitudeText(r.lowerFt, decimalSeparator));
+        return QCoreApplication::translate("RouteText", "at %1")
+            .arg(altitudeText(r.lowerFt, decimalSeparator));
     case AltitudeKind::AtOrAbove:
-        return tr("at or above %1").arg(altitudeText(r.lowerFt, decimalSeparator));
+        return QCoreApplication::translate("RouteText", "at or above %1")
+            .arg(altitudeText(r.lowerFt, decimalSeparator));
     case AltitudeKind::AtOrBelow:
-        return tr("at or below %1").arg(altitudeText(r.upperFt, decimalSeparator));
+        return QCoreApplication::translate("RouteText", "at or below %1")
+            .arg(altitudeText(r.upperFt, decimalSeparator));
     case AltitudeKind::Between:
-        return tr("between %1 and %2")
+        return QCoreApplication::translate("RouteText", "between %1 and %2")
             .arg(altitudeText(r.lowerFt, decimalSeparator),
                  altitudeText(r.upperFt, decimalSeparator));
     }
@@ -157,36 +200,38 @@ QString topOfDescentText(const RoutePlan& plan, QChar decimalSeparator)
     const TopOfDescent& top = plan.topOfDescent;
     const QString runway = waypointName(plan.route, plan.route.waypoints.size() - 1);
     if (top.beforeWaypoint + 1 == plan.route.waypoints.size())
-        return tr("Top of descent %1 nm before %2")
-            .arg(tenth(top.toRunwayNm, decimalSeparator), runway);
-    return tr("Top of descent %1 nm before %2, %3 nm to %4")
-        .arg(tenth(top.beforeWaypointNm, decimalSeparator),
-             waypointName(plan.route, top.beforeWaypoint), tenth(top.toRunwayNm, decimalSeparator),
-             runway);
+        return QCoreApplication::translate("RouteText", "Top of descent %1 before %2")
+            .arg(nmText(top.toRunwayNm, decimalSeparator), runway);
+    return QCoreApplication::translate("RouteText", "Top of descent %1 before %2, %3 to %4")
+        .arg(nmText(top.beforeWaypointNm, decimalSeparator),
+             waypointName(plan.route, top.beforeWaypoint),
+             nmText(top.toRunwayNm, decimalSeparator), runway);
 }
 
 QString missText(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
 {
     const double missedBy = std::round(miss.missedByFt / MissStepFt) * MissStepFt;
-    const QString missed =
-        tr("%1 missed by %2 ft")
-            .arg(restrictionAt(plan, miss, decimalSeparator), grouped(missedBy, decimalSeparator));
+    const QString missed = QCoreApplication::translate("RouteText", "%1 missed by %2")
+                               .arg(restrictionAt(plan, miss.waypoint, decimalSeparator),
+                                    feetText(missedBy, decimalSeparator));
     const QString how = remedy(plan, miss, decimalSeparator);
-    return how.isEmpty() ? missed : missed + QStringLiteral(": ") + how;
+    return how.isEmpty() ? missed
+                         : QCoreApplication::translate("RouteText", "%1: %2").arg(missed, how);
 }
 
 QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar decimalSeparator)
 {
-    const QString speed = grouped(s.toKt, decimalSeparator);
+    const QString speed = ktText(s.toKt, decimalSeparator);
     switch (s.reason) {
     case SlowDownReason::SpeedLimit:
-        return tr("Slow down to %1 kt at %2")
+        return QCoreApplication::translate("RouteText", "Slow down to %1 at %2")
             .arg(speed, altitudeText(s.altitudeFt, decimalSeparator));
     case SlowDownReason::SpeedRestriction:
-        return tr("Slow down to %1 kt before %2")
+        return QCoreApplication::translate("RouteText", "Slow down to %1 before %2")
             .arg(speed, waypointName(plan.route, s.waypoint.value_or(0)));
     case SlowDownReason::Approach:
-        return tr("Slow down to %1 kt for the approach").arg(speed);
+        return QCoreApplication::translate("RouteText", "Slow down to %1 for the approach")
+            .arg(speed);
     }
     return {};
 }
@@ -194,23 +239,32 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar decimalSepa
 TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
 {
     TextTable table;
-    table.Headers = {tr("Waypoint"), tr("Restriction"), tr("To runway"), tr("Altitude"),
-                     tr("IAS"),      tr("GS"),          tr("Time"),      tr("Rate")};
+    table.Headers = {QCoreApplication::translate("RouteText", "Waypoint"),
+                     QCoreApplication::translate("RouteText", "Restriction"),
+                     QCoreApplication::translate("RouteText", "To runway"),
+                     QCoreApplication::translate("RouteText", "Altitude"),
+                     QCoreApplication::translate("RouteText", "IAS"),
+                     QCoreApplication::translate("RouteText", "GS"),
+                     QCoreApplication::translate("RouteText", "Time"),
+                     QCoreApplication::translate("RouteText", "Rate")};
     for (const WaypointRow& row : plan.rows) {
         const Waypoint& w = plan.route.waypoints[row.waypoint];
-        QString restriction = restrictionText(w.altitude, decimalSeparator);
+        QStringList restriction;
+        if (w.altitude.kind != AltitudeKind::None)
+            restriction << restrictionText(w.altitude, decimalSeparator);
         if (w.speedLimitKt)
-            restriction += (restriction.isEmpty() ? QString() : QStringLiteral(", ")) +
-                           tr("at or below %1 kt").arg(grouped(*w.speedLimitKt, decimalSeparator));
+            restriction << QCoreApplication::translate("RouteText", "at or below %1")
+                               .arg(ktText(*w.speedLimitKt, decimalSeparator));
         table.Rows << QStringList{waypointName(plan.route, row.waypoint),
-                                  restriction,
-                                  tr("%1 nm").arg(tenth(row.toRunwayNm, decimalSeparator)),
-                                  tr("%1 ft").arg(grouped(row.altitudeFt, decimalSeparator)),
-                                  tr("%1 kt").arg(grouped(row.iasKt, decimalSeparator)),
-                                  tr("%1 kt").arg(grouped(row.gsKt, decimalSeparator)),
+                                  restriction.join(QStringLiteral(", ")),
+                                  nmText(row.toRunwayNm, decimalSeparator),
+                                  feetText(row.altitudeFt, decimalSeparator),
+                                  ktText(row.iasKt, decimalSeparator),
+                                  ktText(row.gsKt, decimalSeparator),
                                   TimeText(row.minutesToGo),
-                                  row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
-                                                  : tr("level")};
+                                  row.rateFpm > 0
+                                      ? rateText(row.rateFpm, decimalSeparator)
+                                      : QCoreApplication::translate("RouteText", "level")};
     }
     return table;
 }
@@ -218,37 +272,35 @@ TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
 QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar decimalSeparator)
 {
     if (!p.located)
-        return tr("Not on the route");
+        return QCoreApplication::translate("RouteText", "Not on the route");
     QString text;
     switch (p.stage) {
     case RouteStage::BeforeTop:
-        text = tr("Top of descent in %1 nm").arg(tenth(p.toTopOfDescentNm, decimalSeparator));
+        text = QCoreApplication::translate("RouteText", "Top of descent in %1")
+                   .arg(nmText(p.toTopOfDescentNm, decimalSeparator));
+        if (p.rejoin.groundSpeedKt > 0)
+            text += QCoreApplication::translate("RouteText", " (%1)")
+                        .arg(TimeText(p.toTopOfDescentNm / p.rejoin.groundSpeedKt *
+                                      MinutesPerHour));
         break;
     case RouteStage::OnPath:
-        text = tr("On the path");
-        break;
     case RouteStage::Above:
     case RouteStage::Below:
-        text =
-            (p.stage == RouteStage::Above ? tr("%1 ft above the path") : tr("%1 ft below the path"))
-                .arg(grouped(std::fabs(p.abovePathFt), decimalSeparator));
-        if (p.rejoinRateFpm > 0)
-            text += tr(": %1 rejoins it").arg(rateText(p.rejoinRateFpm, decimalSeparator));
+        text = pathText(p, decimalSeparator);
         break;
     case RouteStage::OnFinal:
-        text = tr("On final");
+        text = QCoreApplication::translate("RouteText", "On final");
         break;
     case RouteStage::AtRunway:
-        return tr("At the runway");
+        return QCoreApplication::translate("RouteText", "At the runway");
     }
     if (p.next && p.next->neededRateFpm > 0) {
-        const Miss asMiss{MissKind::TooHigh, p.next->waypoint, 0, {}, {}, {}, {}};
-        text += tr("; %1 in %2 nm: %3 needed")
-                    .arg(restrictionAt(plan, asMiss, decimalSeparator),
-                         tenth(p.next->toWaypointNm, decimalSeparator),
+        text += QCoreApplication::translate("RouteText", "; %1 in %2: %3 needed")
+                    .arg(restrictionAt(plan, p.next->waypoint, decimalSeparator),
+                         nmText(p.next->toWaypointNm, decimalSeparator),
                          rateText(p.next->neededRateFpm, decimalSeparator));
         if (p.energyWarning)
-            text += tr(", too high to make it");
+            text += QCoreApplication::translate("RouteText", ", too high to make it");
     }
     return text;
 }

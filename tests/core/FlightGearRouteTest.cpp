@@ -60,7 +60,7 @@ TEST(FlightGearRoute, IsTheSameRouteAsTyped)
     FlightConditions c;
     c.IasKt = 280;
     c.Mach = 0.78;
-    const DescentRule rule{.basis = DescentBasis::Rate, .rateFpm = 2000};
+    const DescentRule rule{DescentBasis::Rate, 2000, std::nullopt, 3};
     const RoutePlan a = planRoute(*fromSimulator.route, c, rule);
     const RoutePlan b = planRoute(*typed.route, c, rule);
     ASSERT_TRUE(a.planned()) << a.failure.toStdString();
