@@ -20,11 +20,11 @@ constexpr double DegreesPerRadian = 180 / std::numbers::pi;
 constexpr double ContactStepFt = 250;
 constexpr int MostContactSteps = 400;
 // The rate that reaches a gate is found by flying guesses: a descent at a constant rate covers
-// its descending miles in inverse proportion to the rate, so each flight's miles give the next
-// guess; on one course with the schedule alone the second guess is exact, along a route's legs
-// a few more close in. Met within this share of the miles to the gate, or given up after so
-// many flights.
-constexpr double ReachedShare = 1e-7;
+// its descending miles in inverse proportion to the rate, so the first flight's miles give the
+// next guess; on one course with the schedule alone that second guess is exact, along a route's
+// legs the secant closes in within a flight or two more. Met within this distance of the gate
+// (a few feet of altitude, far below what a figure shows), or given up after so many flights.
+constexpr double ReachedWithinNm = 0.01;
 constexpr int MostRateFlights = 12;
 constexpr double Infinite = std::numeric_limits<double>::infinity();
 
@@ -87,19 +87,23 @@ void findContact(const VerticalPath& path, double tailWindKt, const PathGate& ga
         return path.distanceNm(altitudeFt) - distanceNm;
     };
     double aboveFt = r.altitudeFt;
-    double aboveNm = aheadOfPathNm(aboveFt, r.distanceNm);
+    double aboveAtNm = r.distanceNm;
     for (std::size_t i = 0; i < altitudes.size(); ++i) {
-        const double nm = aheadOfPathNm(altitudes[i], flownNm[i]);
-        if (nm <= 0) {
-            const double share = std::isfinite(aboveNm) ? aboveNm / (aboveNm - nm) : 1;
-            const double contactFt = aboveFt - share * (aboveFt - altitudes[i]);
-            r.meetsAtFt = contactFt;
-            r.meetsInNm = r.distanceNm - path.distanceNm(contactFt);
+        if (aheadOfPathNm(altitudes[i], flownNm[i]) <= 0) {
+            // Met within the step: where the height above the path, which may jump where the
+            // path holds an altitude, falls to nothing along the aircraft's straight line.
+            const double startAboveFt = aboveFt - path.altitudeFt(aboveAtNm);
+            const double endAboveFt = altitudes[i] - path.altitudeFt(flownNm[i]);
+            const double share = startAboveFt > 0 && endAboveFt < startAboveFt
+                                     ? std::min(1.0, startAboveFt / (startAboveFt - endAboveFt))
+                                     : 0;
+            r.meetsAtFt = aboveFt + share * (altitudes[i] - aboveFt);
+            r.meetsInNm = r.distanceNm - (aboveAtNm + share * (flownNm[i] - aboveAtNm));
             r.meetsTarget = false;
             return;
         }
         aboveFt = altitudes[i];
-        aboveNm = nm;
+        aboveAtNm = flownNm[i];
     }
 }
 
@@ -312,12 +316,15 @@ GateRate rateToGate(const VerticalPath& path, const PlanPosition& position, cons
     GateRate g;
     const double d = position.distanceNm;
     const double h = position.altitudeFt;
-    const double tailWindKt = groundSpeedUsed(path, position) - path.plannedGsKt(d, h);
+    const double gsKt = groundSpeedUsed(path, position);
+    const double tailWindKt = gsKt - path.plannedGsKt(d, h);
     const double aheadNm = d - gate.distanceNm;
     // The first guess: a straight line at the ground speed now.
-    double rateFpm = (h - gate.altitudeFt) * groundSpeedUsed(path, position) / (60 * aheadNm);
+    double rateFpm = (h - gate.altitudeFt) * gsKt / (60 * aheadNm);
     if (!(rateFpm > 0) || !std::isfinite(rateFpm))
         rateFpm = path.rule().rateFpm > 0 ? path.rule().rateFpm : 1000;
+    // The last flight's inverse rate and how far beyond the gate it reached, for the secant.
+    std::optional<std::pair<double, double>> last;
     for (int flight = 0; flight < MostRateFlights; ++flight) {
         const RateDescent flown = path.descend(d, h, tailWindKt, gate, rateFpm);
         if (!flown.flown()) {
@@ -332,11 +339,21 @@ GateRate rateToGate(const VerticalPath& path, const PlanPosition& position, cons
             g.rateFpm = Infinite;
             return g;
         }
-        if (std::fabs(flown.reachNm - aheadNm) <= ReachedShare * aheadNm)
+        const double beyondNm = flown.reachNm - aheadNm;
+        if (std::fabs(beyondNm) <= ReachedWithinNm)
             return g;
-        const double next = rateFpm * (flown.reachNm - flown.levelNm) / g.descendingNm;
+        // The miles descending go as one over the rate; where the level miles or the legs change
+        // with the rate as well, the secant through the last two flights closes in faster.
+        double next = rateFpm * (flown.reachNm - flown.levelNm) / g.descendingNm;
+        if (last && beyondNm != last->second) {
+            const double inverse =
+                1 / rateFpm - beyondNm * (1 / rateFpm - last->first) / (beyondNm - last->second);
+            if (inverse > 0)
+                next = 1 / inverse;
+        }
         if (!(next > 0) || !std::isfinite(next))
             return g;
+        last = {1 / rateFpm, beyondNm};
         rateFpm = next;
     }
     return g;

@@ -17,6 +17,10 @@ constexpr double MinutesPerHour = 60;
 // The longest step of the integration: the ground speed changes so little over a mile that a
 // fourth-order step leaves errors far below a foot.
 constexpr double LongestStepNm = 1.0;
+// A constant rate flown live (the rule that rejoins the path) takes longer steps: its altitude
+// falls smoothly with the distance, and a fourth-order step of this length still leaves errors
+// below a foot.
+constexpr double RateStepNm = 1.0;
 // Within this much of a restriction's altitude the path touches it.
 constexpr double TouchFt = 1.0;
 // Charts give the final approach fix's altitude to the hundred feet; the final path crosses it
@@ -94,9 +98,11 @@ public:
     Legs(const Route& route, const RouteGeometry& geometry, const FlightConditions& conditions,
          double tailWindKt = 0)
         : m_route(route), m_geometry(geometry), m_conditions(conditions),
-          m_tailWindKt(tailWindKt)
+          m_tailWindKt(tailWindKt), m_wind(conditions.Winds)
     {
         const std::size_t count = route.waypoints.size();
+        for (const std::optional<double>& course : geometry.legCourseDeg)
+            m_courses.push_back(courseVector(course.value_or(conditions.CourseDeg)));
         double cap = Unbounded;
         double ceiling = route.cruiseAltitudeFt;
         for (const Waypoint& w : route.waypoints) {
@@ -129,18 +135,14 @@ public:
     }
     // The highest floor ahead on the leg flown down: at its end or after.
     double floorFt(int leg) const { return m_floorFrom[std::size_t(leg) + 1]; }
-    double courseDeg(int leg) const
-    {
-        return m_geometry.legCourseDeg[std::size_t(std::max(leg, 0))].value_or(
-            m_conditions.CourseDeg);
-    }
-    // The leg a distance lies on, flown towards the runway: the one whose far end is beyond it.
+    // The leg a distance lies on, flown towards the runway: the last whose start is at it or
+    // beyond it.
     int legAt(double toRunwayNm) const
     {
-        int leg = -1;
-        while (leg + 1 < count() - 1 && toRunwayNm <= this->toRunwayNm(leg + 1))
-            ++leg;
-        return leg;
+        const auto starts = m_geometry.toRunwayNm.begin();
+        const auto beyond = std::partition_point(starts, starts + (count() - 1),
+                                                 [&](double nm) { return nm >= toRunwayNm; });
+        return int(beyond - starts) - 1;
     }
 
     bool belowLimit(double altitudeFt) const
@@ -182,7 +184,8 @@ public:
 private:
     double groundSpeedKt(int leg, double tasKt, double altitudeFt) const
     {
-        return GroundSpeedKt(courseDeg(leg), tasKt, WindAt(m_conditions.Winds, altitudeFt)) +
+        return GroundSpeedKt(m_courses[std::size_t(std::max(leg, 0))], tasKt,
+                             m_wind.at(altitudeFt)) +
                m_tailWindKt;
     }
 
@@ -190,6 +193,8 @@ private:
     const RouteGeometry& m_geometry;
     const FlightConditions& m_conditions;
     double m_tailWindKt;
+    WindField m_wind;
+    std::vector<CourseVector> m_courses; // by leg; leg -1 on the first's
     std::vector<double> m_capUpTo;
     std::vector<double> m_ceilingUpTo;
     std::vector<double> m_floorFrom;
@@ -206,8 +211,9 @@ QString noGroundSpeed(double altitudeFt)
 class Flight
 {
 public:
-    Flight(const Legs& legs, int direction, std::vector<ProfilePoint>* points)
-        : m_legs(legs), m_direction(direction), m_points(points)
+    Flight(const Legs& legs, int direction, std::vector<ProfilePoint>* points,
+           double stepNm = LongestStepNm)
+        : m_legs(legs), m_direction(direction), m_points(points), m_stepNm(stepNm)
     {
     }
 
@@ -225,8 +231,8 @@ public:
         while (failure.isEmpty() && travelled(limitNm) > 0) {
             if (!(m_direction * (targetFt - state.altitudeFt) > 0))
                 return true;
-            const bool last = travelled(limitNm) <= LongestStepNm;
-            const double step = last ? travelled(limitNm) : LongestStepNm;
+            const bool last = travelled(limitNm) <= m_stepNm;
+            const double step = last ? travelled(limitNm) : m_stepNm;
             Derivative end = stepOf(leg, rule, step);
             if (!failure.isEmpty())
                 return false;
@@ -404,6 +410,7 @@ private:
     const Legs& m_legs;
     int m_direction;
     std::vector<ProfilePoint>* m_points;
+    double m_stepNm;
 };
 
 // A level slow-down being flown back from the runway: its record and how much of it is left.
@@ -534,6 +541,7 @@ struct DownTo
     double floorFt = -Unbounded;       // never below: held there, or with `endAtFloor` the end
     std::optional<int> stopAt;         // ends at this waypoint
     bool endAtFloor = false;
+    double stepNm = LongestStepNm; // the integration's longest step
 };
 
 // A flight down: the altitude at each waypoint passed (NaN for the others), where it ended,
@@ -560,7 +568,7 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, const
         if (legs.toRunwayNm(i) == start.toRunwayNm)
             down.altitudeAtFt[std::size_t(i)] = start.altitudeFt;
     }
-    Flight flight(legs, -1, track);
+    Flight flight(legs, -1, track, to.stepNm);
     flight.state = start;
     State& s = flight.state;
     const FlightConditions& c = legs.conditions();
@@ -835,7 +843,7 @@ private:
     static DownTo downTo(double distanceNm, const PathGate& gate)
     {
         return {std::max(0.0, gate.distanceNm - (distanceNm - gate.distanceNm)), gate.altitudeFt,
-                std::nullopt, true};
+                std::nullopt, true, RateStepNm};
     }
 
     // The rule the plan descends by there: the final path, the steeper rule that meets a floor,
@@ -1173,7 +1181,7 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
     const State start{toRunwayNm, altitudeFt, 0};
     const DownFlight down =
         flyDown(legs, plan.rule, start,
-                {approach.toRunwayNm, approach.altitudeFt, std::nullopt, false});
+                {approach.toRunwayNm, approach.altitudeFt, std::nullopt, false, LongestStepNm});
     if (!down.failure.isEmpty())
         return misses;
     // Starting down where the planned path passes the altitude meets every restriction.
@@ -1192,7 +1200,7 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
             const DownFlight d = flyDown(
                 legs, withSteepness(plan.rule, x), start,
                 {approach.toRunwayNm, approach.altitudeFt,
-                 isApproach ? std::nullopt : std::optional<int>(waypoint)});
+                 isApproach ? std::nullopt : std::optional<int>(waypoint), false, LongestStepNm});
             const double h = isApproach ? d.end.altitudeFt : d.altitudeAtFt[std::size_t(waypoint)];
             return d.failure.isEmpty() && !std::isnan(h) ? wantedFt - h : -Unbounded;
         };
