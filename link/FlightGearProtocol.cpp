@@ -31,6 +31,9 @@ const std::vector<Property>& FlightGearProperties()
         {"/environment/wind-from-heading-deg",                   Figure,       &AircraftState::windFromDegTrue,      1},
         {"/environment/wind-speed-kt",                           Figure,       &AircraftState::windSpeedKt,          1},
         {"/instrumentation/gps/wp/wp[1]/distance-nm",            Distance,     &AircraftState::gpsDistanceNm,        1},
+        // The aircraft's position in degrees, tied by the flight model (src/FDM/flight.cxx).
+        {"/position/latitude-deg",                               Figure,       &AircraftState::latitudeDeg,          1},
+        {"/position/longitude-deg",                              Figure,       &AircraftState::longitudeDeg,         1},
         {"/sim/time/elapsed-sec",                                Figure,       &AircraftState::simulatorTimeSec,     1},
         {"/sim/freeze/clock",                                    Frozen,       nullptr,                              1},
         {"/sim/freeze/master",                                   Frozen,       nullptr,                              1},
