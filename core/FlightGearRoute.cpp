@@ -96,6 +96,18 @@ Waypoint waypoint(const Answers& a, int index)
     return w;
 }
 
+int waypointCount(const Answers& a)
+{
+    const double count = a.number(CountPath, "a number of waypoints").value_or(0);
+    if (!(count >= 2))
+        throw Refusal{QStringLiteral("no route is loaded in FlightGear's route manager")};
+    if (count > RouteLimits::MostWaypoints || count != std::floor(count))
+        throw Refusal{QStringLiteral("route/num: '%1' is not a number of waypoints up to %2")
+                          .arg(textForMessage(a.text(CountPath)))
+                          .arg(RouteLimits::MostWaypoints)};
+    return int(count);
+}
+
 } // namespace
 
 QStringList flightGearRoutePaths()
@@ -113,22 +125,25 @@ QStringList flightGearWaypointPaths(int count)
     return paths;
 }
 
+int flightGearWaypointCount(const QHash<QString, QString>& answers)
+{
+    try {
+        return waypointCount(Answers(answers));
+    } catch (const Refusal&) {
+        return 0;
+    }
+}
+
 RouteRead routeFromFlightGear(const QHash<QString, QString>& answers)
 {
     RouteRead read;
     const Answers a(answers);
     try {
-        const double count = a.number(CountPath, "a number of waypoints").value_or(0);
-        if (!(count >= 2))
-            throw Refusal{QStringLiteral("no route is loaded in FlightGear's route manager")};
-        if (count > RouteLimits::MostWaypoints || count != std::floor(count))
-            throw Refusal{QStringLiteral("route/num: '%1' is not a number of waypoints up to %2")
-                              .arg(textForMessage(a.text(CountPath)))
-                              .arg(RouteLimits::MostWaypoints)};
+        const int count = waypointCount(a);
         Route route;
         route.cruiseAltitudeFt = a.required(CruisePath, "an altitude in feet");
         route.thresholdElevationFt = a.required(ElevationPath, "an elevation in feet");
-        for (int i = 0; i < int(count); ++i) {
+        for (int i = 0; i < count; ++i) {
             if (a.flag(waypointPath(i, "missed-approach")))
                 break;
             route.waypoints.push_back(waypoint(a, i));

@@ -38,6 +38,11 @@ QStringList flightGearRoutePaths();
 /// The paths to ask for each of `count` waypoints, after flightGearRoutePaths().
 QStringList flightGearWaypointPaths(int count);
 
+/// How many waypoints to ask for, from the answers to flightGearRoutePaths(): `route/num` when
+/// it is a whole number from 2 to RouteLimits::MostWaypoints, else 0, for which
+/// routeFromFlightGear() of the same answers says why.
+int flightGearWaypointCount(const QHash<QString, QString>& answers);
+
 /// The route from the property server's answers (path to the text answered, empty or missing
 /// for a property that is not there), or why there is none: "no route is loaded in FlightGear's
 /// route manager", "wp[3]/latitude-deg: 'abc' is not a latitude".

@@ -34,6 +34,12 @@ public:
 
     const AircraftState& State() const override { return m_decoder.State(); }
     PauseOutcome requestPause() override;
+    /// X-Plane's published datarefs give no leg of its flight plan: a route comes from its .fms
+    /// file instead.
+    ReadOutcome readProperties(const QStringList& /*paths*/) override
+    {
+        return ReadOutcome::NotOffered;
+    }
 
 protected:
     void open() override;

@@ -81,6 +81,22 @@ TEST(FlightGearRoute, AsksForEveryPropertyItReads)
         EXPECT_TRUE(head.contains(it.key()) || paths.contains(it.key())) << it.key().toStdString();
 }
 
+TEST(FlightGearRoute, AsksForTheWaypointsOfAReadableCountOnly)
+{
+    const std::pair<const char*, int> counts[] = {
+        {"6", 6},   {"1000", 1000}, {"2", 2},  {"", 0},    {"1", 0},
+        {"2.5", 0}, {"1001", 0},    {"-3", 0}, {"nan", 0}, {"6 wp", 0}};
+    for (const auto& [answer, count] : counts) {
+        QHash<QString, QString> answers;
+        answers[Rm + QStringLiteral("route/num")] = QString::fromLatin1(answer);
+        EXPECT_EQ(flightGearWaypointCount(answers), count) << answer;
+        // Where no waypoint is asked for, the route read from the same answers says why.
+        if (count == 0) {
+            EXPECT_FALSE(routeFromFlightGear(answers).error.isEmpty()) << answer;
+        }
+    }
+}
+
 struct BadAnswer
 {
     const char* name;
