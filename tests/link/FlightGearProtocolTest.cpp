@@ -559,17 +559,19 @@ TEST_F(FlightGearTranscript, ReplayedGivesWhatFlightGearSaid)
     rounds.StartRound();
     ASSERT_TRUE(Feed(rounds, Answers(0, round), 1));
     const AircraftState& state = rounds.State();
-    // The altimeter, 115 ft below the true altitude (6635.317787) at BIKF that day.
-    EXPECT_DOUBLE_EQ(state.altitudeFt->value, 6520.050785);
+    // The altimeter, 106 ft below the true altitude (6486.40018) over BIKF that day.
+    EXPECT_DOUBLE_EQ(state.altitudeFt->value, 6380.51288);
     EXPECT_EQ(state.altitudeSource, AltitudeSource::Altimeter);
-    EXPECT_DOUBLE_EQ(state.indicatedAirspeedKt->value, 79.06805085);
-    EXPECT_DOUBLE_EQ(state.groundSpeedKt->value, 70.07545359);
-    EXPECT_DOUBLE_EQ(state.verticalSpeedFpm->value, -9.246854406 * 60);
-    EXPECT_DOUBLE_EQ(state.trackDegTrue->value, 301.2424994);
+    EXPECT_DOUBLE_EQ(state.indicatedAirspeedKt->value, 83.00842388);
+    EXPECT_DOUBLE_EQ(state.groundSpeedKt->value, 74.22252743);
+    EXPECT_DOUBLE_EQ(state.verticalSpeedFpm->value, -8.828911656 * 60);
+    EXPECT_DOUBLE_EQ(state.trackDegTrue->value, 300.5692148);
     EXPECT_DOUBLE_EQ(state.windFromDegTrue->value, 249.9999981); // --wind=250@25
     EXPECT_DOUBLE_EQ(state.windSpeedKt->value, 25);
     EXPECT_FALSE(state.gpsDistanceNm); // -1: no active waypoint
-    EXPECT_DOUBLE_EQ(state.simulatorTimeSec->value, 103.4916667);
+    EXPECT_DOUBLE_EQ(state.latitudeDeg->value, 64.0047012);
+    EXPECT_DOUBLE_EQ(state.longitudeDeg->value, -22.64156076);
+    EXPECT_DOUBLE_EQ(state.simulatorTimeSec->value, 118.6583333);
     EXPECT_EQ(state.paused, false);
 
     rounds.RequestPause();
@@ -578,7 +580,7 @@ TEST_F(FlightGearTranscript, ReplayedGivesWhatFlightGearSaid)
     rounds.StartRound();
     ASSERT_TRUE(Feed(rounds, Answers(round + 1, 2 * round + 1), 3));
     EXPECT_EQ(rounds.State().paused, true);
-    EXPECT_DOUBLE_EQ(rounds.State().simulatorTimeSec->value, 103.8916667);
+    EXPECT_DOUBLE_EQ(rounds.State().simulatorTimeSec->value, 119.3666667);
     EXPECT_EQ(rounds.Counts().completedRounds, 2);
     EXPECT_EQ(rounds.Counts().strayLines, 0);
 }

@@ -196,9 +196,9 @@ TEST(FlightGearSource, FollowsWhatARealFlightGearAnswered)
     source.Connect();
     ASSERT_TRUE(Eventually([&] { return source.State().paused == true; }));
     ASSERT_FALSE(states.empty());
-    EXPECT_DOUBLE_EQ(states.front().altitudeFt->value, 6520.050785);
+    EXPECT_DOUBLE_EQ(states.front().altitudeFt->value, 6380.51288);
     EXPECT_EQ(states.front().paused, false);
-    EXPECT_DOUBLE_EQ(source.State().altitudeFt->value, 6505.492706);
+    EXPECT_DOUBLE_EQ(source.State().altitudeFt->value, 6341.648678);
 }
 
 TEST(FlightGearSource, ANoServerIsRefused)

@@ -18,6 +18,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -675,6 +677,35 @@ private slots:
         QCOMPARE(read.back().fault().reason,
                  QStringLiteral("no route is loaded in FlightGear's route manager"));
         QCOMPARE(m_flightGear->Lines().count("get /autopilot/route-manager/route/num"), 2);
+    }
+
+    // Against a running FlightGear, for tests/desktop/flightgear.sh: the route loaded in its
+    // route manager is read as the route typed in the file the script names.
+    void theRouteOfARunningFlightGear()
+    {
+        const QByteArray port = qgetenv("VARELO_FLIGHTGEAR_PORT");
+        if (port.isEmpty())
+            QSKIP("for tests/desktop/flightgear.sh, against a running FlightGear");
+        QFile typedFile(QString::fromLocal8Bit(qgetenv("VARELO_FLIGHTGEAR_ROUTE")));
+        QVERIFY(typedFile.open(QIODevice::ReadOnly));
+        const RouteRead typed = readRouteText(QString::fromUtf8(typedFile.readAll()));
+        QVERIFY2(typed.route, qPrintable(typed.error));
+        m_flightGearPort = quint16(port.toUInt());
+        connectTo("Connect to FlightGear...");
+        std::vector<Outcome<Route>> read;
+        QObject::connect(&s->state(), &AppState::simulatorRouteRead,
+                         [&](const Outcome<Route>& route) { read.push_back(route); });
+        QElapsedTimer timer;
+        timer.start();
+        s->state().requestSimulatorRoute();
+        constexpr int ReadWithinMs = 60'000;
+        QTRY_COMPARE_WITH_TIMEOUT(read.size(), size_t(1), ReadWithinMs);
+        qInfo("the route was read in %lld ms", timer.elapsed());
+        QVERIFY2(read.front().ok(),
+                 read.front().ok() ? "" : qPrintable(read.front().fault().reason));
+        if (!(*read.front() == *typed.route))
+            qInfo("read: %s", qPrintable(routeText(*read.front())));
+        QVERIFY(*read.front() == *typed.route);
     }
 
     void aRouteIsNotAskedOfXPlaneOrOfNoSimulator()
