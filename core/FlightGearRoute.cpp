@@ -142,11 +142,22 @@ RouteRead routeFromFlightGear(const QHash<QString, QString>& answers)
         const int count = waypointCount(a);
         Route route;
         route.cruiseAltitudeFt = a.required(CruisePath, "an altitude in feet");
+        // The route manager's 0 is no cruise altitude: FlightGear 2020.3 loads none from a
+        // flight plan's file (FlightPlan::loadXMLRouteHeader()).
+        if (route.cruiseAltitudeFt <= 0)
+            throw Refusal{
+                QStringLiteral("no cruise altitude is set in FlightGear's route manager")};
         route.thresholdElevationFt = a.required(ElevationPath, "an elevation in feet");
         for (int i = 0; i < count; ++i) {
             if (a.flag(waypointPath(i, "missed-approach")))
                 break;
-            route.waypoints.push_back(waypoint(a, i));
+            Waypoint w = waypoint(a, i);
+            // The same waypoint again at once is one: FlightGear 2020.3 adds the destination's
+            // runway after a flight plan loaded from a file that ends with it (measured).
+            if (!route.waypoints.empty() && route.waypoints.back().name == w.name &&
+                route.waypoints.back().position == w.position)
+                continue;
+            route.waypoints.push_back(std::move(w));
         }
         // The runway's leg ends the route as its threshold, named by its designator; without
         // one the route ends at the last waypoint, the airport itself.

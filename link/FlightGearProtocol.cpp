@@ -29,8 +29,8 @@ const std::vector<Property>& FlightGearProperties()
     constexpr double SecondsPerMinute = 60;
     using enum PropertyUse;
     // Measured on FlightGear 2020.3 (tests/link/flightgear-2020.3.transcript): the altimeter
-    // and the true altitude were 106 to 116 ft apart at 29.97 inHg; the GPS's distance is -1 until a
-    // waypoint is active; the freeze flags answer "true" or "false".
+    // and the true altitude were 106 to 116 ft apart at 29.97 inHg; the GPS's distance is -1 until
+    // a waypoint is active; the freeze flags answer "true" or "false".
     // clang-format off
     static const std::vector<Property> properties = {
         {"/instrumentation/altimeter/indicated-altitude-ft",     Altimeter,    nullptr,                              1},

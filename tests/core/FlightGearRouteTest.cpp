@@ -67,6 +67,22 @@ TEST(FlightGearRoute, IsTheSameRouteAsTyped)
     EXPECT_EQ(a.topOfDescent.toRunwayNm, b.topOfDescent.toRunwayNm);
 }
 
+// As FlightGear 2020.3 held a flight plan loaded from a file that ends with the runway: the
+// runway's leg twice.
+TEST(FlightGearRoute, TakesALegRepeatedAtOnceAsOne)
+{
+    QHash<QString, QString> answers = heathrowArrival();
+    answers[Rm + QStringLiteral("route/num")] = QStringLiteral("7");
+    const QStringList twice = flightGearWaypointPaths(7).mid(5 * 7);
+    for (int i = 0; i < 7; ++i) {
+        answers[twice[7 + i]] = answers.value(twice[i]); // the missed approach one later
+        answers[twice[i]] = answers.value(flightGearWaypointPaths(5)[4 * 7 + i]);
+    }
+    const RouteRead read = routeFromFlightGear(answers);
+    ASSERT_TRUE(read.route) << read.error.toStdString();
+    EXPECT_EQ(*read.route, *readRouteText(QString::fromLatin1(TheSameTyped)).route);
+}
+
 TEST(FlightGearRoute, AsksForEveryPropertyItReads)
 {
     const QStringList head = flightGearRoutePaths();
@@ -136,6 +152,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "route/wp[1]/longitude-deg: no answer"},
         BadAnswer{"NoId", "route/wp[3]/id", "", "route/wp[3]/id: no answer"},
         BadAnswer{"NoCruise", "cruise/altitude-ft", "", "cruise/altitude-ft: no answer"},
+        BadAnswer{"NoCruiseSet", "cruise/altitude-ft", "0",
+                  "no cruise altitude is set in FlightGear's route manager"},
         BadAnswer{"OnlyAMissedApproach", "route/wp[0]/missed-approach", "true",
                   "the route holds only a missed approach"}),
     [](const testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });

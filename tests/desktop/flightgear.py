@@ -80,9 +80,9 @@ def record(port, path, properties, once=False):
     with open(path, "w", encoding="ascii", newline="\n") as out:
         out.write("# What FlightGear 2020.3 (Debian's flightgear) answered over its property\n"
                   "# server in prompted mode, recorded by tests/desktop/flightgear.sh: " + what +
-                  ". '>' is a request, '<' the bytes that answered it\n"
-                  "# (\\r, \\n and \\\\ escaped). The prompt \"/> \" the server sends after each\n"
-                  "# answer, with no line end, begins the next answer.\n")
+                  ".\n# '>' is a request, '<' the bytes that answered it (\\r, \\n and \\\\\n"
+                  "# escaped). The prompt \"/> \" the server sends after each answer, with no line\n"
+                  "# end, begins the next answer.\n")
         for request, answer in exchanges:
             out.write("> " + request + "\n< " + escaped(answer) + "\n")
 

@@ -205,8 +205,12 @@ fi
 # runway's threshold and the airport's elevation are FlightGear's own.
 rm_="/autopilot/route-manager"
 fg set "$port" "$rm_/cruise/altitude-ft" 9000
-[ "$(fg get "$port" "$rm_/route/num")" = 4 ] ||
-  fail "FlightGear's route manager holds $(fg get "$port" "$rm_/route/num") legs, not the 4 loaded"
+# Measured: FlightGear holds the runway twice, as loaded and added again as the destination's;
+# the link takes it once.
+legs=$(fg get "$port" "$rm_/route/num")
+[[ "$legs" =~ ^[45]$ ]] || fail "FlightGear's route manager holds $legs legs, not the 4 loaded"
+echo "FlightGear's route manager holds $legs legs:" \
+  "$(for i in $(seq 0 $((legs - 1))); do fg get "$port" "$rm_/route/wp[$i]/id"; done | tr '\n' ' ')"
 mapfile -t runway < <(fg get "$port" "$rm_/route/wp[3]/id" "$rm_/route/wp[3]/latitude-deg" \
   "$rm_/route/wp[3]/longitude-deg" "$rm_/destination/field-elevation-ft")
 echo "FlightGear's runway leg: ${runway[*]}"
@@ -225,7 +229,7 @@ if [ -n "$transcript" ]; then
   route_transcript=${transcript%.transcript}-route.transcript
   mapfile -t route_properties < <(printf '%s\n' "$rm_/route/num" "$rm_/cruise/altitude-ft" \
     "$rm_/destination/airport" "$rm_/destination/runway" "$rm_/destination/field-elevation-ft"
-    for i in 0 1 2 3; do
+    for i in $(seq 0 $((legs - 1))); do
       for p in id latitude-deg longitude-deg altitude-ft speed-kts departure missed-approach; do
         echo "$rm_/route/wp[$i]/$p"
       done

@@ -11,6 +11,7 @@
 #include "RouteFile.h"
 #include "SimulatorLink.h"
 #include "SocketLinkFactory.h"
+#include "Transcript.h"
 #include "WindowTest.h"
 
 #include <QAbstractSocket>
@@ -677,6 +678,30 @@ private slots:
         QCOMPARE(read.back().fault().reason,
                  QStringLiteral("no route is loaded in FlightGear's route manager"));
         QCOMPARE(m_flightGear->Lines().count("get /autopilot/route-manager/route/num"), 2);
+    }
+
+    // What a real FlightGear 2020.3 answered for an arrival loaded from a flight plan's file:
+    // the runway twice, the cruise altitude set afterwards; read as the route typed.
+    void theRouteAsARealFlightGearAnsweredIt()
+    {
+        m_flightGear->Replay(ReadTranscript(QStringLiteral(FLIGHTGEAR_TRANSCRIPT)));
+        m_flightGear->Replay(ReadTranscript(QStringLiteral(FLIGHTGEAR_ROUTE_TRANSCRIPT)));
+        connectToFlightGear();
+        std::vector<Outcome<Route>> read;
+        QObject::connect(&s->state(), &AppState::simulatorRouteRead,
+                         [&](const Outcome<Route>& route) { read.push_back(route); });
+        s->state().requestSimulatorRoute();
+        QTRY_COMPARE(read.size(), size_t(1));
+        QVERIFY2(read.front().ok(),
+                 read.front().ok() ? "" : qPrintable(read.front().fault().reason));
+        const RouteRead typed =
+            readRouteText(QStringLiteral("cruise 9000\n"
+                                         "waypoint SUDUR 63.5 -22.5\n"
+                                         "waypoint ALFA 63.7 -22.58 at 6000 speed 210\n"
+                                         "waypoint FAF01 63.87 -22.61 at 2000\n"
+                                         "runway 01 63.96448319 -22.60544552 elevation 170\n"));
+        QVERIFY(typed.route);
+        QVERIFY(*read.front() == *typed.route);
     }
 
     // Against a running FlightGear, for tests/desktop/flightgear.sh: the route loaded in its
