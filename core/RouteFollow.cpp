@@ -1,6 +1,5 @@
 #include "RouteFollow.h"
 
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -10,7 +9,6 @@ namespace varelo {
 
 namespace {
 
-constexpr double MinutesPerHour = 60;
 // A leg near the last one that passes this close is taken without looking at the others.
 constexpr double NearLegNm = 2;
 constexpr int LegsAround = 2;
@@ -144,9 +142,8 @@ RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft
     const double d = progress.toRunwayNm;
     const double h = aircraft.altitudeFt;
     const std::unique_ptr<VerticalPath> path = routePath(plan);
-    const PlanPosition here{h, d,
-                            aircraft.groundSpeedKt > 0 ? std::optional(aircraft.groundSpeedKt)
-                                                       : std::nullopt};
+    const PlanPosition here{
+        h, d, aircraft.groundSpeedKt > 0 ? std::optional(aircraft.groundSpeedKt) : std::nullopt};
     progress.toTopOfDescentNm = d - plan.topOfDescent.toRunwayNm;
     progress.pathAltitudeFt = path->altitudeFt(d);
     progress.abovePathFt = h - progress.pathAltitudeFt;
@@ -169,8 +166,8 @@ RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft
             flyable = isFlyable(next.neededRateFpm, needed.slowestTasKt);
         }
         const bool onPlan = progress.abovePathFt <= PathBandFt;
-        next.willBeMet = !next.belowFloor &&
-                         (onPlan || next.neededRateFpm <= progress.rejoin.planRateFpm);
+        next.willBeMet =
+            !next.belowFloor && (onPlan || next.neededRateFpm <= progress.rejoin.planRateFpm);
         progress.energyWarning = next.neededRateFpm > 0 && !flyable;
     }
     return progress;
