@@ -294,4 +294,4 @@ for _ in $(seq 30); do [ "$(strip_status)" = "FlightGear 127.0.0.1:$port: receiv
 echo "followed again $((($(date +%s%N) - restarted) / 1000000)) ms after FlightGear answered"
 wait_for '[[ "$(headline)" != "No data from"* ]]' || fail "the live line still reads '$(headline)'"
 stop
-echo "PASS: Varelo linked to FlightGear, took its figures, counted down, stood still through a pause, paused it at the top of descent, followed a kill and a restart on display $DISPLAY"
+echo "PASS: Varelo linked to FlightGear, took its figures, counted down, stood still through a pause, read the route in its route manager, paused it at the top of descent, followed a kill and a restart on display $DISPLAY"
