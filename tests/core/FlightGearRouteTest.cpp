@@ -23,7 +23,7 @@ QHash<QString, QString> heathrowArrival()
     a[Rm + QStringLiteral("destination/runway")] = QStringLiteral("27L");
     a[Rm + QStringLiteral("destination/field-elevation-ft")] = QStringLiteral("83.0");
     auto wp = [&](int i, const char* id, const char* lat, const char* lon, const char* altitude) {
-        const QString p = Rm + QStringLiteral("route/wp[%1]/").arg(i);
+        QString p = Rm + QStringLiteral("route/wp[%1]/").arg(i);
         a[p + QStringLiteral("id")] = QString::fromLatin1(id);
         a[p + QStringLiteral("latitude-deg")] = QString::fromLatin1(lat);
         a[p + QStringLiteral("longitude-deg")] = QString::fromLatin1(lon);
@@ -73,10 +73,11 @@ TEST(FlightGearRoute, TakesALegRepeatedAtOnceAsOne)
 {
     QHash<QString, QString> answers = heathrowArrival();
     answers[Rm + QStringLiteral("route/num")] = QStringLiteral("7");
-    const QStringList twice = flightGearWaypointPaths(7).mid(5 * 7);
-    for (int i = 0; i < 7; ++i) {
-        answers[twice[7 + i]] = answers.value(twice[i]); // the missed approach one later
-        answers[twice[i]] = answers.value(flightGearWaypointPaths(5)[4 * 7 + i]);
+    constexpr qsizetype PerWaypoint = 7;
+    const QStringList twice = flightGearWaypointPaths(7).mid(5 * PerWaypoint);
+    for (qsizetype i = 0; i < PerWaypoint; ++i) {
+        answers[twice[PerWaypoint + i]] = answers.value(twice[i]); // the missed approach later
+        answers[twice[i]] = answers.value(flightGearWaypointPaths(5)[4 * PerWaypoint + i]);
     }
     const RouteRead read = routeFromFlightGear(answers);
     ASSERT_TRUE(read.route) << read.error.toStdString();
