@@ -41,6 +41,11 @@ varelo::Route hundredWaypoints(double spanDeg = 3)
     return r;
 }
 
+varelo::DescentRule descentRule()
+{
+    return {varelo::DescentBasis::Rate, 2200, std::nullopt, 3};
+}
+
 varelo::FlightConditions jet()
 {
     varelo::FlightConditions c;
@@ -56,11 +61,11 @@ void HundredWaypointsPlanned(benchmark::State& state)
     const varelo::Route route = hundredWaypoints(double(state.range(0)) / 10);
     const varelo::FlightConditions c = jet();
     if (const varelo::RoutePlan plan =
-            varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
+            varelo::planRoute(route, c, descentRule());
         !plan.planned())
         state.SkipWithError(qPrintable(plan.failure));
     for (auto _ : state) {
-        varelo::RoutePlan plan = varelo::planRoute(route, c, {varelo::DescentBasis::Rate, 2200, 3});
+        varelo::RoutePlan plan = varelo::planRoute(route, c, descentRule());
         benchmark::DoNotOptimize(plan);
     }
     state.SetItemsProcessed(state.iterations());
@@ -68,25 +73,28 @@ void HundredWaypointsPlanned(benchmark::State& state)
 BENCHMARK(HundredWaypointsPlanned)->Arg(30)->Arg(5)->Unit(benchmark::kMillisecond);
 
 // One live update as the link delivers it: the aircraft placed on the route from its last leg,
-// the path there, the next restriction and the rate that rejoins the path.
+// the path there, the next restriction and the rate that rejoins the path, on the path (0) and
+// 3000 ft above it (the costliest: the rule flies constant rates along the legs to its gates, and
+// to the next restriction).
 void LiveUpdateOnTheRoute(benchmark::State& state)
 {
-    const varelo::RoutePlan plan =
-        varelo::planRoute(hundredWaypoints(), jet(), {varelo::DescentBasis::Rate, 2200, 3});
+    const varelo::RoutePlan plan = varelo::planRoute(hundredWaypoints(), jet(), descentRule());
     if (!plan.planned())
         state.SkipWithError(qPrintable(plan.failure));
-    const varelo::FollowRules rules = varelo::interimFollowRules();
     const varelo::Waypoint& a = plan.route.waypoints[70];
     const varelo::Waypoint& b = plan.route.waypoints[71];
     const varelo::GeoPoint between{(a.position->latitudeDeg + b.position->latitudeDeg) / 2,
                                    (a.position->longitudeDeg + b.position->longitudeDeg) / 2};
-    const varelo::AircraftOnRoute aircraft{between, std::nullopt, 14000, 320};
+    const double toRunwayNm = varelo::placeOnRoute(plan, between, 70).toRunwayNm;
+    const double altitudeFt =
+        varelo::profileAt(plan, toRunwayNm).altitudeFt + double(state.range(0));
+    const varelo::AircraftOnRoute aircraft{between, std::nullopt, altitudeFt, 320};
     for (auto _ : state) {
-        varelo::RouteProgress progress = varelo::followRoute(plan, aircraft, 70, rules);
+        varelo::RouteProgress progress = varelo::followRoute(plan, aircraft, 70);
         benchmark::DoNotOptimize(progress);
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(LiveUpdateOnTheRoute)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LiveUpdateOnTheRoute)->Arg(0)->Arg(3000)->Unit(benchmark::kMicrosecond);
 
 } // namespace

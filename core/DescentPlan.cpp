@@ -122,26 +122,6 @@ bool descends(const DescentResult& r, const DescentInputs& in)
     return in.StartAltitude > in.TargetAltitude && in.DescentRate > 0 && r.GroundSpeed > 0;
 }
 
-FlightConditions conditionsFor(const DescentInputs& in, const PlanOptions& o)
-{
-    FlightConditions c;
-    c.CourseDeg = in.Heading;
-    c.IasKt = o.SpeedKt.value_or(in.AirSpeed);
-    c.Mach = o.Mach;
-    c.SpeedLimitKt = o.SpeedLimitKt;
-    c.SpeedLimitAltitudeFt = o.SpeedLimitAltitudeFt;
-    c.IsaDeviationC = o.IsaDeviationC;
-    c.Winds =
-        o.Winds.empty() ? std::vector<WindLevel>{{0, in.WindDirection, in.WindSpeed}} : o.Winds;
-    return c;
-}
-
-// The rule the descent as flown follows: the settings' basis, at the desired rate by default.
-DescentRule scheduleRule(const DescentInputs& in, const PlanOptions& o)
-{
-    return {o.basis, in.DescentRate, o.rateBelowLimitFpm, o.pathAngleDeg};
-}
-
 DescentRule modelRule(const DescentInputs& in, const PlanOptions& o)
 {
     if (o.Model == PlanModel::Constant)
@@ -391,6 +371,25 @@ std::optional<DescentPlan> refusal(const DescentInputs& in, const PlanOptions& o
 }
 
 } // namespace
+
+FlightConditions conditionsFor(const DescentInputs& in, const PlanOptions& o)
+{
+    FlightConditions c;
+    c.CourseDeg = in.Heading;
+    c.IasKt = o.SpeedKt.value_or(in.AirSpeed);
+    c.Mach = o.Mach;
+    c.SpeedLimitKt = o.SpeedLimitKt;
+    c.SpeedLimitAltitudeFt = o.SpeedLimitAltitudeFt;
+    c.IsaDeviationC = o.IsaDeviationC;
+    c.Winds =
+        o.Winds.empty() ? std::vector<WindLevel>{{0, in.WindDirection, in.WindSpeed}} : o.Winds;
+    return c;
+}
+
+DescentRule scheduleRule(const DescentInputs& in, const PlanOptions& o)
+{
+    return {o.basis, in.DescentRate, o.rateBelowLimitFpm, o.pathAngleDeg};
+}
 
 DescentPlan PlanDescent(const DescentInputs& inputs, const PlanOptions& options,
                         QChar decimalSeparator, const std::optional<DescentResult>& calculated)

@@ -163,6 +163,15 @@ DescentPlan PlanEntries(const EntryValues& entries, const PlanOptions& options,
                         QChar decimalSeparator,
                         const std::optional<DescentResult>& calculated = std::nullopt);
 
+/// The schedule and winds the settings fly a descent with, the calculator's entries filling in
+/// what the settings leave to them (the course, the speed, one wind at every altitude): what the
+/// planner's descent and a route (RoutePlan) are flown with.
+FlightConditions conditionsFor(const DescentInputs& inputs, const PlanOptions& options);
+
+/// The rule the descent as flown follows: the settings' basis (a rate, rates by phase, or a path
+/// angle), at the calculator's desired rate by default.
+DescentRule scheduleRule(const DescentInputs& inputs, const PlanOptions& options);
+
 /// The altitude of the planned path at a distance before the fix: the start altitude at and
 /// beyond the top of descent, the target at the fix and past it, the limit altitude through the
 /// slow-down. The one answer to "where should I be", for the card, the picture, the late descent

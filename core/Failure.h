@@ -26,7 +26,11 @@ enum class FailureKind {
     UnknownEncoding,  // the file to add to could not be read, so neither could its encoding
     Changed,          // the name kept changing while it was saved
     ChangedElsewhere, // another copy of the program changed the file since this one read it
-    System            // any other reason the system gave
+    // The simulator.
+    NotLinked,  // no simulator is linked, or it is not connected yet
+    NotOffered, // the simulator gives no such thing over its link (X-Plane's flight plan)
+    BadAnswer,  // the simulator's answers were refused, or did not all come
+    System      // any other reason the system gave
 };
 
 /// Why an operation failed: its kind, the file it concerns (empty when none) and the reason in

@@ -96,6 +96,18 @@ Waypoint waypoint(const Answers& a, int index)
     return w;
 }
 
+int waypointCount(const Answers& a)
+{
+    const double count = a.number(CountPath, "a number of waypoints").value_or(0);
+    if (!(count >= 2))
+        throw Refusal{QStringLiteral("no route is loaded in FlightGear's route manager")};
+    if (count > RouteLimits::MostWaypoints || count != std::floor(count))
+        throw Refusal{QStringLiteral("route/num: '%1' is not a number of waypoints up to %2")
+                          .arg(textForMessage(a.text(CountPath)))
+                          .arg(RouteLimits::MostWaypoints)};
+    return int(count);
+}
+
 } // namespace
 
 QStringList flightGearRoutePaths()
@@ -113,25 +125,39 @@ QStringList flightGearWaypointPaths(int count)
     return paths;
 }
 
+int flightGearWaypointCount(const QHash<QString, QString>& answers)
+{
+    try {
+        return waypointCount(Answers(answers));
+    } catch (const Refusal&) {
+        return 0;
+    }
+}
+
 RouteRead routeFromFlightGear(const QHash<QString, QString>& answers)
 {
     RouteRead read;
     const Answers a(answers);
     try {
-        const double count = a.number(CountPath, "a number of waypoints").value_or(0);
-        if (!(count >= 2))
-            throw Refusal{QStringLiteral("no route is loaded in FlightGear's route manager")};
-        if (count > RouteLimits::MostWaypoints || count != std::floor(count))
-            throw Refusal{QStringLiteral("route/num: '%1' is not a number of waypoints up to %2")
-                              .arg(textForMessage(a.text(CountPath)))
-                              .arg(RouteLimits::MostWaypoints)};
+        const int count = waypointCount(a);
         Route route;
         route.cruiseAltitudeFt = a.required(CruisePath, "an altitude in feet");
+        // The route manager's 0 is no cruise altitude: FlightGear 2020.3 loads none from a
+        // flight plan's file (FlightPlan::loadXMLRouteHeader()).
+        if (route.cruiseAltitudeFt <= 0)
+            throw Refusal{
+                QStringLiteral("no cruise altitude is set in FlightGear's route manager")};
         route.thresholdElevationFt = a.required(ElevationPath, "an elevation in feet");
-        for (int i = 0; i < int(count); ++i) {
+        for (int i = 0; i < count; ++i) {
             if (a.flag(waypointPath(i, "missed-approach")))
                 break;
-            route.waypoints.push_back(waypoint(a, i));
+            Waypoint w = waypoint(a, i);
+            // The same waypoint again at once is one: FlightGear 2020.3 adds the destination's
+            // runway after a flight plan loaded from a file that ends with it (measured).
+            if (!route.waypoints.empty() && route.waypoints.back().name == w.name &&
+                route.waypoints.back().position == w.position)
+                continue;
+            route.waypoints.push_back(std::move(w));
         }
         // The runway's leg ends the route as its threshold, named by its designator; without
         // one the route ends at the last waypoint, the airport itself.

@@ -25,9 +25,13 @@ namespace varelo {
 /// - `.../wp[n]/departure`, `.../wp[n]/missed-approach`: true on the departure's and the missed
 ///   approach's waypoints, absent otherwise. A departure's restrictions are climb limits and are
 ///   left out; the missed approach after the runway is left out whole;
-/// - `/autopilot/route-manager/cruise/altitude-ft`: the cruise altitude;
+/// - `/autopilot/route-manager/cruise/altitude-ft`: the cruise altitude, 0 where none is set (a
+///   flight plan loaded from a file brings none);
 /// - `/autopilot/route-manager/destination/airport`, `.../destination/runway` (the runway's
 ///   designator) and `.../destination/field-elevation-ft`, which stands for the threshold's.
+///
+/// A leg that repeats the one before it (the same identifier at the same place) is taken once:
+/// FlightGear 2020.3 held the runway twice after loading a flight plan that ended with it.
 ///
 /// The property server answers a `get` of a property that is not there with an empty line
 /// (src/Network/props.cxx), which these functions take as "absent".
@@ -37,6 +41,11 @@ QStringList flightGearRoutePaths();
 
 /// The paths to ask for each of `count` waypoints, after flightGearRoutePaths().
 QStringList flightGearWaypointPaths(int count);
+
+/// How many waypoints to ask for, from the answers to flightGearRoutePaths(): `route/num` when
+/// it is a whole number from 2 to RouteLimits::MostWaypoints, else 0, for which
+/// routeFromFlightGear() of the same answers says why.
+int flightGearWaypointCount(const QHash<QString, QString>& answers);
 
 /// The route from the property server's answers (path to the text answered, empty or missing
 /// for a property that is not there), or why there is none: "no route is loaded in FlightGear's

@@ -20,7 +20,6 @@ struct FlightWords
 
 namespace {
 
-constexpr double KnotsLostPerNm = 10; // a level slow-down takes 1 nm for every 10 kt
 constexpr double MinutesPerHour = 60;
 
 double radians(double degrees)
@@ -28,22 +27,45 @@ double radians(double degrees)
     return degrees * Pi / 180;
 }
 
-struct Vector
-{
-    double NorthKt;
-    double EastKt;
-};
-
 // Where the wind blows to, as components.
-Vector toVector(const WindLevel& w)
+WindVector toVector(const WindLevel& w)
 {
     return {-w.SpeedKt * std::cos(radians(w.FromDeg)), -w.SpeedKt * std::sin(radians(w.FromDeg))};
 }
 
-WindLevel fromVector(double altitudeFt, const Vector& v)
+WindLevel fromVector(double altitudeFt, const WindVector& v)
 {
-    const double fromDeg = std::atan2(-v.EastKt, -v.NorthKt) * 180 / Pi;
-    return {altitudeFt, fromDeg < 0 ? fromDeg + 360 : fromDeg, std::hypot(v.NorthKt, v.EastKt)};
+    const double fromDeg = std::atan2(-v.eastKt, -v.northKt) * 180 / Pi;
+    return {altitudeFt, fromDeg < 0 ? fromDeg + 360 : fromDeg, std::hypot(v.northKt, v.eastKt)};
+}
+
+// The levels of a table either side of an altitude, by index, and the share of the way from the
+// lower to the upper; beyond the ends the nearest level alone. The table is not empty.
+struct Around
+{
+    std::size_t below;
+    std::size_t above;
+    double share;
+};
+
+Around levelsAround(const std::vector<WindLevel>& winds, double altitudeFt)
+{
+    const auto above = std::find_if(winds.begin(), winds.end(),
+                                    [&](const WindLevel& w) { return w.AltitudeFt > altitudeFt; });
+    if (above == winds.begin() || above == winds.end()) {
+        const std::size_t nearest = above == winds.begin() ? 0 : winds.size() - 1;
+        return {nearest, nearest, 0};
+    }
+    const std::size_t upper = std::size_t(above - winds.begin());
+    const WindLevel& below = winds[upper - 1];
+    return {upper - 1, upper,
+            (altitudeFt - below.AltitudeFt) / (above->AltitudeFt - below.AltitudeFt)};
+}
+
+WindVector mix(const WindVector& low, const WindVector& high, double share)
+{
+    return {low.northKt + share * (high.northKt - low.northKt),
+            low.eastKt + share * (high.eastKt - low.eastKt)};
 }
 
 // Five-point Gauss-Legendre nodes and weights on [-1, 1]: exact for polynomials up to degree 9,
@@ -202,32 +224,52 @@ WindLevel WindAt(const std::vector<WindLevel>& winds, double altitudeFt)
 {
     if (winds.empty())
         return {altitudeFt, 0, 0};
-    const auto above = std::find_if(winds.begin(), winds.end(),
-                                    [&](const WindLevel& w) { return w.AltitudeFt > altitudeFt; });
-    if (above == winds.begin() || above == winds.end()) {
-        const WindLevel& nearest = above == winds.begin() ? winds.front() : winds.back();
-        return {altitudeFt, nearest.FromDeg, nearest.SpeedKt};
-    }
-    const WindLevel& below = *(above - 1);
-    const double share = (altitudeFt - below.AltitudeFt) / (above->AltitudeFt - below.AltitudeFt);
-    const Vector low = toVector(below);
-    const Vector high = toVector(*above);
-    return fromVector(altitudeFt, {low.NorthKt + share * (high.NorthKt - low.NorthKt),
-                                   low.EastKt + share * (high.EastKt - low.EastKt)});
+    const Around a = levelsAround(winds, altitudeFt);
+    if (a.below == a.above)
+        return {altitudeFt, winds[a.below].FromDeg, winds[a.below].SpeedKt};
+    return fromVector(altitudeFt,
+                      mix(toVector(winds[a.below]), toVector(winds[a.above]), a.share));
 }
 
 double GroundSpeedKt(double courseDeg, double tasKt, const WindLevel& wind)
 {
-    const double theta = radians(courseDeg - (wind.FromDeg + 180));
-    const double correction = std::asin(wind.SpeedKt * std::sin(theta) / tasKt);
-    return tasKt * std::cos(correction) + wind.SpeedKt * std::cos(theta);
+    return GroundSpeedKt(courseVector(courseDeg), tasKt, toVector(wind));
+}
+
+CourseVector courseVector(double courseDeg)
+{
+    return {std::cos(radians(courseDeg)), std::sin(radians(courseDeg))};
+}
+
+WindField::WindField(const std::vector<WindLevel>& winds) : m_levels(winds)
+{
+    for (const WindLevel& w : winds)
+        m_vectors.push_back(toVector(w));
+}
+
+WindVector WindField::at(double altitudeFt) const
+{
+    if (m_levels.empty())
+        return {};
+    const Around a = levelsAround(m_levels, altitudeFt);
+    return mix(m_vectors[a.below], m_vectors[a.above], a.share);
+}
+
+double GroundSpeedKt(const CourseVector& course, double tasKt, const WindVector& wind)
+{
+    // The wind along the course adds to the air speed's part along it, which the wind across
+    // the course leaves: the heading is turned into the wind until the two across cancel.
+    const double alongKt = wind.northKt * course.north + wind.eastKt * course.east;
+    const double acrossShare = (wind.eastKt * course.north - wind.northKt * course.east) / tasKt;
+    return tasKt * std::sqrt(1 - acrossShare * acrossShare) + alongKt;
 }
 
 WindLevel WithTailWind(const WindLevel& wind, double courseDeg, double tailWindKt)
 {
-    const Vector v = toVector(wind);
-    return fromVector(wind.AltitudeFt, {v.NorthKt + tailWindKt * std::cos(radians(courseDeg)),
-                                        v.EastKt + tailWindKt * std::sin(radians(courseDeg))});
+    const WindVector v = toVector(wind);
+    const CourseVector c = courseVector(courseDeg);
+    return fromVector(wind.AltitudeFt,
+                      {v.northKt + tailWindKt * c.north, v.eastKt + tailWindKt * c.east});
 }
 
 FlownDescent FlyDescent(const FlightConditions& c, double startFt, double targetFt,

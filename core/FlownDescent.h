@@ -16,6 +16,11 @@ struct WindLevel
     double SpeedKt = 0;
 };
 
+/// A level slow-down takes 1 nm for every 10 kt of indicated air speed lost: the one rule of
+/// thumb for every slow-down planned, at the speed limit's altitude, before a route's speed
+/// restriction and before its final approach fix.
+inline constexpr double KnotsLostPerNm = 10;
+
 /// How the aircraft is flown on the way down, and the air it flies through.
 struct FlightConditions
 {
@@ -56,6 +61,37 @@ WindLevel WindAt(const std::vector<WindLevel>& winds, double altitudeFt);
 
 /// The wind triangle; zero or less, or NaN, where the wind leaves no ground speed.
 double GroundSpeedKt(double courseDeg, double tasKt, const WindLevel& wind);
+
+/// A wind as where it blows to: its north and east components in knots.
+struct WindVector
+{
+    double northKt = 0;
+    double eastKt = 0;
+};
+
+/// A course as its unit vector, north and east.
+struct CourseVector
+{
+    double north = 1;
+    double east = 0;
+};
+CourseVector courseVector(double courseDeg);
+
+/// The winds aloft as components, made once for the many look-ups of a flight along legs:
+/// interpolated between the levels as WindAt does.
+class WindField
+{
+public:
+    explicit WindField(const std::vector<WindLevel>& winds);
+    WindVector at(double altitudeFt) const;
+
+private:
+    std::vector<WindLevel> m_levels;
+    std::vector<WindVector> m_vectors;
+};
+
+/// The wind triangle with the wind as components, the same rule as GroundSpeedKt.
+double GroundSpeedKt(const CourseVector& course, double tasKt, const WindVector& wind);
 
 /// The wind with a component along the course added: positive from behind, negative ahead.
 WindLevel WithTailWind(const WindLevel& wind, double courseDeg, double tailWindKt);

@@ -39,6 +39,13 @@ const std::vector<PlausibleRange>& PlausibleRanges()
         {DistanceNm, 0, 10800,
          QT_TRANSLATE_NOOP("PlausibleFigures", "a distance is never below zero"),
          QT_TRANSLATE_NOOP("PlausibleFigures", "no fix is farther than half the way round the earth")},
+        // A place on the earth: the poles are at 90 degrees, the antimeridian at 180.
+        {LatitudeDeg, -90, 90,
+         QT_TRANSLATE_NOOP("PlausibleFigures", "no latitude is south of the South Pole"),
+         QT_TRANSLATE_NOOP("PlausibleFigures", "no latitude is north of the North Pole")},
+        {LongitudeDeg, -180, 180,
+         QT_TRANSLATE_NOOP("PlausibleFigures", "a longitude is never west of -180 degrees"),
+         QT_TRANSLATE_NOOP("PlausibleFigures", "a longitude is never east of 180 degrees")},
     };
     // clang-format on
     return ranges;

@@ -15,6 +15,8 @@ enum class AircraftFigure {
     AltitudeFt,
     GroundSpeedKt,
     DistanceNm,
+    LatitudeDeg,
+    LongitudeDeg,
 };
 
 /// The values an aircraft can show for one figure, and why none beyond them: the one table

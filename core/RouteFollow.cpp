@@ -1,8 +1,5 @@
 #include "RouteFollow.h"
 
-#include "DescentMonitor.h"
-#include "PlanFigures.h"
-
 #include <algorithm>
 #include <cmath>
 #include <limits>
@@ -12,7 +9,6 @@ namespace varelo {
 
 namespace {
 
-constexpr double MinutesPerHour = 60;
 // A leg near the last one that passes this close is taken without looking at the others.
 constexpr double NearLegNm = 2;
 constexpr int LegsAround = 2;
@@ -59,11 +55,6 @@ LegPlace nearest(const RoutePlan& plan, int from, int to, const GeoPoint& positi
     return best;
 }
 
-double minutesBetween(const RoutePlan& plan, double fromNm, double toNm)
-{
-    return profileAt(plan, fromNm).minutesToGo - profileAt(plan, toNm).minutesToGo;
-}
-
 // The ceiling ahead nearest the aircraft, or the final approach's start.
 std::optional<NextRestriction> nextRestriction(const RoutePlan& plan, double toRunwayNm)
 {
@@ -92,23 +83,6 @@ std::optional<double> ceilingOf(const RoutePlan& plan, const NextRestriction& ne
     return r.hasCeiling() ? std::optional<double>(r.upperFt) : std::nullopt;
 }
 
-double interimRejoinRateFpm(const RoutePlan& plan, double toRunwayNm, double altitudeFt, double)
-{
-    const std::optional<NextRestriction> next = nextRestriction(plan, toRunwayNm);
-    if (!next)
-        return 0;
-    const double atNm = toRunwayNm - next->toWaypointNm;
-    const double minutes = minutesBetween(plan, toRunwayNm, atNm);
-    const double drop = altitudeFt - profileAt(plan, atNm).altitudeFt;
-    return drop > 0 && minutes > 0 ? drop / minutes : 0;
-}
-
-bool interimFlyable(double rateFpm, double groundSpeedKt)
-{
-    // The ground speed stands in for the air speed until the follower knows the plan's.
-    return isFlyable(rateFpm, groundSpeedKt);
-}
-
 RouteStage stageOf(const RoutePlan& plan, double toRunwayNm, double abovePathFt)
 {
     if (toRunwayNm <= 0)
@@ -123,11 +97,6 @@ RouteStage stageOf(const RoutePlan& plan, double toRunwayNm, double abovePathFt)
 }
 
 } // namespace
-
-FollowRules interimFollowRules()
-{
-    return {interimFlyable, interimRejoinRateFpm};
-}
 
 RoutePlace placeOnRoute(const RoutePlan& plan, const GeoPoint& position, std::optional<int> hint)
 {
@@ -156,7 +125,7 @@ RoutePlace placeOnRoute(const RoutePlan& plan, const GeoPoint& position, std::op
 }
 
 RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft,
-                          std::optional<int> hint, const FollowRules& rules)
+                          std::optional<int> hint)
 {
     RouteProgress progress;
     if (!plan.planned())
@@ -172,11 +141,14 @@ RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft
     progress.located = true;
     const double d = progress.toRunwayNm;
     const double h = aircraft.altitudeFt;
-    const double gs = aircraft.groundSpeedKt;
+    const std::unique_ptr<VerticalPath> path = routePath(plan);
+    const PlanPosition here{
+        h, d, aircraft.groundSpeedKt > 0 ? std::optional(aircraft.groundSpeedKt) : std::nullopt};
     progress.toTopOfDescentNm = d - plan.topOfDescent.toRunwayNm;
-    progress.pathAltitudeFt = profileAt(plan, std::max(d, 0.0)).altitudeFt;
+    progress.pathAltitudeFt = path->altitudeFt(d);
     progress.abovePathFt = h - progress.pathAltitudeFt;
     progress.stage = stageOf(plan, d, progress.abovePathFt);
+    progress.rejoin = rejoinPath(*path, here);
     progress.next = nextRestriction(plan, d);
     if (progress.next) {
         NextRestriction& next = *progress.next;
@@ -185,18 +157,19 @@ RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft
         next.belowFloor = next.waypoint + 1 < plan.route.waypoints.size() && r.hasFloor() &&
                           h < r.lowerFt - PathBandFt;
         const std::optional<double> ceiling = ceilingOf(plan, next);
+        bool flyable = true;
         if (ceiling && h > *ceiling) {
-            const double minutes = minutesBetween(plan, d, atNm);
-            next.neededRateFpm =
-                minutes > 0 ? (h - *ceiling) / minutes : std::numeric_limits<double>::infinity();
+            const GateRate needed = rateToGate(*path, here, {atNm, *ceiling, false});
+            next.neededRateFpm = needed.failure == FlightFailure::None
+                                     ? needed.rateFpm
+                                     : std::numeric_limits<double>::infinity();
+            flyable = isFlyable(next.neededRateFpm, needed.slowestTasKt);
         }
         const bool onPlan = progress.abovePathFt <= PathBandFt;
         next.willBeMet =
-            !next.belowFloor && (onPlan || next.neededRateFpm <= rateFpmAt(plan.rule, gs));
-        progress.energyWarning = next.neededRateFpm > 0 && !rules.flyable(next.neededRateFpm, gs);
+            !next.belowFloor && (onPlan || next.neededRateFpm <= progress.rejoin.planRateFpm);
+        progress.energyWarning = next.neededRateFpm > 0 && !flyable;
     }
-    if (progress.abovePathFt > PathBandFt && progress.stage != RouteStage::BeforeTop)
-        progress.rejoinRateFpm = rules.rejoinRateFpm(plan, d, h, gs);
     return progress;
 }
 

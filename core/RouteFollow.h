@@ -1,8 +1,8 @@
 #pragma once
 
+#include "PathRejoin.h"
 #include "RoutePlan.h"
 
-#include <functional>
 #include <optional>
 
 namespace varelo {
@@ -33,9 +33,11 @@ struct NextRestriction
 {
     std::size_t waypoint = 0;
     double toWaypointNm = 0;
-    double neededRateFpm = 0; // to be at or below its ceiling there; 0 when already
-    bool belowFloor = false;  // already below the lowest altitude it allows
-    bool willBeMet = true;    // on the path, or the rule's rate at the ground speed suffices
+    /// The constant rate that is at its ceiling there, flown through the plan's speeds as the
+    /// rule that rejoins the path flies it (rateToGate); 0 when already at or below it.
+    double neededRateFpm = 0;
+    bool belowFloor = false; // already below the lowest altitude it allows
+    bool willBeMet = true;   // on the path, or the plan's rate at the ground speed suffices
 };
 
 /// Where on the route a position lies.
@@ -57,25 +59,13 @@ struct RouteProgress
     double abovePathFt = 0; // negative below
     RouteStage stage = RouteStage::BeforeTop;
     std::optional<NextRestriction> next;
-    bool energyWarning = false; // too high to make the next restriction at a flyable rate
-    double rejoinRateFpm = 0;   // the rate that rejoins the path; 0 to hold the altitude
+    /// Too high to make the next restriction at a flyable rate (isFlyable at the slowest true
+    /// air speed the plan flies on the way there).
+    bool energyWarning = false;
+    /// The one rule that rejoins a plan (PathRejoin.h) on the route's path: the plan's rate on
+    /// the path, where the path is met below it, the rate that rejoins it above it.
+    Rejoin rejoin;
 };
-
-/// The planner's rules the live view rests on, kept apart so that they are one rule with the
-/// planner's: whether a rate can be flown at a ground speed, and the rate that rejoins the path
-/// from where the aircraft is.
-struct FollowRules
-{
-    std::function<bool(double rateFpm, double groundSpeedKt)> flyable;
-    std::function<double(const RoutePlan& plan, double toRunwayNm, double altitudeFt,
-                         double groundSpeedKt)>
-        rejoinRateFpm;
-};
-
-/// Until the planner's own rules take their place: flyable as the late-descent answer judges
-/// it (JudgeLateDescent), and the constant rate down to the path's altitude at the next
-/// restriction (or the final approach) in the plan's time to get there.
-FollowRules interimFollowRules();
 
 /// Places a position on the route: on the leg it lies nearest to, the distance to the runway
 /// along the legs. `hint` is the leg of the last place, tried first so that a route that doubles
@@ -84,6 +74,6 @@ RoutePlace placeOnRoute(const RoutePlan& plan, const GeoPoint& position, std::op
 
 /// Follows the plan from the aircraft's report; `hint` as for placeOnRoute.
 RouteProgress followRoute(const RoutePlan& plan, const AircraftOnRoute& aircraft,
-                          std::optional<int> hint, const FollowRules& rules);
+                          std::optional<int> hint);
 
 } // namespace varelo

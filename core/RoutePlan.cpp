@@ -2,7 +2,6 @@
 
 #include "Atmosphere.h"
 #include "DescentPlan.h"
-#include "NumberText.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -20,11 +19,14 @@ struct RoutePlanWords
 
 namespace {
 
-constexpr double KnotsLostPerNm = 10; // a level slow-down takes 1 nm for every 10 kt
 constexpr double MinutesPerHour = 60;
 // The longest step of the integration: the ground speed changes so little over a mile that a
 // fourth-order step leaves errors far below a foot.
 constexpr double LongestStepNm = 1.0;
+// A constant rate flown live (the rule that rejoins the path) takes longer steps: its altitude
+// falls smoothly with the distance, and a fourth-order step of this length still leaves errors
+// below a foot.
+constexpr double RateStepNm = 1.0;
 // Within this much of a restriction's altitude the path touches it.
 constexpr double TouchFt = 1.0;
 // Charts give the final approach fix's altitude to the hundred feet; the final path crosses it
@@ -49,25 +51,22 @@ double pathFeetPerNm(double angleDeg)
     return std::tan(radians(angleDeg)) * FeetPerNm;
 }
 
-// The calibrated air speed at which the Mach is flown at the altitude: the inverse of
-// CasToTasKt through the impact pressure, which does not depend on the temperature.
-double machCasKt(double mach, double altitudeFt)
-{
-    const double impactPressure =
-        PressureRatio(altitudeFt) * (std::pow(1 + 0.2 * mach * mach, 3.5) - 1);
-    return SeaLevelSpeedOfSoundKt * std::sqrt(5 * (std::pow(impactPressure + 1, 2.0 / 7.0) - 1));
-}
-
-// The vertical speed a rule flies at a ground speed, and the same rule steeper.
+// The same rule steeper: a rate (one rate all the way, where the rule has two), or an angle.
 DescentRule withSteepness(DescentRule rule, double steepness)
 {
     (rule.basis == DescentBasis::Rate ? rule.rateFpm : rule.pathAngleDeg) = steepness;
+    rule.rateBelowLimitFpm.reset();
     return rule;
 }
 
+// How steep the rule is at its least: its angle, or the lesser of its rates. A steeper rule that
+// meets a restriction is looked for from here, as one rate all the way (withSteepness), so that
+// below the limit altitude it may be less than the rate above it.
 double steepnessOf(const DescentRule& rule)
 {
-    return rule.basis == DescentBasis::Rate ? rule.rateFpm : rule.pathAngleDeg;
+    if (rule.basis == DescentBasis::Angle)
+        return rule.pathAngleDeg;
+    return std::min(rule.rateFpm, rule.rateBelowLimitFpm.value_or(rule.rateFpm));
 }
 
 double steepestOf(const DescentRule& rule)
@@ -82,6 +81,13 @@ struct Air
     double gsKt = 0;
 };
 
+// The schedule's speeds through the air and over the ground.
+struct Speeds
+{
+    double tasKt = 0;
+    double gsKt = 0;
+};
+
 struct State
 {
     double toRunwayNm = 0;
@@ -90,14 +96,19 @@ struct State
 };
 
 // The route's rules by leg. Leg i runs from waypoint i to waypoint i + 1; leg -1 is the
-// straight line back beyond the route's first waypoint.
+// straight line back beyond the route's first waypoint. A tail wind, where given, is a ground
+// speed that much above the plan's everywhere: the aircraft's now against the plan's.
 class Legs
 {
 public:
-    Legs(const Route& route, const RouteGeometry& geometry, const FlightConditions& conditions)
-        : m_route(route), m_geometry(geometry), m_conditions(conditions)
+    Legs(const Route& route, const RouteGeometry& geometry, const FlightConditions& conditions,
+         double tailWindKt = 0)
+        : m_route(route), m_geometry(geometry), m_conditions(conditions), m_tailWindKt(tailWindKt),
+          m_wind(conditions.Winds)
     {
         const std::size_t count = route.waypoints.size();
+        for (const std::optional<double>& course : geometry.legCourseDeg)
+            m_courses.push_back(courseVector(course.value_or(conditions.CourseDeg)));
         double cap = Unbounded;
         double ceiling = route.cruiseAltitudeFt;
         for (const Waypoint& w : route.waypoints) {
@@ -130,53 +141,66 @@ public:
     }
     // The highest floor ahead on the leg flown down: at its end or after.
     double floorFt(int leg) const { return m_floorFrom[std::size_t(leg) + 1]; }
-    double courseDeg(int leg) const
-    {
-        return m_geometry.legCourseDeg[std::size_t(std::max(leg, 0))].value_or(
-            m_conditions.CourseDeg);
-    }
-    // The leg a distance lies on, flown towards the runway: the one whose far end is beyond it.
+    // The leg a distance lies on, flown towards the runway: the last whose start is at it or
+    // beyond it.
     int legAt(double toRunwayNm) const
     {
-        int leg = -1;
-        while (leg + 1 < count() - 1 && toRunwayNm <= this->toRunwayNm(leg + 1))
-            ++leg;
-        return leg;
+        const auto starts = m_geometry.toRunwayNm.begin();
+        const auto beyond = std::partition_point(starts, starts + (count() - 1),
+                                                 [&](double nm) { return nm >= toRunwayNm; });
+        return int(beyond - starts) - 1;
+    }
+
+    bool belowLimit(double altitudeFt) const
+    {
+        return altitudeFt < m_conditions.SpeedLimitAltitudeFt;
     }
 
     // The indicated air speed flown: the schedule, held back by the speed restrictions in
     // force and by the Mach, which governs high up.
     double iasKt(double altitudeFt, double capKt) const
     {
-        double ias = std::min(ScheduledIasKt(m_conditions, altitudeFt), capKt);
-        if (m_conditions.Mach)
-            ias = std::min(ias, machCasKt(*m_conditions.Mach, altitudeFt));
-        return ias;
+        return std::min(casFlownKt(m_conditions, altitudeFt), capKt);
+    }
+
+    // The speed a slow-down at the limit altitude starts from on the leg: the schedule's there,
+    // held back by the Mach and the speed restrictions in force.
+    double limitSlowDownFromKt(int leg) const
+    {
+        return std::min(slowDownFromKt(m_conditions), capKt(leg));
     }
 
     Air airAt(double altitudeFt, int leg, double iasKt) const
     {
         Air air;
-        air.iasKt = iasKt;
         air.tasKt = TasAtIasKt(m_conditions, iasKt, altitudeFt);
-        air.gsKt = GroundSpeedKt(courseDeg(leg), air.tasKt, WindAt(m_conditions.Winds, altitudeFt));
-        if (m_conditions.Mach &&
-            air.tasKt < CasToTasKt(iasKt, altitudeFt, m_conditions.IsaDeviationC))
-            air.iasKt = machCasKt(*m_conditions.Mach, altitudeFt);
+        air.iasKt = m_conditions.Mach ? std::min(iasKt, machToCasKt(*m_conditions.Mach, altitudeFt))
+                                      : iasKt;
+        air.gsKt = groundSpeedKt(leg, air.tasKt, altitudeFt);
         return air;
     }
 
-    double gsKt(double altitudeFt, int leg) const
+    Speeds scheduled(double altitudeFt, int leg) const
     {
         const double ias = std::min(ScheduledIasKt(m_conditions, altitudeFt), capKt(leg));
-        return GroundSpeedKt(courseDeg(leg), TasAtIasKt(m_conditions, ias, altitudeFt),
-                             WindAt(m_conditions.Winds, altitudeFt));
+        const double tas = TasAtIasKt(m_conditions, ias, altitudeFt);
+        return {tas, groundSpeedKt(leg, tas, altitudeFt)};
     }
 
 private:
+    double groundSpeedKt(int leg, double tasKt, double altitudeFt) const
+    {
+        return GroundSpeedKt(m_courses[std::size_t(std::max(leg, 0))], tasKt,
+                             m_wind.at(altitudeFt)) +
+               m_tailWindKt;
+    }
+
     const Route& m_route;
     const RouteGeometry& m_geometry;
     const FlightConditions& m_conditions;
+    double m_tailWindKt;
+    WindField m_wind;
+    std::vector<CourseVector> m_courses; // by leg; leg -1 on the first's
     std::vector<double> m_capUpTo;
     std::vector<double> m_ceilingUpTo;
     std::vector<double> m_floorFrom;
@@ -184,22 +208,26 @@ private:
 
 QString noGroundSpeed(double altitudeFt)
 {
-    return RoutePlanWords::tr("no positive ground speed at %1 ft")
-        .arg(FormatFixed(altitudeFt, 18, 0, QLatin1Char('.')));
+    return flightFailureText(FlightFailure::NoGroundSpeed, altitudeFt);
 }
 
 // Flies the path back from the runway (direction +1) or down towards it (-1): on the rule,
-// level, or slowing down level, recording the points it passes when asked to.
+// level, or slowing down level, recording the points it passes when asked to, and counting the
+// miles flown level and the slowest true air speed on the way.
 class Flight
 {
 public:
-    Flight(const Legs& legs, int direction, std::vector<ProfilePoint>* points)
-        : m_legs(legs), m_direction(direction), m_points(points)
+    Flight(const Legs& legs, int direction, std::vector<ProfilePoint>* points,
+           double stepNm = LongestStepNm)
+        : m_legs(legs), m_direction(direction), m_points(points), m_stepNm(stepNm)
     {
     }
 
     State state;
     QString failure;
+    double failureAtFt = 0;
+    double levelNm = 0;
+    double slowestTasKt = Unbounded;
 
     // Follows the rule along the leg until the distance `limitNm` or the altitude `targetFt`,
     // whichever comes first; true when the altitude was reached.
@@ -209,8 +237,8 @@ public:
         while (failure.isEmpty() && travelled(limitNm) > 0) {
             if (!(m_direction * (targetFt - state.altitudeFt) > 0))
                 return true;
-            const bool last = travelled(limitNm) <= LongestStepNm;
-            const double step = last ? travelled(limitNm) : LongestStepNm;
+            const bool last = travelled(limitNm) <= m_stepNm;
+            const double step = last ? travelled(limitNm) : m_stepNm;
             Derivative end = stepOf(leg, rule, step);
             if (!failure.isEmpty())
                 return false;
@@ -236,11 +264,13 @@ public:
         const double distanceNm = travelled(toNm);
         if (!(distanceNm > 0) || !failure.isEmpty())
             return;
-        const double gs = m_legs.gsKt(state.altitudeFt, leg);
-        if (!checkGroundSpeed(gs))
+        const Speeds speeds = m_legs.scheduled(state.altitudeFt, leg);
+        if (!checkGroundSpeed(speeds.gsKt))
             return;
         state.toRunwayNm = toNm;
-        state.minutesToGo += m_direction * distanceNm / gs * MinutesPerHour;
+        state.minutesToGo += m_direction * distanceNm / speeds.gsKt * MinutesPerHour;
+        levelNm += distanceNm;
+        slowestTasKt = std::min(slowestTasKt, speeds.tasKt);
         record(leg, stretch, m_legs.iasKt(state.altitudeFt, m_legs.capKt(leg)), nullptr);
     }
 
@@ -258,6 +288,8 @@ public:
         state.toRunwayNm = toNm;
         state.minutesToGo +=
             m_direction * distanceNm / ((near.gsKt + far.gsKt) / 2) * MinutesPerHour;
+        levelNm += distanceNm;
+        slowestTasKt = std::min({slowestTasKt, near.tasKt, far.tasKt});
         record(leg, Stretch::SlowDown, m_direction > 0 ? farKt : nearKt, nullptr);
     }
 
@@ -302,7 +334,7 @@ public:
         p.tasKt = air.tasKt;
         p.gsKt = air.gsKt;
         p.stretch = stretch;
-        p.rateFpm = rule ? rateFpmAt(*rule, air.gsKt) : 0;
+        p.rateFpm = rule ? rateFpmAt(*rule, air.gsKt, m_legs.belowLimit(state.altitudeFt)) : 0;
         m_points->push_back(p);
     }
 
@@ -310,7 +342,7 @@ public:
     {
         if (gsKt > 0)
             return true;
-        failure = noGroundSpeed(state.altitudeFt);
+        fail(state.altitudeFt);
         return false;
     }
 
@@ -321,19 +353,28 @@ private:
         double minutesToGo = 0;
     };
 
+    void fail(double altitudeFt)
+    {
+        if (!failure.isEmpty())
+            return;
+        failure = noGroundSpeed(altitudeFt);
+        failureAtFt = altitudeFt;
+    }
+
     double travelled(double limitNm) const { return m_direction * (limitNm - state.toRunwayNm); }
 
     // Feet and minutes per mile flown, in the direction of the flight.
     Derivative slope(int leg, const DescentRule& rule, double altitudeFt)
     {
-        const double gs = m_legs.gsKt(altitudeFt, leg);
+        const Speeds speeds = m_legs.scheduled(altitudeFt, leg);
+        slowestTasKt = std::min(slowestTasKt, speeds.tasKt);
+        const double gs = speeds.gsKt;
         if (!(gs > 0)) {
-            if (failure.isEmpty())
-                failure = noGroundSpeed(altitudeFt);
+            fail(altitudeFt);
             return {};
         }
-        return {m_direction * rateFpmAt(rule, gs) * MinutesPerHour / gs,
-                m_direction * MinutesPerHour / gs};
+        const double rate = rateFpmAt(rule, gs, m_legs.belowLimit(altitudeFt));
+        return {m_direction * rate * MinutesPerHour / gs, m_direction * MinutesPerHour / gs};
     }
 
     // One fourth-order step of `lengthNm` from the state.
@@ -375,6 +416,7 @@ private:
     const Legs& m_legs;
     int m_direction;
     std::vector<ProfilePoint>* m_points;
+    double m_stepNm;
 };
 
 // A level slow-down being flown back from the runway: its record and how much of it is left.
@@ -463,7 +505,7 @@ public:
             const bool reached =
                 flight.followRule(leg, rule, stretch, endNm, limitAhead ? limitFt : ceiling);
             if (reached && limitAhead) {
-                const double above = m_legs.iasKt(limitFt, m_legs.capKt(leg));
+                const double above = m_legs.limitSlowDownFromKt(leg);
                 addSlowDown(SlowDownReason::SpeedLimit, std::nullopt, above,
                             std::min(above, m_legs.conditions().SpeedLimitKt));
             }
@@ -497,18 +539,34 @@ private:
     std::vector<PendingSlowDown> m_pending;
 };
 
-// Flies down towards the runway from a point on the rule: level at the floors ahead, slowing
-// down at the speed limit's altitude and before each speed restriction, until `endNm`.
-// The altitude at each waypoint passed, NaN for the others.
+// Where a flight down towards the runway ends: at a distance, after a waypoint, or on reaching
+// an altitude.
+struct DownTo
+{
+    double endNm = 0;
+    double floorFt = -Unbounded; // never below: held there, or with `endAtFloor` the end
+    std::optional<int> stopAt;   // ends at this waypoint
+    bool endAtFloor = false;
+    double stepNm = LongestStepNm; // the integration's longest step
+};
+
+// A flight down: the altitude at each waypoint passed (NaN for the others), where it ended,
+// and the miles it flew level and its slowest true air speed.
 struct DownFlight
 {
     std::vector<double> altitudeAtFt;
-    double endAltitudeFt = 0;
+    State end;
+    double levelNm = 0;
+    double slowestTasKt = Unbounded;
     QString failure;
+    double failureAtFt = 0;
 };
 
-DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, double endNm,
-                   double endFloorFt, std::optional<int> stopAt = std::nullopt)
+// Flies down towards the runway from a point on the rule: level at the floors ahead, slowing
+// down at the speed limit's altitude and before each speed restriction, recording the points
+// it passes when asked to.
+DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, const DownTo& to,
+                   std::vector<ProfilePoint>* track = nullptr)
 {
     DownFlight down;
     down.altitudeAtFt.assign(std::size_t(legs.count()), std::numeric_limits<double>::quiet_NaN());
@@ -516,7 +574,7 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
         if (legs.toRunwayNm(i) == start.toRunwayNm)
             down.altitudeAtFt[std::size_t(i)] = start.altitudeFt;
     }
-    Flight flight(legs, -1, nullptr);
+    Flight flight(legs, -1, track, to.stepNm);
     flight.state = start;
     State& s = flight.state;
     const FlightConditions& c = legs.conditions();
@@ -524,24 +582,25 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
     double pendingNm = 0;
     double pendingFromKt = 0;
     double pendingToKt = 0;
-    for (int leg = legs.legAt(s.toRunwayNm); flight.failure.isEmpty(); ++leg) {
+    auto arrived = [&] { return to.endAtFloor && s.altitudeFt <= to.floorFt; };
+    for (int leg = legs.legAt(s.toRunwayNm); flight.failure.isEmpty() && !arrived(); ++leg) {
         const int next = leg + 1;
         const double legEnd = legs.toRunwayNm(next);
-        const double end = std::max(legEnd, endNm);
+        const double end = std::max(legEnd, to.endNm);
         const bool atWaypoint = end == legEnd && next < legs.count() - 1;
-        const double floor = std::max(legs.floorFt(leg), endFloorFt);
+        const double floor = std::max(legs.floorFt(leg), to.floorFt);
         auto slowNm = [&](double h) {
             return atWaypoint ? std::max(0.0, legs.iasKt(h, legs.capKt(leg)) -
                                                   legs.iasKt(h, legs.capKt(next))) /
                                     KnotsLostPerNm
                               : 0.0;
         };
-        while (flight.failure.isEmpty() && s.toRunwayNm > end) {
+        while (flight.failure.isEmpty() && s.toRunwayNm > end && !arrived()) {
             if (pendingNm > 0) {
-                const double to = std::max(end, s.toRunwayNm - pendingNm);
+                const double at = std::max(end, s.toRunwayNm - pendingNm);
                 // What is too little to move the distance at all is done.
-                pendingNm = to < s.toRunwayNm ? pendingNm - (s.toRunwayNm - to) : 0;
-                flight.slowDown(leg, to, pendingToKt, pendingFromKt);
+                pendingNm = at < s.toRunwayNm ? pendingNm - (s.toRunwayNm - at) : 0;
+                flight.slowDown(leg, at, pendingToKt, pendingFromKt);
                 continue;
             }
             const double slowStart = end + slowNm(s.altitudeFt);
@@ -558,20 +617,25 @@ DownFlight flyDown(const Legs& legs, const DescentRule& rule, State start, doubl
             const bool reached = flight.followRule(leg, rule, Stretch::Descent, slowStart,
                                                    limitAhead ? limitFt : floor);
             if (reached && limitAhead) {
-                pendingFromKt = legs.iasKt(limitFt, legs.capKt(leg));
+                pendingFromKt = legs.limitSlowDownFromKt(leg);
                 pendingToKt = std::min(pendingFromKt, c.SpeedLimitKt);
                 pendingNm = (pendingFromKt - pendingToKt) / KnotsLostPerNm;
             }
         }
-        if (end == endNm || (stopAt && next >= *stopAt)) {
+        if (arrived())
+            break;
+        if (end == to.endNm || (to.stopAt && next >= *to.stopAt)) {
             if (end == legEnd)
                 down.altitudeAtFt[std::size_t(next)] = s.altitudeFt;
             break;
         }
         down.altitudeAtFt[std::size_t(next)] = s.altitudeFt;
     }
-    down.endAltitudeFt = s.altitudeFt;
+    down.end = s;
+    down.levelNm = flight.levelNm;
+    down.slowestTasKt = flight.slowestTasKt;
     down.failure = flight.failure;
+    down.failureAtFt = flight.failureAtFt;
     return down;
 }
 
@@ -641,6 +705,174 @@ State approachStart(const RoutePlan& plan)
     }
     return s;
 }
+
+bool flownLevel(Stretch stretch)
+{
+    return stretch == Stretch::Cruise || stretch == Stretch::Level || stretch == Stretch::SlowDown;
+}
+
+DescentRule atRate(double rateFpm)
+{
+    return {DescentBasis::Rate, rateFpm, std::nullopt, 0};
+}
+
+// The route's planned path as the rule that rejoins a plan sees it.
+class RoutePath final : public VerticalPath
+{
+public:
+    explicit RoutePath(const RoutePlan& plan)
+        : m_plan(plan), m_legs(plan.route, plan.geometry, plan.conditions)
+    {
+    }
+
+    const DescentRule& rule() const override { return m_plan.rule; }
+    double topOfDescentNm() const override { return m_plan.topOfDescent.toRunwayNm; }
+    double topAltitudeFt() const override { return m_plan.route.cruiseAltitudeFt; }
+    double endAltitudeFt() const override { return m_plan.final.thresholdAltitudeFt; }
+    double altitudeFt(double distanceNm) const override
+    {
+        return profileAt(m_plan, std::max(distanceNm, 0.0)).altitudeFt;
+    }
+    double distanceNm(double altitudeFt) const override
+    {
+        const std::vector<ProfilePoint>& p = m_plan.profile;
+        if (altitudeFt >= topAltitudeFt())
+            return topOfDescentNm();
+        if (altitudeFt <= p.front().altitudeFt)
+            return 0;
+        // The first point above the altitude; the one before it ends any stretch held at it.
+        const auto above = std::upper_bound(
+            p.begin(), p.end(), altitudeFt,
+            [](double a, const ProfilePoint& point) { return a < point.altitudeFt; });
+        if (above == p.end())
+            return topOfDescentNm();
+        const ProfilePoint& below = *(above - 1);
+        const double share =
+            (altitudeFt - below.altitudeFt) / (above->altitudeFt - below.altitudeFt);
+        return below.toRunwayNm + share * (above->toRunwayNm - below.toRunwayNm);
+    }
+    bool levelAt(double distanceNm) const override
+    {
+        return flownLevel(profileAt(m_plan, std::max(distanceNm, 0.0)).stretch);
+    }
+    double plannedGsKt(double distanceNm, double altitudeFt) const override
+    {
+        return m_legs.scheduled(altitudeFt, m_legs.legAt(distanceNm)).gsKt;
+    }
+    double planRateFpm(double distanceNm, double altitudeFt, double groundSpeedKt) const override
+    {
+        return rateFpmAt(ruleAt(distanceNm), groundSpeedKt, m_legs.belowLimit(altitudeFt));
+    }
+    double tasKt(double distanceNm, double altitudeFt) const override
+    {
+        return m_legs.scheduled(altitudeFt, m_legs.legAt(distanceNm)).tasKt;
+    }
+    std::vector<PathGate> gatesAhead(double distanceNm, double altitudeFt) const override
+    {
+        const std::vector<ProfilePoint>& p = m_plan.profile;
+        const State approach = approachStart(m_plan);
+        std::vector<PathGate> gates;
+        // The far ends of the stretches held level between the aircraft and the approach.
+        for (std::size_t i = p.size(); i-- > 1;) {
+            if (p[i].toRunwayNm <= approach.toRunwayNm)
+                break;
+            const bool farEnd = flownLevel(p[i].stretch) && p[i].stretch != Stretch::Cruise &&
+                                (i + 1 == p.size() || !flownLevel(p[i + 1].stretch));
+            if (farEnd && p[i].toRunwayNm < distanceNm && p[i].altitudeFt < altitudeFt)
+                gates.push_back({p[i].toRunwayNm, p[i].altitudeFt, false});
+        }
+        if (distanceNm > approach.toRunwayNm)
+            gates.push_back({approach.toRunwayNm, approach.altitudeFt, true});
+        else
+            gates.push_back({0, m_plan.final.thresholdAltitudeFt, true});
+        return gates;
+    }
+    RateDescent descend(double distanceNm, double altitudeFt, double tailWindKt,
+                        const PathGate& gate, double rateFpm) const override
+    {
+        const Legs legs(m_plan.route, m_plan.geometry, m_plan.conditions, tailWindKt);
+        const DownFlight down =
+            flyDown(legs, atRate(rateFpm), {distanceNm, altitudeFt, 0}, downTo(distanceNm, gate));
+        RateDescent d;
+        if (!down.failure.isEmpty()) {
+            d.failure = FlightFailure::NoGroundSpeed;
+            d.failureAtFt = down.failureAtFt;
+            return d;
+        }
+        d.reachNm = distanceNm - down.end.toRunwayNm;
+        d.levelNm = down.levelNm;
+        d.slowestTasKt =
+            std::min(down.slowestTasKt, legs.scheduled(altitudeFt, legs.legAt(distanceNm)).tasKt);
+        // Not down by the runway: the rest at the ground speed there.
+        const double leftFt = down.end.altitudeFt - gate.altitudeFt;
+        if (leftFt > 0) {
+            const double gsKt =
+                legs.scheduled(down.end.altitudeFt, legs.legAt(down.end.toRunwayNm)).gsKt;
+            if (!(gsKt > 0)) {
+                d.failure = FlightFailure::NoGroundSpeed;
+                d.failureAtFt = down.end.altitudeFt;
+                return d;
+            }
+            d.reachNm += leftFt / rateFpm * gsKt / MinutesPerHour;
+        }
+        return d;
+    }
+    std::vector<double> distancesAt(double distanceNm, double altitudeFt, double tailWindKt,
+                                    const PathGate& gate, double rateFpm,
+                                    const std::vector<double>& altitudesFt) const override
+    {
+        const Legs legs(m_plan.route, m_plan.geometry, m_plan.conditions, tailWindKt);
+        std::vector<ProfilePoint> track(1);
+        track.front().toRunwayNm = distanceNm;
+        track.front().altitudeFt = altitudeFt;
+        const DownFlight down = flyDown(legs, atRate(rateFpm), {distanceNm, altitudeFt, 0},
+                                        downTo(distanceNm, gate), &track);
+        std::vector<double> distances;
+        if (!down.failure.isEmpty())
+            return distances;
+        std::size_t k = 0;
+        for (double a : altitudesFt) {
+            while (k < track.size() && track[k].altitudeFt > a)
+                ++k;
+            if (k == 0 || k == track.size())
+                return {};
+            const ProfilePoint& above = track[k - 1];
+            const ProfilePoint& below = track[k];
+            const double share = (above.altitudeFt - a) / (above.altitudeFt - below.altitudeFt);
+            distances.push_back(above.toRunwayNm + share * (below.toRunwayNm - above.toRunwayNm));
+        }
+        return distances;
+    }
+
+private:
+    // Down to the gate's altitude, and no farther than as far beyond the gate as it lies ahead,
+    // nor beyond the runway.
+    static DownTo downTo(double distanceNm, const PathGate& gate)
+    {
+        return {std::max(0.0, gate.distanceNm - (distanceNm - gate.distanceNm)), gate.altitudeFt,
+                std::nullopt, true, RateStepNm};
+    }
+
+    // The rule the plan descends by there: the final path, the steeper rule that meets a floor,
+    // or its own.
+    DescentRule ruleAt(double distanceNm) const
+    {
+        const Stretch stretch = profileAt(m_plan, std::max(distanceNm, 0.0)).stretch;
+        if (stretch == Stretch::Final)
+            return {DescentBasis::Angle, 0, std::nullopt, m_plan.final.pathAngleDeg};
+        if (stretch == Stretch::Steeper) {
+            const std::size_t leg = std::size_t(std::max(m_legs.legAt(distanceNm), 0));
+            for (const Miss& m : m_plan.misses) {
+                if (m.kind == MissKind::BelowFloor && m.waypoint == leg && m.meetingRule)
+                    return *m.meetingRule;
+            }
+        }
+        return m_plan.rule;
+    }
+
+    const RoutePlan& m_plan;
+    Legs m_legs;
+};
 
 class Planner
 {
@@ -874,8 +1106,11 @@ private:
 
 QString ruleProblem(const DescentRule& rule)
 {
-    const double steepness = steepnessOf(rule);
-    if (steepness > 0 && steepness < steepestOf(rule))
+    const double least = steepnessOf(rule);
+    const double most = rule.basis == DescentBasis::Rate
+                            ? std::max(rule.rateFpm, rule.rateBelowLimitFpm.value_or(least))
+                            : least;
+    if (least > 0 && most < steepestOf(rule))
         return {};
     return rule.basis == DescentBasis::Rate
                ? RoutePlanWords::tr("the descent rate gives no descent")
@@ -951,7 +1186,8 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
         return misses;
     const State start{toRunwayNm, altitudeFt, 0};
     const DownFlight down =
-        flyDown(legs, plan.rule, start, approach.toRunwayNm, approach.altitudeFt);
+        flyDown(legs, plan.rule, start,
+                {approach.toRunwayNm, approach.altitudeFt, std::nullopt, false, LongestStepNm});
     if (!down.failure.isEmpty())
         return misses;
     // Starting down where the planned path passes the altitude meets every restriction.
@@ -968,9 +1204,10 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
             miss.earlierStartNm = pathThere->toRunwayNm - toRunwayNm;
         auto belowCeiling = [&](double x) {
             const DownFlight d = flyDown(legs, withSteepness(plan.rule, x), start,
-                                         approach.toRunwayNm, approach.altitudeFt,
-                                         isApproach ? std::nullopt : std::optional<int>(waypoint));
-            const double h = isApproach ? d.endAltitudeFt : d.altitudeAtFt[std::size_t(waypoint)];
+                                         {approach.toRunwayNm, approach.altitudeFt,
+                                          isApproach ? std::nullopt : std::optional<int>(waypoint),
+                                          false, LongestStepNm});
+            const double h = isApproach ? d.end.altitudeFt : d.altitudeAtFt[std::size_t(waypoint)];
             return d.failure.isEmpty() && !std::isnan(h) ? wantedFt - h : -Unbounded;
         };
         const std::optional<double> steepness = leastSteepness(
@@ -987,9 +1224,14 @@ std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double al
             continue;
         name(i, reachedFt, r.upperFt, false);
     }
-    if (down.endAltitudeFt > approach.altitudeFt + TouchFt)
-        name(legs.count() - 1, down.endAltitudeFt, approach.altitudeFt, true);
+    if (down.end.altitudeFt > approach.altitudeFt + TouchFt)
+        name(legs.count() - 1, down.end.altitudeFt, approach.altitudeFt, true);
     return misses;
+}
+
+std::unique_ptr<VerticalPath> routePath(const RoutePlan& plan)
+{
+    return std::make_unique<RoutePath>(plan);
 }
 
 } // namespace varelo

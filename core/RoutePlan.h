@@ -2,9 +2,11 @@
 
 #include "DescentRule.h"
 #include "FlownDescent.h"
+#include "PathRejoin.h"
 #include "Route.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -143,10 +145,11 @@ struct RoutePlan
 
 /// Plans the descent along the route back from the threshold: up the final path to the final
 /// approach fix (the last waypoint before the runway, or a point LongestFinalNm out on the last
-/// leg when that waypoint is farther), a level slow-down to the approach speed before it (1 nm
-/// per 10 kt, as at the speed limit), then on the rule, leg by leg, up to the cruise, held at
-/// each restriction's altitude where the rule would pass above it, steeper where it would pass
-/// below one. Speeds follow the schedule and every speed restriction from its waypoint on, the
+/// leg when that waypoint is farther), a level slow-down to the approach speed before it
+/// (KnotsLostPerNm, as at the speed limit), then on the rule (a rate, a rate above and another
+/// below the limit altitude, or a path angle), leg by leg, up to the cruise, held at each
+/// restriction's altitude where the rule would pass above it, steeper where it would pass below
+/// one. Speeds follow the schedule and every speed restriction from its waypoint on, the
 /// ground speed the winds aloft and each leg's own course (the conditions' course where a leg
 /// has no positions). Never fails silently: a route or rule that gives no plan comes back with
 /// the reason.
@@ -162,5 +165,13 @@ ProfilePoint profileAt(const RoutePlan& plan, double toRunwayNm);
 /// meets it. The plan names these itself for its route's first waypoint when its top of descent
 /// lies before it.
 std::vector<Miss> missesFrom(const RoutePlan& plan, double toRunwayNm, double altitudeFt);
+
+/// The route's planned path as the one rule that rejoins a plan sees it (rejoinPath, rateToGate
+/// in PathRejoin.h): the profile from the runway out; as gates, the far ends of the stretches the
+/// plan holds level (at a restriction's altitude, slowing down), and the approach's start as the
+/// target (the threshold once past it); a constant rate flown down the legs with their courses,
+/// the winds, the speed restrictions and the slow-downs, and held at the floors on the way. The
+/// plan must be planned and outlive the path.
+std::unique_ptr<VerticalPath> routePath(const RoutePlan& plan);
 
 } // namespace varelo

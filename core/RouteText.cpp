@@ -1,6 +1,5 @@
 #include "RouteText.h"
 
-#include "NumberText.h"
 #include "PlanFigures.h"
 
 #include <QCoreApplication>
@@ -21,61 +20,57 @@ struct RouteTextWords
     Q_DECLARE_TR_FUNCTIONS(RouteTextWords)
 };
 
-// Whole units with thousands set apart ("2,350"); a decimal comma takes a point between them.
-QString grouped(double value, QChar decimalSeparator)
-{
-    const QChar group = decimalSeparator == u',' ? QLatin1Char('.') : QLatin1Char(',');
-    QString text = QString::number(std::round(value), 'f', 0);
-    if (text == QLatin1String("-0"))
-        text = QStringLiteral("0");
-    const qsizetype firstDigit = text.startsWith(u'-') ? 1 : 0;
-    for (qsizetype at = text.size() - 3; at > firstDigit; at -= 3)
-        text.insert(at, group);
-    return text;
-}
-
-QString tenth(double value, QChar decimalSeparator)
-{
-    QString text = QString::number(std::round(value * 10) / 10, 'f', 1);
-    if (text == QLatin1String("-0.0"))
-        text = QStringLiteral("0.0");
-    text.replace(QLatin1Char('.'), decimalSeparator);
-    return text;
-}
+constexpr double MinutesPerHour = 60;
 
 double roundedUp(double value, double step)
 {
     return std::ceil(value / step - 1e-9) * step;
 }
 
+QString feetText(double feet, QChar decimalSeparator)
+{
+    return RouteTextWords::tr("%1 ft").arg(FeetText(feet, decimalSeparator));
+}
+
 QString rateText(double rateFpm, QChar decimalSeparator)
 {
     if (!std::isfinite(rateFpm))
         return RouteTextWords::tr("no rate");
-    return RouteTextWords::tr("%1 fpm").arg(
-        grouped(std::round(rateFpm / RateStepFpm) * RateStepFpm, decimalSeparator));
+    return RouteTextWords::tr("%1 fpm").arg(RateText(rateFpm, decimalSeparator));
 }
 
-// What a steeper rule is: a rate, or an angle and its rate at no wind.
+QString nmText(double distanceNm, QChar decimalSeparator)
+{
+    return RouteTextWords::tr("%1 nm").arg(DistanceText(distanceNm, decimalSeparator));
+}
+
+QString ktText(double speedKt, QChar decimalSeparator)
+{
+    return RouteTextWords::tr("%1 kt").arg(SpeedText(speedKt, decimalSeparator));
+}
+
+QString degreesText(double angleDeg, QChar decimalSeparator)
+{
+    return RouteTextWords::tr("%1\u00B0").arg(AngleText(angleDeg, decimalSeparator));
+}
+
+// What a steeper rule is, rounded up so that it meets what it is for: a rate, or an angle.
 QString meetingText(const DescentRule& rule, QChar decimalSeparator)
 {
     if (rule.basis == DescentBasis::Rate)
-        return RouteTextWords::tr("%1 fpm").arg(
-            grouped(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator));
-    QString angle = QString::number(roundedUp(rule.pathAngleDeg, 0.1), 'f', 1);
-    angle.replace(QLatin1Char('.'), decimalSeparator);
-    return RouteTextWords::tr("%1\u00B0").arg(angle);
+        return rateText(roundedUp(rule.rateFpm, RateStepFpm), decimalSeparator);
+    return degreesText(roundedUp(rule.pathAngleDeg, 0.1), decimalSeparator);
 }
 
-QString restrictionAt(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
+QString restrictionAt(const RoutePlan& plan, std::size_t waypoint, QChar decimalSeparator)
 {
     const Route& route = plan.route;
-    if (miss.waypoint + 1 >= route.waypoints.size())
+    if (waypoint + 1 >= route.waypoints.size())
         return RouteTextWords::tr("the approach at %1")
             .arg(altitudeText(plan.final.fixAltitudeFt, decimalSeparator));
     return RouteTextWords::tr("%1 at %2")
-        .arg(restrictionText(route.waypoints[miss.waypoint].altitude, decimalSeparator),
-             waypointName(route, miss.waypoint));
+        .arg(restrictionText(route.waypoints[waypoint].altitude, decimalSeparator),
+             waypointName(route, waypoint));
 }
 
 QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
@@ -89,9 +84,10 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
                    : RouteTextWords::tr("no flyable descent after %1 meets it").arg(name);
     case MissKind::TooHigh: {
         QStringList ways;
+        // Whole miles, rounded up as what would meet it is.
         if (miss.earlierStartNm)
             ways << RouteTextWords::tr("start %1 nm earlier")
-                        .arg(grouped(roundedUp(*miss.earlierStartNm, 1), decimalSeparator));
+                        .arg(FeetText(roundedUp(*miss.earlierStartNm, 1), decimalSeparator));
         if (miss.meetingRule)
             ways << RouteTextWords::tr("descend at %1")
                         .arg(meetingText(*miss.meetingRule, decimalSeparator));
@@ -99,20 +95,58 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
     }
     case MissKind::Conflict:
         return miss.conflictsWith
-                   ? RouteTextWords::tr("it conflicts with %1 at %2")
-                         .arg(restrictionText(plan.route.waypoints[*miss.conflictsWith].altitude,
-                                              decimalSeparator),
-                              waypointName(plan.route, *miss.conflictsWith))
+                   ? RouteTextWords::tr("it conflicts with %1")
+                         .arg(restrictionAt(plan, *miss.conflictsWith, decimalSeparator))
                    : RouteTextWords::tr("it lies above the cruise altitude");
     case MissKind::FinalPath:
-        if (miss.finalPathAngleDeg) {
-            QString angle = QString::number(*miss.finalPathAngleDeg, 'f', 1);
-            angle.replace(QLatin1Char('.'), decimalSeparator);
-            return RouteTextWords::tr("a final path of %1\u00B0 meets it").arg(angle);
-        }
+        if (miss.finalPathAngleDeg)
+            return RouteTextWords::tr("a final path of %1 meets it")
+                .arg(degreesText(*miss.finalPathAngleDeg, decimalSeparator));
         return RouteTextWords::tr("the final approach leaves no room for it");
     }
     return {};
+}
+
+// "On the path: 2000 fpm", "420 ft above the path: 2350 fpm, path in 12.4 nm", "990 ft below
+// the path. Level off: path in 4.2 nm": the planner's words for the one rule's answer.
+QString pathText(const RouteProgress& p, QChar decimalSeparator)
+{
+    const Rejoin& r = p.rejoin;
+    const QString off = (p.abovePathFt > 0 ? RouteTextWords::tr("%1 above the path")
+                                           : RouteTextWords::tr("%1 below the path"))
+                            .arg(feetText(std::fabs(p.abovePathFt), decimalSeparator));
+    switch (r.kind) {
+    case RejoinKind::OnPath:
+        return r.rateFpm > 0 ? RouteTextWords::tr("On the path: %1")
+                                   .arg(rateText(r.rateFpm, decimalSeparator))
+                             : RouteTextWords::tr("On the path: level");
+    case RejoinKind::LevelOff:
+        return r.meetsTarget ? RouteTextWords::tr("%1. Level off").arg(off)
+                             : RouteTextWords::tr("%1. Level off: path in %2")
+                                   .arg(off, nmText(r.meetsInNm, decimalSeparator));
+    case RejoinKind::Descend: {
+        const QString where =
+            r.meetsTarget
+                ? RouteTextWords::tr("%1 at the approach")
+                      .arg(feetText(r.meetsAtFt, decimalSeparator))
+                : RouteTextWords::tr("path in %1").arg(nmText(r.meetsInNm, decimalSeparator));
+        QString text =
+            RouteTextWords::tr("%1: %2, %3").arg(off, rateText(r.rateFpm, decimalSeparator), where);
+        if (r.verdict == LateVerdict::NotFlyable)
+            text += RouteTextWords::tr(", not flyable");
+        return text;
+    }
+    case RejoinKind::Unreachable:
+        return RouteTextWords::tr("%1: no rate gets down by the approach").arg(off);
+    case RejoinKind::NoDescent:
+        return RouteTextWords::tr("%1: no descent, %2")
+            .arg(off, flightFailureText(r.failure, r.failureAtFt));
+    case RejoinKind::NoAnswer:
+    case RejoinKind::BeyondDrawing:
+    case RejoinKind::BeforeTop:
+        break;
+    }
+    return off;
 }
 
 } // namespace
@@ -132,7 +166,7 @@ QString altitudeText(double altitudeFt, QChar decimalSeparator)
     const double rounded = std::round(altitudeFt);
     if (rounded >= FlightLevelsFromFt && std::fmod(rounded, 100) == 0)
         return RouteTextWords::tr("FL%1").arg(int(rounded / 100), 3, 10, QLatin1Char('0'));
-    return RouteTextWords::tr("%1 ft").arg(grouped(rounded, decimalSeparator));
+    return feetText(rounded, decimalSeparator);
 }
 
 QString restrictionText(const AltitudeRestriction& r, QChar decimalSeparator)
@@ -161,36 +195,36 @@ QString topOfDescentText(const RoutePlan& plan, QChar decimalSeparator)
     const TopOfDescent& top = plan.topOfDescent;
     const QString runway = waypointName(plan.route, plan.route.waypoints.size() - 1);
     if (top.beforeWaypoint + 1 == plan.route.waypoints.size())
-        return RouteTextWords::tr("Top of descent %1 nm before %2")
-            .arg(tenth(top.toRunwayNm, decimalSeparator), runway);
-    return RouteTextWords::tr("Top of descent %1 nm before %2, %3 nm to %4")
-        .arg(tenth(top.beforeWaypointNm, decimalSeparator),
-             waypointName(plan.route, top.beforeWaypoint), tenth(top.toRunwayNm, decimalSeparator),
+        return RouteTextWords::tr("Top of descent %1 before %2")
+            .arg(nmText(top.toRunwayNm, decimalSeparator), runway);
+    return RouteTextWords::tr("Top of descent %1 before %2, %3 to %4")
+        .arg(nmText(top.beforeWaypointNm, decimalSeparator),
+             waypointName(plan.route, top.beforeWaypoint), nmText(top.toRunwayNm, decimalSeparator),
              runway);
 }
 
 QString missText(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
 {
     const double missedBy = std::round(miss.missedByFt / MissStepFt) * MissStepFt;
-    const QString missed =
-        RouteTextWords::tr("%1 missed by %2 ft")
-            .arg(restrictionAt(plan, miss, decimalSeparator), grouped(missedBy, decimalSeparator));
+    const QString missed = RouteTextWords::tr("%1 missed by %2")
+                               .arg(restrictionAt(plan, miss.waypoint, decimalSeparator),
+                                    feetText(missedBy, decimalSeparator));
     const QString how = remedy(plan, miss, decimalSeparator);
-    return how.isEmpty() ? missed : missed + QStringLiteral(": ") + how;
+    return how.isEmpty() ? missed : RouteTextWords::tr("%1: %2").arg(missed, how);
 }
 
 QString slowDownText(const RoutePlan& plan, const SlowDown& s, QChar decimalSeparator)
 {
-    const QString speed = grouped(s.toKt, decimalSeparator);
+    const QString speed = ktText(s.toKt, decimalSeparator);
     switch (s.reason) {
     case SlowDownReason::SpeedLimit:
-        return RouteTextWords::tr("Slow down to %1 kt at %2")
+        return RouteTextWords::tr("Slow down to %1 at %2")
             .arg(speed, altitudeText(s.altitudeFt, decimalSeparator));
     case SlowDownReason::SpeedRestriction:
-        return RouteTextWords::tr("Slow down to %1 kt before %2")
+        return RouteTextWords::tr("Slow down to %1 before %2")
             .arg(speed, waypointName(plan.route, s.waypoint.value_or(0)));
     case SlowDownReason::Approach:
-        return RouteTextWords::tr("Slow down to %1 kt for the approach").arg(speed);
+        return RouteTextWords::tr("Slow down to %1 for the approach").arg(speed);
     }
     return {};
 }
@@ -204,21 +238,21 @@ TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
                      RouteTextWords::tr("Time"),      RouteTextWords::tr("Rate")};
     for (const WaypointRow& row : plan.rows) {
         const Waypoint& w = plan.route.waypoints[row.waypoint];
-        QString restriction = restrictionText(w.altitude, decimalSeparator);
+        QStringList restriction;
+        if (w.altitude.kind != AltitudeKind::None)
+            restriction << restrictionText(w.altitude, decimalSeparator);
         if (w.speedLimitKt)
-            restriction += (restriction.isEmpty() ? QString() : QStringLiteral(", ")) +
-                           RouteTextWords::tr("at or below %1 kt")
-                               .arg(grouped(*w.speedLimitKt, decimalSeparator));
-        table.Rows << QStringList{
-            waypointName(plan.route, row.waypoint),
-            restriction,
-            RouteTextWords::tr("%1 nm").arg(tenth(row.toRunwayNm, decimalSeparator)),
-            RouteTextWords::tr("%1 ft").arg(grouped(row.altitudeFt, decimalSeparator)),
-            RouteTextWords::tr("%1 kt").arg(grouped(row.iasKt, decimalSeparator)),
-            RouteTextWords::tr("%1 kt").arg(grouped(row.gsKt, decimalSeparator)),
-            TimeText(row.minutesToGo),
-            row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
-                            : RouteTextWords::tr("level")};
+            restriction << RouteTextWords::tr("at or below %1")
+                               .arg(ktText(*w.speedLimitKt, decimalSeparator));
+        table.Rows << QStringList{waypointName(plan.route, row.waypoint),
+                                  restriction.join(QStringLiteral(", ")),
+                                  nmText(row.toRunwayNm, decimalSeparator),
+                                  feetText(row.altitudeFt, decimalSeparator),
+                                  ktText(row.iasKt, decimalSeparator),
+                                  ktText(row.gsKt, decimalSeparator),
+                                  TimeText(row.minutesToGo),
+                                  row.rateFpm > 0 ? rateText(row.rateFpm, decimalSeparator)
+                                                  : RouteTextWords::tr("level")};
     }
     return table;
 }
@@ -230,20 +264,16 @@ QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar decima
     QString text;
     switch (p.stage) {
     case RouteStage::BeforeTop:
-        text = RouteTextWords::tr("Top of descent in %1 nm")
-                   .arg(tenth(p.toTopOfDescentNm, decimalSeparator));
+        text = RouteTextWords::tr("Top of descent in %1")
+                   .arg(nmText(p.toTopOfDescentNm, decimalSeparator));
+        if (p.rejoin.groundSpeedKt > 0)
+            text += RouteTextWords::tr(" (%1)").arg(
+                TimeText(p.toTopOfDescentNm / p.rejoin.groundSpeedKt * MinutesPerHour));
         break;
     case RouteStage::OnPath:
-        text = RouteTextWords::tr("On the path");
-        break;
     case RouteStage::Above:
     case RouteStage::Below:
-        text = (p.stage == RouteStage::Above ? RouteTextWords::tr("%1 ft above the path")
-                                             : RouteTextWords::tr("%1 ft below the path"))
-                   .arg(grouped(std::fabs(p.abovePathFt), decimalSeparator));
-        if (p.rejoinRateFpm > 0)
-            text += RouteTextWords::tr(": %1 rejoins it")
-                        .arg(rateText(p.rejoinRateFpm, decimalSeparator));
+        text = pathText(p, decimalSeparator);
         break;
     case RouteStage::OnFinal:
         text = RouteTextWords::tr("On final");
@@ -252,10 +282,9 @@ QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar decima
         return RouteTextWords::tr("At the runway");
     }
     if (p.next && p.next->neededRateFpm > 0) {
-        const Miss asMiss{MissKind::TooHigh, p.next->waypoint, 0, {}, {}, {}, {}};
-        text += RouteTextWords::tr("; %1 in %2 nm: %3 needed")
-                    .arg(restrictionAt(plan, asMiss, decimalSeparator),
-                         tenth(p.next->toWaypointNm, decimalSeparator),
+        text += RouteTextWords::tr("; %1 in %2: %3 needed")
+                    .arg(restrictionAt(plan, p.next->waypoint, decimalSeparator),
+                         nmText(p.next->toWaypointNm, decimalSeparator),
                          rateText(p.next->neededRateFpm, decimalSeparator));
         if (p.energyWarning)
             text += RouteTextWords::tr(", too high to make it");

@@ -10,24 +10,25 @@
 
 namespace varelo {
 
-/// The route plan's figures in words, for the window, the card and the picture. Distances to a
-/// tenth of a nm, altitudes in feet with thousands set apart or, from 18,000 ft (the highest
-/// transition altitude in use) as flight levels, rates to 10 fpm; what would meet a missed
-/// restriction is rounded up, so that it does.
+/// The route plan's figures in words, for the window, the card and the picture, written with the
+/// planner's figures (PlanFigures: no thousands separator anywhere) and translatable (context
+/// "RouteText"). Distances to a tenth of a nm, altitudes in whole feet or, from 18000 ft (the
+/// highest transition altitude in use) as flight levels, rates to 10 fpm; what would meet a
+/// missed restriction is rounded up, so that it does.
 
 /// The waypoint's name as shown: a runway designator as "RWY 26L".
 QString waypointName(const Route& route, std::size_t waypoint);
 
-/// "FL240", "5,000 ft".
+/// "FL240", "5000 ft".
 QString altitudeText(double altitudeFt, QChar decimalSeparator);
 
-/// "at or below FL240", "at 5,000 ft", "between 7,000 ft and FL190"; empty for none.
+/// "at or below FL240", "at 5000 ft", "between 7000 ft and FL190"; empty for none.
 QString restrictionText(const AltitudeRestriction& restriction, QChar decimalSeparator);
 
 /// "Top of descent 12.4 nm before LUPOS, 118.6 nm to RWY 26"; empty without a plan.
 QString topOfDescentText(const RoutePlan& plan, QChar decimalSeparator);
 
-/// "at or below FL240 at ROBOS missed by 1,800 ft: start 6 nm earlier or descend at 2,600 fpm".
+/// "at or below FL240 at ROBOS missed by 1800 ft: start 6 nm earlier or descend at 2600 fpm".
 QString missText(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator);
 
 /// "Slow down to 250 kt before LUPOS", "Slow down to 250 kt at 10,000 ft", "Slow down to
@@ -38,9 +39,10 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& slowDown, QChar deci
 /// ground speed, time to go, rate).
 TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator);
 
-/// The live line: "Top of descent in 4.6 nm (1:48)", "420 ft above the path: 2,350 fpm
-/// rejoins it", with the next restriction ("at or below FL240 at ROBOS in 12.0 nm: 2,400 fpm
-/// needed") and the warning when it cannot be made at a flyable rate.
+/// The live line: "Top of descent in 4.6 nm (1:48)", "420 ft above the path: 2350 fpm, path in
+/// 12.4 nm", "990 ft below the path. Level off: path in 4.2 nm", with the next restriction ("; at
+/// or below FL240 at ROBOS in 12.0 nm: 2400 fpm needed") and the warning when it cannot be made
+/// at a flyable rate (", too high to make it").
 QString progressText(const RoutePlan& plan, const RouteProgress& progress, QChar decimalSeparator);
 
 } // namespace varelo

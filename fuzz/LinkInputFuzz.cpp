@@ -70,20 +70,31 @@ void FlightGearStream(QByteArrayView bytes, quint8 cut)
     Require(whole.Overran() == pieces.Overran());
 
     PropertyRounds rounds;
+    // A route's reading goes with the rounds: whatever comes, it ends with every path asked
+    // answered, or failed with no answers.
+    const QStringList readPaths = {QStringLiteral("/autopilot/route-manager/route/num"),
+                                   QStringLiteral("/autopilot/route-manager/route/wp[0]/id")};
+    Require(rounds.RequestReading(readPaths));
     rounds.StartRound();
     bool counted = false;
     for (const QByteArray& line : lines) {
         Require(line.size() <= LineSplitter::MaxLineBytes && !line.contains('\n'));
         counted = rounds.Take(line, 1) || counted;
+        if (const std::optional<PropertyAnswers> read = rounds.TakeReading()) {
+            Require(read->failure.isEmpty() ? read->answers.size() == readPaths.size()
+                                            : read->answers.isEmpty());
+            Require(!rounds.ReadingUnderWay());
+        }
         if (!rounds.Awaiting())
             rounds.StartRound();
     }
     const RoundCounts& counts = rounds.Counts();
     Require(counted == (counts.completedRounds > 0));
-    // A line either answered what was asked next, or was counted as stray.
+    // A line either answered what was asked next (a round's property or the reading's), or was
+    // counted as stray.
     const qsizetype asked = qsizetype(FlightGearProperties().size());
-    Require(qsizetype(lines.size()) <=
-            (counts.completedRounds + counts.droppedRounds + 1) * asked + counts.strayLines);
+    Require(qsizetype(lines.size()) <= (counts.completedRounds + counts.droppedRounds + 1) * asked +
+                                           readPaths.size() + counts.strayLines);
     RequireFinite(rounds.State());
 }
 

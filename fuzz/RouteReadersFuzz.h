@@ -33,7 +33,7 @@ inline void checkRead(const varelo::RouteRead& read)
     c.IasKt = 280;
     c.Mach = 0.78;
     c.Winds = {{0, 250, 20}, {30000, 270, 90}};
-    const RoutePlan plan = planRoute(*read.route, c, {DescentBasis::Rate, 2000, 3});
+    const RoutePlan plan = planRoute(*read.route, c, {DescentBasis::Rate, 2000, std::nullopt, 3});
     if (!plan.planned()) {
         require(!plan.failure.contains(QLatin1Char('\n')));
         return;

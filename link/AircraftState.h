@@ -32,6 +32,8 @@ struct AircraftState
     std::optional<Reading> windFromDegTrue;
     std::optional<Reading> windSpeedKt;
     std::optional<Reading> gpsDistanceNm; // to the GPS's active waypoint; empty without one
+    std::optional<Reading> latitudeDeg;   // where the aircraft is: north positive
+    std::optional<Reading> longitudeDeg;  // east positive
     /// The simulator's own clock, which stands still while it is paused: what a countdown runs
     /// on. Only its differences mean anything; it may start again from zero when the simulator
     /// restarts or resets the flight.

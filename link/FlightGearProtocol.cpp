@@ -11,6 +11,17 @@ namespace {
 // folder's path and "> " (props.cxx); the link never leaves the root.
 constexpr QByteArrayView Prompt = "/> ";
 
+// The longest path a reading asks for; a route's are under 60 characters.
+constexpr qsizetype MostPathChars = 200;
+
+// A path the server takes as one property: absolute, in printable ASCII without spaces, so that
+// it can be neither two words nor two commands.
+bool isPropertyPath(const QString& path)
+{
+    return path.startsWith(u'/') && path.size() <= MostPathChars &&
+           std::all_of(path.begin(), path.end(), [](QChar c) { return c > u' ' && c < u'\x7f'; });
+}
+
 } // namespace
 
 const std::vector<Property>& FlightGearProperties()
@@ -18,8 +29,8 @@ const std::vector<Property>& FlightGearProperties()
     constexpr double SecondsPerMinute = 60;
     using enum PropertyUse;
     // Measured on FlightGear 2020.3 (tests/link/flightgear-2020.3.transcript): the altimeter
-    // and the true altitude were 116 ft apart at 29.97 inHg; the GPS's distance is -1 until a
-    // waypoint is active; the freeze flags answer "true" or "false".
+    // and the true altitude were 106 to 116 ft apart at 29.97 inHg; the GPS's distance is -1 until
+    // a waypoint is active; the freeze flags answer "true" or "false".
     // clang-format off
     static const std::vector<Property> properties = {
         {"/instrumentation/altimeter/indicated-altitude-ft",     Altimeter,    nullptr,                              1},
@@ -31,6 +42,9 @@ const std::vector<Property>& FlightGearProperties()
         {"/environment/wind-from-heading-deg",                   Figure,       &AircraftState::windFromDegTrue,      1},
         {"/environment/wind-speed-kt",                           Figure,       &AircraftState::windSpeedKt,          1},
         {"/instrumentation/gps/wp/wp[1]/distance-nm",            Distance,     &AircraftState::gpsDistanceNm,        1},
+        // The aircraft's position in degrees, tied by the flight model (src/FDM/flight.cxx).
+        {"/position/latitude-deg",                               Figure,       &AircraftState::latitudeDeg,          1},
+        {"/position/longitude-deg",                              Figure,       &AircraftState::longitudeDeg,         1},
         {"/sim/time/elapsed-sec",                                Figure,       &AircraftState::simulatorTimeSec,     1},
         {"/sim/freeze/clock",                                    Frozen,       nullptr,                              1},
         {"/sim/freeze/master",                                   Frozen,       nullptr,                              1},
@@ -120,9 +134,63 @@ QByteArray PropertyRounds::StartRound()
     QByteArray requests;
     for (const Property& property : properties) {
         requests += GetRequest(property);
-        m_awaited.push_back({&property});
+        m_awaited.push_back({&property, {}});
+    }
+    for (int i = 0; i < ReadingRequestsPerRound && !m_toRead.empty(); ++i) {
+        requests += QByteArray("get ").append(m_toRead.front()).append("\r\n");
+        m_awaited.push_back({nullptr, m_toRead.front()});
+        m_toRead.pop_front();
     }
     return requests;
+}
+
+bool PropertyRounds::RequestReading(const QStringList& paths)
+{
+    if (m_readingUnderWay || paths.isEmpty() || paths.size() > MostReadingPaths ||
+        !std::all_of(paths.begin(), paths.end(), isPropertyPath))
+        return false;
+    m_readingUnderWay = true;
+    m_reading = {};
+    m_readingDone.reset();
+    for (const QString& path : paths)
+        m_toRead.push_back(path.toLatin1());
+    return true;
+}
+
+std::optional<PropertyAnswers> PropertyRounds::TakeReading()
+{
+    return std::exchange(m_readingDone, std::nullopt);
+}
+
+void PropertyRounds::FailReading(const QString& reason)
+{
+    if (!m_readingUnderWay)
+        return;
+    m_toRead.clear();
+    // The answers still to come for it will be stray lines.
+    std::erase_if(m_awaited, [](const Awaited& a) { return !a.readPath.isEmpty(); });
+    m_readingUnderWay = false;
+    m_readingDone = PropertyAnswers{{}, reason};
+}
+
+void PropertyRounds::takeReadAnswer(const QByteArray& path, const QByteArray& value)
+{
+    m_reading.answers.insert(QString::fromLatin1(path), QString::fromUtf8(value));
+    finishReadingIfAnswered();
+}
+
+void PropertyRounds::finishReadingIfAnswered()
+{
+    const bool awaited = std::any_of(m_awaited.begin(), m_awaited.end(),
+                                     [](const Awaited& a) { return !a.readPath.isEmpty(); });
+    if (!m_readingUnderWay || awaited || !m_toRead.empty())
+        return;
+    m_readingUnderWay = false;
+    PropertyAnswers done = std::exchange(m_reading, {});
+    // A reading that lost an answer holds no answers worth reading.
+    if (!done.failure.isEmpty())
+        done.answers.clear();
+    m_readingDone = std::move(done);
 }
 
 QByteArray PropertyRounds::RequestPause()
@@ -138,13 +206,13 @@ bool PropertyRounds::Take(QByteArrayView line, qint64 nowMs)
         ++m_counts.strayLines;
         return false;
     }
-    const Awaited next = m_awaited.front();
+    const Awaited& next = m_awaited.front();
     bool matches = false;
-    if (next.property) {
-        matches = parsed.kind == ServerLine::Kind::Answer && parsed.path == next.property->path;
+    if (next.property || !next.readPath.isEmpty()) {
+        matches = parsed.kind == ServerLine::Kind::Answer && parsed.path == next.path();
         // A number, a flag, or nothing for a property the aircraft lacks; anything else is
         // no answer the link understands.
-        if (matches && !parsed.value.isEmpty() && !PropertyNumber(parsed.value))
+        if (matches && next.property && !parsed.value.isEmpty() && !PropertyNumber(parsed.value))
             m_doubt = true;
     } else {
         matches =
@@ -154,17 +222,25 @@ bool PropertyRounds::Take(QByteArrayView line, qint64 nowMs)
         ++m_counts.strayLines;
         m_doubt = m_doubt || m_roundOpen;
         // An answer for a property asked later: the ones before it were skipped or answered
-        // out of order. Resynchronised on it, the round ends as it would and is dropped.
+        // out of order. Resynchronised on it, the round ends as it would and is dropped, and
+        // a reading that lost an answer fails.
         const auto later = std::find_if(m_awaited.begin(), m_awaited.end(), [&](const Awaited& a) {
-            return a.property && parsed.kind == ServerLine::Kind::Answer &&
-                   parsed.path == a.property->path;
+            return parsed.kind == ServerLine::Kind::Answer && !a.path().isEmpty() &&
+                   parsed.path == a.path();
         });
         if (later == m_awaited.end())
             return false;
+        if (std::any_of(m_awaited.begin(), later,
+                        [](const Awaited& a) { return !a.readPath.isEmpty(); }))
+            m_reading.failure = QStringLiteral("FlightGear's answers did not match the requests");
         m_awaited.erase(m_awaited.begin(), later);
     }
     const Awaited answered = m_awaited.front();
     m_awaited.pop_front();
+    if (!answered.readPath.isEmpty()) {
+        takeReadAnswer(answered.readPath, parsed.value);
+        return false;
+    }
     if (!answered.property)
         return false;
     m_values[size_t(answered.property - FlightGearProperties().data())] = parsed.value;
@@ -229,6 +305,7 @@ void PropertyRounds::commit(qint64 nowMs)
 
 void PropertyRounds::Reset()
 {
+    FailReading(QStringLiteral("the connection to FlightGear was made again"));
     m_awaited.clear();
     m_values.clear();
     m_roundOpen = false;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include "AircraftState.h"
+#include "SimulatorSource.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
+#include <QStringList>
 #include <deque>
 #include <optional>
 #include <vector>
@@ -90,11 +92,33 @@ struct RoundCounts
 /// Rounds of requests and the answers to them, matched by name: a round's figures count only
 /// when every answer came, in order, for the property asked, and no other line came between
 /// them; a round with any doubt is dropped whole, and the state stays as it was.
+///
+/// A reading of other properties goes with the rounds, a few of its requests after each round's:
+/// FlightGear 2020.3's server sends at most 512 bytes of answers each time it runs (simgear's
+/// NetBufferChannel::handleWrite), a few times a second, so a long reading sent at once would
+/// hold the figures back for seconds, and could overflow the server's 16 KB of answers waiting,
+/// which it drops. A reading with any answer missing or out of place fails whole.
 class PropertyRounds
 {
 public:
-    /// The requests of a new round; empty while the last round is still being answered.
+    /// The requests of a reading sent after each round's: three waypoints of a route. A round
+    /// and its share of a reading come to about 2.5 KB of answers.
+    static constexpr int ReadingRequestsPerRound = 21;
+    /// The most properties one reading asks for: a route of 1000 waypoints, seven each.
+    static constexpr int MostReadingPaths = 7000;
+
+    /// The requests of a new round, with the next of a reading's; empty while the last round is
+    /// still being answered.
     QByteArray StartRound();
+    /// Asks for these properties once, with the next rounds; false (and nothing asked) while a
+    /// reading is under way, or for no paths, more than MostReadingPaths or a path that is no
+    /// property's.
+    bool RequestReading(const QStringList& paths);
+    bool ReadingUnderWay() const { return m_readingUnderWay; }
+    /// The reading, once answered whole or failed; given once.
+    std::optional<PropertyAnswers> TakeReading();
+    /// Ends the reading under way as failed, for this reason.
+    void FailReading(const QString& reason);
     /// The pause command, awaited like a round's answers.
     QByteArray RequestPause();
     /// Takes in one line; true when it completed a round that changed the state.
@@ -107,13 +131,18 @@ public:
     const RoundCounts& Counts() const { return m_counts; }
 
 private:
-    // What a line is awaited for: a property's answer, or a command's outcome (no property).
+    // What a line is awaited for: a round's property, a reading's property, or a command's
+    // outcome (neither).
     struct Awaited
     {
         const Property* property = nullptr;
+        QByteArray readPath;
+        QByteArray path() const { return property ? QByteArray(property->path) : readPath; }
     };
     void finishRound(qint64 nowMs);
     void commit(qint64 nowMs);
+    void takeReadAnswer(const QByteArray& path, const QByteArray& value);
+    void finishReadingIfAnswered();
 
     std::deque<Awaited> m_awaited;
     std::vector<std::optional<QByteArray>> m_values; // by property, this round's answers
@@ -121,6 +150,10 @@ private:
     bool m_doubt = false; // something in this round did not match
     AircraftState m_state;
     RoundCounts m_counts;
+    std::deque<QByteArray> m_toRead; // a reading's requests not sent yet
+    bool m_readingUnderWay = false;
+    PropertyAnswers m_reading;
+    std::optional<PropertyAnswers> m_readingDone;
 };
 
 } // namespace varelo

@@ -31,6 +31,8 @@ FlightGearSource::FlightGearSource(LinkSettings settings, const LinkClock& clock
     connect(&m_socket, &QTcpSocket::readyRead, this, &FlightGearSource::readLines);
     connect(&m_socket, &QTcpSocket::errorOccurred, this, [this] {
         m_pollTimer.stop();
+        m_rounds.FailReading(m_socket.errorString());
+        reportReading();
         failed(m_socket.errorString());
     });
 }
@@ -43,6 +45,7 @@ FlightGearSource::~FlightGearSource()
 void FlightGearSource::open()
 {
     m_rounds.Reset();
+    reportReading();
     const QString& host = Settings().host;
     if (IsOnThisMachine(host) && QHostAddress(host).isNull()) { // "localhost": no lookup
         connectTo(QHostAddress(QHostAddress::LocalHost));
@@ -68,6 +71,7 @@ void FlightGearSource::connectTo(const QHostAddress& address)
 {
     m_lines.Reset();
     m_rounds.Reset();
+    reportReading();
     const QHostAddress target =
         IsThisMachine(address) && !address.isLoopback() ? LoopbackFor(address) : address;
     qCInfo(lcLink).noquote() << "FlightGear: connecting to" << target.toString() << "port"
@@ -92,6 +96,8 @@ void FlightGearSource::close()
         m_socket.flush();
     }
     m_socket.abort();
+    m_rounds.FailReading(QStringLiteral("the link to FlightGear was ended"));
+    reportReading();
 }
 
 void FlightGearSource::connected()
@@ -119,6 +125,24 @@ PauseOutcome FlightGearSource::requestPause()
     return PauseOutcome::Sent;
 }
 
+ReadOutcome FlightGearSource::readProperties(const QStringList& paths)
+{
+    if (m_rounds.ReadingUnderWay())
+        return ReadOutcome::Busy;
+    if (m_socket.state() != QAbstractSocket::ConnectedState)
+        return ReadOutcome::NotNow;
+    if (!m_rounds.RequestReading(paths))
+        return ReadOutcome::NotOffered;
+    qCInfo(lcLink) << "FlightGear: reading" << paths.size() << "properties";
+    return ReadOutcome::Asked;
+}
+
+void FlightGearSource::reportReading()
+{
+    if (std::optional<PropertyAnswers> read = m_rounds.TakeReading())
+        propertiesRead(*read);
+}
+
 void FlightGearSource::readLines()
 {
     const int dropped = m_rounds.Counts().droppedRounds;
@@ -130,6 +154,7 @@ void FlightGearSource::readLines()
                        << m_rounds.Counts().droppedRounds << "so far)";
     if (changed)
         dataArrived();
+    reportReading();
     if (!m_lines.Overran())
         return;
     // A peer that sends no line end within the bound is no property server: reading on would

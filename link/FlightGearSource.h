@@ -26,6 +26,8 @@ public:
 
     const AircraftState& State() const override { return m_rounds.State(); }
     PauseOutcome requestPause() override;
+    /// A few of the reading's requests go after each round's (PropertyRounds).
+    ReadOutcome readProperties(const QStringList& paths) override;
 
 protected:
     void open() override;
@@ -38,6 +40,7 @@ private:
     void connected();
     void poll();
     void readLines();
+    void reportReading();
 
     QTcpSocket m_socket;
     HostLookup m_lookup;

@@ -3,10 +3,21 @@
 #include "AircraftState.h"
 #include "LinkWatch.h"
 
+#include <QHash>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace varelo {
+
+/// What a simulator answered when asked for a set of its properties once: each answer by the
+/// path asked, its text as the simulator gave it (the empty text for a property that is not
+/// there), or, with `failure` set, why there are none.
+struct PropertyAnswers
+{
+    QHash<QString, QString> answers;
+    QString failure;
+};
 
 /// What a source tells its holder, called on the thread that made it.
 struct SourceEvents
@@ -15,6 +26,16 @@ struct SourceEvents
     std::function<void(const AircraftState& state)> stateChanged;
     /// The status text changed.
     std::function<void()> statusChanged;
+    /// A reading asked for with SimulatorSource::readProperties() was answered, or failed.
+    std::function<void(const PropertyAnswers& answers)> propertiesRead;
+};
+
+/// What came of a request to read properties.
+enum class ReadOutcome {
+    Asked,      // asked: SourceEvents::propertiesRead tells the answers
+    Busy,       // another reading is under way
+    NotNow,     // not connected
+    NotOffered, // the simulator's link has no such properties (X-Plane), or they are no paths
 };
 
 /// What came of a request to pause the simulator.
@@ -50,8 +71,13 @@ public:
     /// What the simulator last said.
     virtual const AircraftState& State() const = 0;
 
-    /// Asks the simulator to pause, once; the only thing sent besides the requests for figures.
+    /// Asks the simulator to pause, once; the only thing sent besides the requests for figures
+    /// and for properties read once.
     virtual PauseOutcome requestPause() = 0;
+    /// Asks the simulator once for these properties (FlightGear's property paths); the answers
+    /// come through SourceEvents::propertiesRead, always once for a reading Asked, failed if the
+    /// connection is lost or made again first.
+    virtual ReadOutcome readProperties(const QStringList& paths) = 0;
 };
 
 } // namespace varelo

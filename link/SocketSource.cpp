@@ -79,6 +79,15 @@ void SocketSource::dataArrived()
         sendState();
 }
 
+void SocketSource::propertiesRead(const PropertyAnswers& answers)
+{
+    if (!answers.failure.isEmpty())
+        qCInfo(lcLink).noquote() << EndpointText(m_settings)
+                                 << "could not read properties:" << answers.failure;
+    if (m_events.propertiesRead)
+        m_events.propertiesRead(answers);
+}
+
 void SocketSource::failed(const QString& reason, Retry retry)
 {
     qCInfo(lcLink).noquote() << EndpointText(m_settings) << "failed:" << reason;

@@ -43,6 +43,8 @@ protected:
     void dataArrived();
     /// The socket failed, or the peer sent what no simulator sends (Retry::BackOff).
     void failed(const QString& reason, Retry retry = Retry::Soon);
+    /// A reading of properties was answered, or failed.
+    void propertiesRead(const PropertyAnswers& answers);
     /// Closes without telling anyone: for a subclass's destructor.
     void closeQuietly();
     qint64 nowMs() const { return m_clock.NowMs(); }

@@ -98,6 +98,10 @@ const std::vector<Dataref>& XPlaneDatarefs()
         {"sim/flightmodel/position/hpath",                     Figure, &AircraftState::trackDegTrue,        1},
         // 11 and 12: fpm.
         {"sim/flightmodel/position/vh_ind_fpm",                Figure, &AircraftState::verticalSpeedFpm,    1},
+        // 11 and 12: double, degrees, "The latitude of the aircraft", "The longitude of the
+        // aircraft". As a float32 the position keeps about 1.5e-5 degrees, under 2 m.
+        {"sim/flightmodel/position/latitude",                  Figure, &AircraftState::latitudeDeg,         1},
+        {"sim/flightmodel/position/longitude",                 Figure, &AircraftState::longitudeDeg,        1},
         // 11 and 12: nautical_miles, "GPS 1 DME distance".
         {"sim/cockpit2/radios/indicators/gps_dme_distance_nm", Distance, &AircraftState::gpsDistanceNm,     1},
         // 11 and 12: seconds, "Total time the sim has been up".

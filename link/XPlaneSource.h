@@ -34,6 +34,14 @@ public:
 
     const AircraftState& State() const override { return m_decoder.State(); }
     PauseOutcome requestPause() override;
+    /// X-Plane's published datarefs (DataRefs.txt) tell its FMS's present figures (the target
+    /// altitude, the path angle, the CDU's screen lines) but no entry of its flight plan, which
+    /// only a plugin reaches, through the SDK's XPLMNavigation: the route comes from X-Plane's
+    /// .fms file instead (core/FmsFile).
+    ReadOutcome readProperties(const QStringList& /*paths*/) override
+    {
+        return ReadOutcome::NotOffered;
+    }
 
 protected:
     void open() override;

@@ -16,6 +16,7 @@ AppState::AppState()
     m_entriesLoaded = std::move(loaded.whole);
     connect(m_link.get(), &SimulatorLink::stateChanged, this, &AppState::aircraftChanged);
     connect(m_link.get(), &SimulatorLink::statusChanged, this, &AppState::linkStateChanged);
+    connect(m_link.get(), &SimulatorLink::routeRead, this, &AppState::simulatorRouteRead);
 }
 
 AppState::~AppState() = default;
@@ -196,6 +197,11 @@ void AppState::resumeKeptLink()
 void AppState::connectLink(const LinkSettings& settings)
 {
     m_link->connectTo(settings);
+}
+
+void AppState::requestSimulatorRoute()
+{
+    m_link->requestRoute();
 }
 
 void AppState::disconnectLink()

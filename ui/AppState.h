@@ -5,6 +5,7 @@
 #include "Failure.h"
 #include "LinkFactory.h"
 #include "PlanSettings.h"
+#include "Route.h"
 
 #include <QObject>
 #include <QStringList>
@@ -109,6 +110,10 @@ public:
     /// Asks the simulator to pause: the only thing ever sent to it besides the requests for
     /// figures.
     PauseOutcome requestSimulatorPause();
+    /// Asks the linked simulator once for the route loaded in it (FlightGear's route manager);
+    /// simulatorRouteRead() tells what came of it, once for each request and never before this
+    /// returns. A request while one is under way is answered with it.
+    void requestSimulatorRoute();
     /// Whether the simulator is to be paused as the descent followed live reaches the top of
     /// descent: off unless chosen, the choice read from its file when first asked for.
     bool pauseAtTopOfDescent();
@@ -127,6 +132,9 @@ signals:
     void aircraftChanged(const varelo::AircraftState& aircraft);
     /// The link was made, lost, found again or ended, or its status changed.
     void linkStateChanged();
+    /// The route asked for with requestSimulatorRoute(), or why there is none (as
+    /// SimulatorLink::routeRead says).
+    void simulatorRouteRead(const varelo::Outcome<varelo::Route>& route);
     /// The calculation found the start altitude below the target; it goes on after this.
     void startBelowTarget();
 

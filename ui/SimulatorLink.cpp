@@ -1,6 +1,7 @@
 #include "SimulatorLink.h"
 
 #include "Failure.h"
+#include "FlightGearRoute.h"
 #include "LinkModule.h"
 #include "OwnFiles.h"
 #include "Seam.h"
@@ -156,16 +157,18 @@ void SimulatorLink::link(const LinkFactory& factory, const LinkSettings& setting
     m_unmade.clear();
     m_settings = settings;
     m_heardAtMs = nowMs();
-    m_link = factory.MakeSource(settings, clock(),
-                                {[this](const AircraftState& state) {
-                                     m_heardAtMs = lastArrivalMs(state, m_heardAtMs);
-                                     emit stateChanged(state);
-                                     // The words follow the figures too: a pause, the altitude's
-                                     // source.
-                                     if (statusText() != m_toldStatus)
-                                         noteStatus();
-                                 },
-                                 [this] { noteStatus(); }});
+    m_link =
+        factory.MakeSource(settings, clock(),
+                           {[this](const AircraftState& state) {
+                                m_heardAtMs = lastArrivalMs(state, m_heardAtMs);
+                                emit stateChanged(state);
+                                // The words follow the figures too: a pause, the altitude's
+                                // source.
+                                if (statusText() != m_toldStatus)
+                                    noteStatus();
+                            },
+                            [this] { noteStatus(); },
+                            [this](const PropertyAnswers& answers) { routeAnswered(answers); }});
     m_link->Connect();
     noteStatus();
 }
@@ -275,6 +278,69 @@ qint64 SimulatorLink::nowMs() const
 PauseOutcome SimulatorLink::requestPause()
 {
     return m_link ? m_link->requestPause() : PauseOutcome::NotNow;
+}
+
+void SimulatorLink::requestRoute()
+{
+    if (m_routeStep != RouteStep::None)
+        return;
+    if (!m_link) {
+        tellRouteLater({FailureKind::NotLinked, {}, tr("no simulator is linked")});
+        return;
+    }
+    askRoute(flightGearRoutePaths(), RouteStep::Count);
+}
+
+void SimulatorLink::askRoute(const QStringList& paths, RouteStep step)
+{
+    const QString endpoint = EndpointText(*m_settings);
+    switch (m_link->readProperties(paths)) {
+    case ReadOutcome::Asked:
+        m_routeStep = step;
+        return;
+    case ReadOutcome::Busy:
+    case ReadOutcome::NotNow:
+        tellRouteLater({FailureKind::NotLinked, {}, tr("%1 is not connected yet").arg(endpoint)});
+        return;
+    case ReadOutcome::NotOffered:
+        // X-Plane's published datarefs hold no leg of its flight plan.
+        tellRouteLater({FailureKind::NotOffered,
+                        {},
+                        tr("%1 gives no flight plan over its link: open its flight plan "
+                           "file (.fms) instead")
+                            .arg(endpoint)});
+        return;
+    }
+}
+
+void SimulatorLink::routeAnswered(const PropertyAnswers& answers)
+{
+    const RouteStep step = std::exchange(m_routeStep, RouteStep::None);
+    if (step == RouteStep::None)
+        return;
+    if (!answers.failure.isEmpty()) {
+        m_routeAnswers.clear();
+        emit routeRead(Fault{FailureKind::BadAnswer, {}, answers.failure});
+        return;
+    }
+    m_routeAnswers.insert(answers.answers);
+    if (step == RouteStep::Count) {
+        if (const int count = flightGearWaypointCount(m_routeAnswers); count > 0) {
+            askRoute(flightGearWaypointPaths(count), RouteStep::Waypoints);
+            return;
+        }
+    }
+    const RouteRead read = routeFromFlightGear(std::exchange(m_routeAnswers, {}));
+    if (read.route)
+        emit routeRead(*read.route);
+    else
+        emit routeRead(Fault{FailureKind::BadAnswer, {}, read.error});
+}
+
+void SimulatorLink::tellRouteLater(const Fault& fault)
+{
+    m_routeAnswers.clear();
+    QTimer::singleShot(0, this, [this, fault] { emit routeRead(fault); });
 }
 
 } // namespace varelo::ui

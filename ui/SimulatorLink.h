@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Failure.h"
 #include "LinkFactory.h"
+#include "Route.h"
 
 #include <QObject>
 #include <QTimer>
@@ -59,14 +61,24 @@ public:
     /// What the simulator last said; empty figures when not linked.
     const AircraftState& state() const;
     qint64 nowMs() const;
-    /// Asks the simulator to pause; the only thing sent to it besides the requests for figures.
+    /// Asks the simulator to pause; the only thing sent to it besides the requests for figures
+    /// and for its route.
     PauseOutcome requestPause();
+    /// Asks the linked simulator once for the route loaded in it: FlightGear's route manager,
+    /// read over the property server. routeRead() tells what came of it, once for each request
+    /// and never before this returns; a request while one is under way is answered with it.
+    void requestRoute();
 
 signals:
     /// New figures, at most SimulatorSource::MaxStatesPerSecond times a second.
     void stateChanged(const varelo::AircraftState& state);
     /// The link was made, lost, found again or ended, or the seconds without figures went up.
     void statusChanged();
+    /// The route asked for with requestRoute(), or why there is none: no simulator linked or
+    /// not connected yet (FailureKind::NotLinked), X-Plane, whose link gives no flight plan
+    /// (NotOffered), or the simulator's answers refused or not all come (BadAnswer; the
+    /// reason names the property, or says that no route is loaded).
+    void routeRead(const varelo::Outcome<varelo::Route>& route);
 
 private:
     void link(const LinkFactory& factory, const LinkSettings& settings);
@@ -75,6 +87,11 @@ private:
     void notLinked(const QString& reason);
     void noteStatus();
     QString whatToCheck() const;
+    // The route is read in two steps: the number of waypoints first, then each of them.
+    enum class RouteStep { None, Count, Waypoints };
+    void askRoute(const QStringList& paths, RouteStep step);
+    void routeAnswered(const PropertyAnswers& answers);
+    void tellRouteLater(const Fault& fault);
 
     std::unique_ptr<SimulatorSource> m_link;
     std::optional<LinkSettings> m_settings; // of m_link
@@ -82,6 +99,8 @@ private:
     QTimer m_quietTimer;                    // counts the seconds without figures up
     QString m_toldStatus;                   // the status text last told
     QString m_unmade;                       // why the kept link could not be made at start
+    RouteStep m_routeStep = RouteStep::None;
+    QHash<QString, QString> m_routeAnswers; // of the route's steps so far
 };
 
 } // namespace varelo::ui

@@ -23,7 +23,7 @@ QHash<QString, QString> heathrowArrival()
     a[Rm + QStringLiteral("destination/runway")] = QStringLiteral("27L");
     a[Rm + QStringLiteral("destination/field-elevation-ft")] = QStringLiteral("83.0");
     auto wp = [&](int i, const char* id, const char* lat, const char* lon, const char* altitude) {
-        const QString p = Rm + QStringLiteral("route/wp[%1]/").arg(i);
+        QString p = Rm + QStringLiteral("route/wp[%1]/").arg(i);
         a[p + QStringLiteral("id")] = QString::fromLatin1(id);
         a[p + QStringLiteral("latitude-deg")] = QString::fromLatin1(lat);
         a[p + QStringLiteral("longitude-deg")] = QString::fromLatin1(lon);
@@ -60,11 +60,28 @@ TEST(FlightGearRoute, IsTheSameRouteAsTyped)
     FlightConditions c;
     c.IasKt = 280;
     c.Mach = 0.78;
-    const DescentRule rule{.basis = DescentBasis::Rate, .rateFpm = 2000};
+    const DescentRule rule{DescentBasis::Rate, 2000, std::nullopt, 3};
     const RoutePlan a = planRoute(*fromSimulator.route, c, rule);
     const RoutePlan b = planRoute(*typed.route, c, rule);
     ASSERT_TRUE(a.planned()) << a.failure.toStdString();
     EXPECT_EQ(a.topOfDescent.toRunwayNm, b.topOfDescent.toRunwayNm);
+}
+
+// As FlightGear 2020.3 held a flight plan loaded from a file that ends with the runway: the
+// runway's leg twice.
+TEST(FlightGearRoute, TakesALegRepeatedAtOnceAsOne)
+{
+    QHash<QString, QString> answers = heathrowArrival();
+    answers[Rm + QStringLiteral("route/num")] = QStringLiteral("7");
+    constexpr qsizetype PerWaypoint = 7;
+    const QStringList twice = flightGearWaypointPaths(7).mid(5 * PerWaypoint);
+    for (qsizetype i = 0; i < PerWaypoint; ++i) {
+        answers[twice[PerWaypoint + i]] = answers.value(twice[i]); // the missed approach later
+        answers[twice[i]] = answers.value(flightGearWaypointPaths(5)[4 * PerWaypoint + i]);
+    }
+    const RouteRead read = routeFromFlightGear(answers);
+    ASSERT_TRUE(read.route) << read.error.toStdString();
+    EXPECT_EQ(*read.route, *readRouteText(QString::fromLatin1(TheSameTyped)).route);
 }
 
 TEST(FlightGearRoute, AsksForEveryPropertyItReads)
@@ -79,6 +96,22 @@ TEST(FlightGearRoute, AsksForEveryPropertyItReads)
     const QHash<QString, QString> answers = heathrowArrival();
     for (auto it = answers.cbegin(); it != answers.cend(); ++it)
         EXPECT_TRUE(head.contains(it.key()) || paths.contains(it.key())) << it.key().toStdString();
+}
+
+TEST(FlightGearRoute, AsksForTheWaypointsOfAReadableCountOnly)
+{
+    const std::pair<const char*, int> counts[] = {
+        {"6", 6},   {"1000", 1000}, {"2", 2},  {"", 0},    {"1", 0},
+        {"2.5", 0}, {"1001", 0},    {"-3", 0}, {"nan", 0}, {"6 wp", 0}};
+    for (const auto& [answer, count] : counts) {
+        QHash<QString, QString> answers;
+        answers[Rm + QStringLiteral("route/num")] = QString::fromLatin1(answer);
+        EXPECT_EQ(flightGearWaypointCount(answers), count) << answer;
+        // Where no waypoint is asked for, the route read from the same answers says why.
+        if (count == 0) {
+            EXPECT_FALSE(routeFromFlightGear(answers).error.isEmpty()) << answer;
+        }
+    }
 }
 
 struct BadAnswer
@@ -120,6 +153,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "route/wp[1]/longitude-deg: no answer"},
         BadAnswer{"NoId", "route/wp[3]/id", "", "route/wp[3]/id: no answer"},
         BadAnswer{"NoCruise", "cruise/altitude-ft", "", "cruise/altitude-ft: no answer"},
+        BadAnswer{"NoCruiseSet", "cruise/altitude-ft", "0",
+                  "no cruise altitude is set in FlightGear's route manager"},
         BadAnswer{"OnlyAMissedApproach", "route/wp[0]/missed-approach", "true",
                   "the route holds only a missed approach"}),
     [](const testing::TestParamInfo<BadAnswer>& info) { return std::string(info.param.name); });

@@ -63,14 +63,20 @@ INSTANTIATE_TEST_SUITE_P(Figures, CheckPlausibleTest, testing::Values(
     FigureCase{"Jet",                  GroundSpeedKt,       480,      true},
     FigureCase{"NoWaypoint",           DistanceNm,          -1,       false},
     FigureCase{"AtTheFix",             DistanceNm,          0,        true},
-    FigureCase{"FarSide",              DistanceNm,          20000,    false}),
+    FigureCase{"FarSide",              DistanceNm,          20000,    false},
+    FigureCase{"SouthPole",            LatitudeDeg,         -90,      true},
+    FigureCase{"BeyondTheNorthPole",   LatitudeDeg,         90.01,    false},
+    FigureCase{"Antimeridian",         LongitudeDeg,        -180,     true},
+    FigureCase{"RadiansTakenForDegrees", LongitudeDeg,      -190,     false},
+    FigureCase{"NaNLongitude",         LongitudeDeg,        NaN,      false}),
     [](const auto& info) { return std::string(info.param.name); });
 // clang-format on
 
 TEST(PlausibleRanges, EveryFigureHasOneRangeWithItsReasons)
 {
     for (AircraftFigure figure : {TrackDeg, WindFromDeg, WindSpeedKt, IndicatedAirspeedKt,
-                                  AltitudeFt, GroundSpeedKt, DistanceNm}) {
+                                  AltitudeFt, GroundSpeedKt, DistanceNm, LatitudeDeg,
+                                  LongitudeDeg}) {
         const auto count =
             std::count_if(PlausibleRanges().begin(), PlausibleRanges().end(),
                           [&](const PlausibleRange& range) { return range.figure == figure; });

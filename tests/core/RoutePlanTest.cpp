@@ -5,8 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QLocale>
-
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -22,6 +20,11 @@ constexpr double StepNm = 0.005;
 double rad(double deg)
 {
     return deg * std::numbers::pi / 180;
+}
+
+DescentRule rate(double fpm, std::optional<double> belowLimitFpm = std::nullopt)
+{
+    return {.basis = DescentBasis::Rate, .rateFpm = fpm, .rateBelowLimitFpm = belowLimitFpm};
 }
 
 // The reference: the same rules flown in small Euler steps of distance, with the legs measured
@@ -115,21 +118,19 @@ public:
             const AltitudeRestriction& r = m_route.waypoints[i].altitude;
             if (r.hasFloor() && s.h < r.lowerFt - 1) {
                 floorMisses.push_back({i, r.lowerFt - s.h});
-                double lo = m_rule.rateFpm, hi = 15000;
+                double lo = std::min(m_rule.rateFpm, m_rule.rateBelowLimitFpm.value_or(1e9));
+                double hi = 15000;
                 const double top = todNm;
                 for (int k = 0; k < 25; ++k) {
                     const double mid = (lo + hi) / 2;
-                    DescentRule steeper = m_rule;
-                    steeper.rateFpm = mid;
+                    const DescentRule steeper = rate(mid);
                     (march(start, m_toRunway[i], steeper, m_route.cruiseAltitudeFt).h >= r.lowerFt
                          ? hi
                          : lo) = mid;
                 }
                 floorRates.push_back(hi);
                 todNm = top;
-                DescentRule steeper = m_rule;
-                steeper.rateFpm = hi;
-                s = march(start, m_toRunway[i], steeper, m_route.cruiseAltitudeFt);
+                s = march(start, m_toRunway[i], rate(hi), m_route.cruiseAltitudeFt);
             }
             altitudeAt[i] = s.h;
             const double capBefore = i == 0 ? NoCap : capBeyond(m_toRunway[i]);
@@ -256,7 +257,8 @@ private:
     double rateAt(const DescentRule& rule, double h, std::size_t leg) const
     {
         if (rule.basis == DescentBasis::Rate)
-            return rule.rateFpm;
+            return h < m_c.SpeedLimitAltitudeFt ? rule.rateBelowLimitFpm.value_or(rule.rateFpm)
+                                                : rule.rateFpm;
         return std::tan(rad(rule.pathAngleDeg)) * FeetPerNm * gs(h, leg, ias(h, NoCap)) / 60;
     }
 
@@ -364,14 +366,9 @@ FlightConditions jet(std::vector<WindLevel> winds = {})
     return c;
 }
 
-DescentRule rate(double fpm)
-{
-    return {DescentBasis::Rate, fpm, 3.0};
-}
-
 DescentRule angle(double deg)
 {
-    return {.basis = DescentBasis::Angle, .pathAngleDeg = deg};
+    return {DescentBasis::Angle, 0, std::nullopt, deg};
 }
 
 struct RouteCase
@@ -454,6 +451,17 @@ const RouteCase RouteCases[] = {
      angle(3.2),
      0,
      {2},
+     {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
+    // An idle-like descent: slower below the limit altitude, where the floor is not met.
+    {"RatesByPhaseWithAFloorBelowTheLimit",
+     routeOf(35000, 300,
+             {typed("ENTRY", 40), typed("MID", 30, AltitudeRestriction::atOrBelow(16000)),
+              typed("LOW", 25, AltitudeRestriction::atOrAbove(6500)), typed("FAF", 6),
+              runwayAt("26")}),
+     jet(Westerlies),
+     rate(2100, 1200),
+     1,
+     {1, 2},
      {SlowDownReason::Approach, SlowDownReason::SpeedLimit}},
 };
 
@@ -577,10 +585,9 @@ TEST(RouteFromItsStart, NamesWhatTheDescentMissesWhenItCannotStartBeforeTheRoute
         missText(plan, robos, Dot),
         QStringLiteral(
             "at or below FL240 at ROBOS missed by %1 ft: start %2 nm earlier or descend at %3 fpm")
-            .arg(QLocale(QLocale::English).toString(std::round(robos.missedByFt / 10) * 10, 'f', 0))
+            .arg(std::round(robos.missedByFt / 10) * 10)
             .arg(std::ceil(*robos.earlierStartNm))
-            .arg(QLocale(QLocale::English)
-                     .toString(std::ceil(robos.meetingRule->rateFpm / 10) * 10, 'f', 0)));
+            .arg(std::ceil(robos.meetingRule->rateFpm / 10) * 10));
 }
 
 TEST(RouteFromItsStart, EndsASlowDownOfAFewKnots)

@@ -33,9 +33,9 @@ TEST(RouteText, AltitudesAreFeetOrFlightLevels)
     EXPECT_EQ(altitudeText(24000, Dot), QStringLiteral("FL240"));
     EXPECT_EQ(altitudeText(18000, Dot), QStringLiteral("FL180"));
     EXPECT_EQ(altitudeText(17999.6, Dot), QStringLiteral("FL180"));
-    EXPECT_EQ(altitudeText(17900, Dot), QStringLiteral("17,900 ft"));
-    EXPECT_EQ(altitudeText(18050, Dot), QStringLiteral("18,050 ft"));
-    EXPECT_EQ(altitudeText(5000, Comma), QStringLiteral("5.000 ft"));
+    EXPECT_EQ(altitudeText(17900, Dot), QStringLiteral("17900 ft"));
+    EXPECT_EQ(altitudeText(18050, Dot), QStringLiteral("18050 ft"));
+    EXPECT_EQ(altitudeText(5000, Comma), QStringLiteral("5000 ft"));
     EXPECT_EQ(altitudeText(-210, Dot), QStringLiteral("-210 ft"));
     EXPECT_EQ(altitudeText(350, Dot), QStringLiteral("350 ft"));
 }
@@ -45,10 +45,10 @@ TEST(RouteText, RestrictionsInWords)
     EXPECT_EQ(restrictionText(AltitudeRestriction::atOrBelow(24000), Dot),
               QStringLiteral("at or below FL240"));
     EXPECT_EQ(restrictionText(AltitudeRestriction::atOrAbove(10000), Dot),
-              QStringLiteral("at or above 10,000 ft"));
-    EXPECT_EQ(restrictionText(AltitudeRestriction::at(5000), Dot), QStringLiteral("at 5,000 ft"));
+              QStringLiteral("at or above 10000 ft"));
+    EXPECT_EQ(restrictionText(AltitudeRestriction::at(5000), Dot), QStringLiteral("at 5000 ft"));
     EXPECT_EQ(restrictionText(AltitudeRestriction::between(9000, 19000), Dot),
-              QStringLiteral("between 9,000 ft and FL190"));
+              QStringLiteral("between 9000 ft and FL190"));
     EXPECT_EQ(restrictionText({}, Dot), QString());
 }
 
@@ -71,31 +71,31 @@ TEST(RouteText, WhatMissesARestrictionAndWhatMeetsIt)
                                    named("DENUT", AltitudeRestriction::atOrAbove(9000)),
                                    named("HIGH", AltitudeRestriction::atOrAbove(36000)),
                                    named("CF26", AltitudeRestriction::at(3000)), named("26")});
-    const DescentRule rate{.basis = DescentBasis::Rate, .rateFpm = 2591};
-    const DescentRule angle{.basis = DescentBasis::Angle, .pathAngleDeg = 3.51};
+    const DescentRule rate{DescentBasis::Rate, 2591, std::nullopt, 3};
+    const DescentRule angle{DescentBasis::Angle, 2000, std::nullopt, 3.51};
     EXPECT_EQ(missText(plan, {MissKind::TooHigh, 0, 1796, 5.2, rate, {}, {}}, Dot),
-              QStringLiteral("at or below FL240 at ROBOS missed by 1,800 ft: start 6 nm earlier or "
-                             "descend at 2,600 fpm"));
+              QStringLiteral("at or below FL240 at ROBOS missed by 1800 ft: start 6 nm earlier or "
+                             "descend at 2600 fpm"));
     EXPECT_EQ(
         missText(plan, {MissKind::TooHigh, 0, 11000, 41, {}, {}, {}}, Dot),
-        QStringLiteral("at or below FL240 at ROBOS missed by 11,000 ft: start 41 nm earlier"));
+        QStringLiteral("at or below FL240 at ROBOS missed by 11000 ft: start 41 nm earlier"));
     EXPECT_EQ(
         missText(plan, {MissKind::BelowFloor, 1, 804, {}, angle, {}, {}}, Dot),
         QStringLiteral(
-            "at or above 9,000 ft at DENUT missed by 800 ft: descend at 3.6\u00B0 after DENUT"));
+            "at or above 9000 ft at DENUT missed by 800 ft: descend at 3.6\u00B0 after DENUT"));
     EXPECT_EQ(missText(plan, {MissKind::BelowFloor, 1, 804, {}, {}, {}, {}}, Comma),
-              QStringLiteral("at or above 9.000 ft at DENUT missed by 800 ft: no flyable descent "
+              QStringLiteral("at or above 9000 ft at DENUT missed by 800 ft: no flyable descent "
                              "after DENUT meets it"));
     EXPECT_EQ(
         missText(plan, {MissKind::Conflict, 2, 1000, {}, {}, {}, {}}, Dot),
         QStringLiteral(
-            "at or above FL360 at HIGH missed by 1,000 ft: it lies above the cruise altitude"));
+            "at or above FL360 at HIGH missed by 1000 ft: it lies above the cruise altitude"));
     EXPECT_EQ(missText(plan, {MissKind::Conflict, 1, 1000, {}, {}, {}, 0}, Dot),
-              QStringLiteral("at or above 9,000 ft at DENUT missed by 1,000 ft: it conflicts with "
+              QStringLiteral("at or above 9000 ft at DENUT missed by 1000 ft: it conflicts with "
                              "at or below FL240 at ROBOS"));
     EXPECT_EQ(
         missText(plan, {MissKind::FinalPath, 3, 150, {}, {}, 2.84, {}}, Dot),
-        QStringLiteral("at 3,000 ft at CF26 missed by 150 ft: a final path of 2.8\u00B0 meets it"));
+        QStringLiteral("at 3000 ft at CF26 missed by 150 ft: a final path of 2.8\u00B0 meets it"));
 }
 
 TEST(RouteText, TheCardHasARowPerWaypoint)
@@ -118,8 +118,8 @@ TEST(RouteText, TheCardHasARowPerWaypoint)
     const TextTable card = routeCardTable(plan, Dot);
     ASSERT_EQ(card.Rows.size(), 2);
     EXPECT_EQ(card.Rows[0],
-              (QStringList{"ROBOS", "at or below FL240, at or below 250 kt", "40.0 nm", "24,000 ft",
-                           "250 kt", "351 kt", "9:30", "2,000 fpm"}));
+              (QStringList{"ROBOS", "at or below FL240, at or below 250 kt", "40.0 nm", "24000 ft",
+                           "250 kt", "351 kt", "9:30", "2000 fpm"}));
     EXPECT_EQ(card.Rows[1],
               (QStringList{"RWY 26", "", "0.0 nm", "350 ft", "140 kt", "138 kt", "0:00", "level"}));
 }

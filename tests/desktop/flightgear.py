@@ -9,6 +9,8 @@
   flightgear.py record PORT FILE PATH...  asks the properties as the link does, pauses, asks
                                           again, resumes, and writes what the server answered
                                           as a transcript the fast tests replay
+  flightgear.py record-once PORT FILE PATH...
+                                          asks the properties once and writes the transcript
 
 The server is used in its prompted mode, as the link uses it: every answer names its property.
 """
@@ -56,7 +58,7 @@ def escaped(data):
     return data.replace(b"\\", b"\\\\").replace(b"\r", b"\\r").replace(b"\n", b"\\n").decode()
 
 
-def record(port, path, properties):
+def record(port, path, properties, once=False):
     server = Server(port)
     exchanges = []
 
@@ -65,19 +67,22 @@ def record(port, path, properties):
             exchanges.append(("get " + prop, server.exchange("get " + prop, 1)))
 
     round_()
-    exchanges.append(("run pause force-pause=true",
-                      server.exchange("run pause force-pause=true", 1)))
-    time.sleep(1)
-    round_()
-    exchanges.append(("run pause", server.exchange("run pause", 1)))
+    if not once:
+        exchanges.append(("run pause force-pause=true",
+                          server.exchange("run pause force-pause=true", 1)))
+        time.sleep(1)
+        round_()
+        exchanges.append(("run pause", server.exchange("run pause", 1)))
     server.close()
+    what = ("the properties asked, once" if once else
+            "a round of\n# the link's requests, its pause command, the round again while paused, and\n"
+            "# the command that resumes")
     with open(path, "w", encoding="ascii", newline="\n") as out:
         out.write("# What FlightGear 2020.3 (Debian's flightgear) answered over its property\n"
-                  "# server in prompted mode, recorded by tests/desktop/flightgear.sh: a round of\n"
-                  "# the link's requests, its pause command, the round again while paused, and\n"
-                  "# the command that resumes. '>' is a request, '<' the bytes that answered it\n"
-                  "# (\\r, \\n and \\\\ escaped). The prompt \"/> \" the server sends after each\n"
-                  "# answer, with no line end, begins the next answer.\n")
+                  "# server in prompted mode, recorded by tests/desktop/flightgear.sh: " + what +
+                  ".\n# '>' is a request, '<' the bytes that answered it (\\r, \\n and \\\\\n"
+                  "# escaped). The prompt \"/> \" the server sends after each answer, with no line\n"
+                  "# end, begins the next answer.\n")
         for request, answer in exchanges:
             out.write("> " + request + "\n< " + escaped(answer) + "\n")
 
@@ -125,6 +130,8 @@ def main(argv):
             sys.exit("flightgear.py: run %s: %r" % (" ".join(argv[2:]), outcome))
     elif len(argv) >= 4 and argv[0] == "record":
         record(argv[1], argv[2], argv[3:])
+    elif len(argv) >= 4 and argv[0] == "record-once":
+        record(argv[1], argv[2], argv[3:], once=True)
     else:
         sys.exit(__doc__)
 

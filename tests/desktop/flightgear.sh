@@ -8,9 +8,10 @@
 # the live line stands still, saying so, until FlightGear goes on; with Pause at Top of Descent
 # chosen, the countdown reaching the top of descent pauses FlightGear (its clock stops) and the
 # line says so; FlightGear killed turns the live line to the reason, with what to check;
-# FlightGear started again is followed without a click. Called with the program and, to record a
-# new transcript for the fast tests, the transcript's path
-# (tests/link/flightgear-2020.3.transcript).
+# FlightGear started again is followed without a click. A flight plan loaded in FlightGear's route
+# manager at start (--flight-plan) is read by the link as the same route typed. Called with the
+# program and, to record new transcripts for the fast tests, the transcript's path
+# (tests/link/flightgear-2020.3.transcript; the route's beside it, ...-route.transcript).
 #
 # FlightGear renders with Mesa's llvmpipe here. On these machines (Xeon with AVX-512 and AMX,
 # Mesa 22.3, LLVM 15) llvmpipe corrupts the heap while compiling the shaders of the airport's
@@ -32,13 +33,36 @@ stop_flightgear() {
 }
 trap 'stop_flightgear; cleanup' EXIT
 mkdir -p "$work/fg-home"
+# An arrival to Keflavik's runway 01 in FlightGear's flight plan format (version 2, as
+# FlightPlan::loadVersion2XMLRoute() reads it; src/Navaids/FlightPlan.cxx and route.cxx):
+# waypoints by position with an altitude restriction and a speed restriction, the runway by
+# airport and designator, whose position FlightGear takes from its airport data.
+cat >"$work/arrival.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<PropertyList>
+  <version type="int">2</version>
+  <destination><airport type="string">BIKF</airport><runway type="string">01</runway></destination>
+  <route>
+    <wp n="0"><type type="string">basic</type><ident type="string">SUDUR</ident>
+      <lat type="double">63.5</lat><lon type="double">-22.5</lon></wp>
+    <wp n="1"><type type="string">basic</type><ident type="string">ALFA</ident>
+      <lat type="double">63.7</lat><lon type="double">-22.58</lon>
+      <alt-restrict type="string">at</alt-restrict><altitude-ft type="double">6000</altitude-ft>
+      <speed-restrict type="string">at</speed-restrict><speed type="double">210</speed></wp>
+    <wp n="2"><type type="string">basic</type><ident type="string">FAF01</ident>
+      <lat type="double">63.87</lat><lon type="double">-22.61</lon>
+      <alt-restrict type="string">at</alt-restrict><altitude-ft type="double">2000</altitude-ft></wp>
+    <wp n="3"><type type="string">runway</type><icao type="string">BIKF</icao><ident type="string">01</ident></wp>
+  </route>
+</PropertyList>
+XML
 start_flightgear() {
   FG_HOME="$work/fg-home" LIBGL_ALWAYS_SOFTWARE=1 "$fgfs" --aircraft=c172p --airport=BIKF \
     --in-air --altitude=7000 --vc=90 --heading=300 --wind=250@25 \
     --telnet=socket,bi,20,localhost,"$port",tcp \
     --disable-sound --disable-random-objects --disable-ai-traffic --disable-real-weather-fetch \
     --fog-fastest --disable-clouds --disable-terrasync --disable-splash-screen \
-    --geometry=320x240 --max-fps=15 --disable-hud \
+    --geometry=320x240 --max-fps=15 --disable-hud --flight-plan="$work/arrival.xml" \
     --prop:/sim/rendering/shaders/quality-level=0 --prop:/sim/rendering/draw-mask/terrain=false \
     --prop:/sim/rendering/draw-mask/models=false --prop:/sim/rendering/draw-mask/aircraft=false \
     >>"$work/fgfs.log" 2>&1 &
@@ -176,6 +200,44 @@ if [ -n "$transcript" ]; then
   echo "recorded $transcript"
 fi
 
+# The flight plan in the route manager, read by the link as the route typed. FlightGear 2020.3
+# does not load a cruise altitude from the file: set as in its route manager's dialog. The
+# runway's threshold and the airport's elevation are FlightGear's own.
+rm_="/autopilot/route-manager"
+fg set "$port" "$rm_/cruise/altitude-ft" 9000
+# Measured: FlightGear holds the runway twice, as loaded and added again as the destination's;
+# the link takes it once.
+legs=$(fg get "$port" "$rm_/route/num")
+[[ "$legs" =~ ^[45]$ ]] || fail "FlightGear's route manager holds $legs legs, not the 4 loaded"
+echo "FlightGear's route manager holds $legs legs:" \
+  "$(for i in $(seq 0 $((legs - 1))); do fg get "$port" "$rm_/route/wp[$i]/id"; done | tr '\n' ' ')"
+mapfile -t runway < <(fg get "$port" "$rm_/route/wp[3]/id" "$rm_/route/wp[3]/latitude-deg" \
+  "$rm_/route/wp[3]/longitude-deg" "$rm_/destination/field-elevation-ft")
+echo "FlightGear's runway leg: ${runway[*]}"
+[ "${runway[0]}" = BIKF-01 ] || fail "the runway's leg is named '${runway[0]}'"
+printf '%s\n' "cruise 9000" "waypoint SUDUR 63.5 -22.5" "waypoint ALFA 63.7 -22.58 at 6000 speed 210" \
+  "waypoint FAF01 63.87 -22.61 at 2000" "runway 01 ${runway[1]} ${runway[2]} elevation ${runway[3]}" \
+  >"$work/arrival.txt"
+route_test=$(dirname "$binary")/tests/ui/tst_simulator
+[ -x "$route_test" ] || fail "$route_test is missing: build the tests"
+if ! VARELO_FLIGHTGEAR_PORT=$port VARELO_FLIGHTGEAR_ROUTE="$work/arrival.txt" QT_QPA_PLATFORM=offscreen \
+  "$route_test" theRouteOfARunningFlightGear >"$work/route-test.log" 2>&1; then
+  fail "the route read from FlightGear is not the route typed: $(grep -E "FAIL|read:|Loc" "$work/route-test.log")"
+fi
+echo "$(grep -o "the route was read in [0-9]* ms" "$work/route-test.log"), the same as typed"
+if [ -n "$transcript" ]; then
+  route_transcript=${transcript%.transcript}-route.transcript
+  mapfile -t route_properties < <(printf '%s\n' "$rm_/route/num" "$rm_/cruise/altitude-ft" \
+    "$rm_/destination/airport" "$rm_/destination/runway" "$rm_/destination/field-elevation-ft"
+    for i in $(seq 0 $((legs - 1))); do
+      for p in id latitude-deg longitude-deg altitude-ft speed-kts departure missed-approach; do
+        echo "$rm_/route/wp[$i]/$p"
+      done
+    done)
+  fg record-once "$port" "$route_transcript" "${route_properties[@]}"
+  echo "recorded $route_transcript"
+fi
+
 # Pause at Top of Descent. The entries taken again, the aircraft is at the plan's start altitude;
 # the live line tells how far the top of descent is from a distance typed, and a distance a few
 # seconds before it is typed: the countdown reaching it pauses FlightGear, whose clock stops.
@@ -232,4 +294,4 @@ for _ in $(seq 30); do [ "$(strip_status)" = "FlightGear 127.0.0.1:$port: receiv
 echo "followed again $((($(date +%s%N) - restarted) / 1000000)) ms after FlightGear answered"
 wait_for '[[ "$(headline)" != "No data from"* ]]' || fail "the live line still reads '$(headline)'"
 stop
-echo "PASS: Varelo linked to FlightGear, took its figures, counted down, stood still through a pause, paused it at the top of descent, followed a kill and a restart on display $DISPLAY"
+echo "PASS: Varelo linked to FlightGear, took its figures, counted down, stood still through a pause, read the route in its route manager, paused it at the top of descent, followed a kill and a restart on display $DISPLAY"

@@ -45,6 +45,58 @@ QByteArray FakeFlightGear::Value(const QByteArray& path) const
     return found == m_values.end() ? QByteArray() : found->second.value;
 }
 
+void FakeFlightGear::LoadFlightPlan(const FakeFlightPlan& plan)
+{
+    // FlightGear 2020.3, src/Autopilot/route_mgr.cxx. The destination and the cruise are tied
+    // to the route manager's getters (FGRouteMgr's constructor): the airport's ident, the
+    // runway's, the airport's elevation and the cruise altitude as an int.
+    const QByteArray base = "/autopilot/route-manager/";
+    SetValue(base + "destination/airport", plan.destinationAirport, "string");
+    SetValue(base + "destination/runway", plan.destinationRunway, "string");
+    SetValue(base + "destination/field-elevation-ft", number(plan.fieldElevationFt));
+    SetValue(base + "cruise/altitude-ft", QByteArray::number(plan.cruiseAltitudeFt), "int");
+    // update_mirror(): the old waypoints removed (mirror->removeChildren("wp")), each leg's
+    // written, then the count. The leg's course and distances, which the link does not read,
+    // are left out.
+    const QByteArray route = base + "route/";
+    std::erase_if(m_values,
+                  [&](const auto& entry) { return entry.first.startsWith(route + "wp["); });
+    for (size_t i = 0; i < plan.legs.size(); ++i) {
+        const FakeFlightPlan::Leg& leg = plan.legs[i];
+        const QByteArray wp = route + "wp[" + QByteArray::number(qulonglong(i)) + "]/";
+        SetValue(wp + "id", leg.id, "string");
+        SetValue(wp + "longitude-deg", number(leg.longitudeDeg));
+        SetValue(wp + "latitude-deg", number(leg.latitudeDeg));
+        // Without a restriction the altitude is -9999.9, and there is no flight level.
+        constexpr double NoAltitudeFt = -9999.9;
+        constexpr double MetresPerFoot = 0.3048;
+        const double altitudeFt = leg.altitudeFt.value_or(NoAltitudeFt);
+        SetValue(wp + "altitude-m",
+                 number(leg.altitudeFt ? altitudeFt * MetresPerFoot : NoAltitudeFt));
+        SetValue(wp + "altitude-ft", number(altitudeFt));
+        if (leg.altitudeFt)
+            SetValue(wp + "flight-level", QByteArray::number(int(altitudeFt / 1000) * 10), "int");
+        // A speed restriction's property only where there is one.
+        if (leg.speedKt)
+            SetValue(wp + "speed-kts", number(*leg.speedKt));
+        // The flags only where set, but "generated" always.
+        if (leg.departure)
+            SetValue(wp + "departure", "true", "bool");
+        if (leg.missedApproach)
+            SetValue(wp + "missed-approach", "true", "bool");
+        SetValue(wp + "generated", "false", "bool");
+    }
+    SetValue(route + "num", QByteArray::number(qulonglong(plan.legs.size())), "int");
+}
+
+QByteArray FakeFlightGear::number(double value)
+{
+    // As Debian's FlightGear 2020.3 answered doubles: ten significant digits
+    // (tests/link/flightgear-2020.3.transcript).
+    constexpr int Digits = 10;
+    return QByteArray::number(value, 'g', Digits);
+}
+
 void FakeFlightGear::Replay(const std::vector<Exchange>& exchanges)
 {
     for (const Exchange& exchange : exchanges)

@@ -8,6 +8,29 @@
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <map>
+#include <optional>
+#include <vector>
+
+/// A flight plan as FlightGear's route manager holds it: its legs, each a waypoint with the
+/// leg's restrictions, the destination and the cruise altitude.
+struct FakeFlightPlan
+{
+    struct Leg
+    {
+        QByteArray id;
+        double latitudeDeg = 0;
+        double longitudeDeg = 0;
+        std::optional<double> altitudeFt; // the leg's altitude restriction, of any kind
+        std::optional<double> speedKt;    // its speed restriction
+        bool departure = false;
+        bool missedApproach = false;
+    };
+    std::vector<Leg> legs;
+    QByteArray destinationAirport;
+    QByteArray destinationRunway;
+    double fieldElevationFt = 0;
+    int cruiseAltitudeFt = 0;
+};
 
 /// A stand-in for FlightGear's property server on 127.0.0.1, answering as FlightGear 2020.3's
 /// src/Network/props.cxx does and as tests/link/flightgear-2020.3.transcript recorded it:
@@ -29,6 +52,9 @@ public:
     /// The value of a property and its type as the server names it ("double", "bool").
     void SetValue(const QByteArray& path, const QByteArray& value,
                   const QByteArray& type = "double");
+    /// Loads a flight plan into the route manager, whose properties then hold it as FlightGear
+    /// 2020.3's FGRouteMgr::update_mirror() writes them.
+    void LoadFlightPlan(const FakeFlightPlan& plan);
     /// The value a property holds now; empty when it has none.
     QByteArray Value(const QByteArray& path) const;
     /// Answers each request with the bytes recorded for it, in the order recorded, the last one
@@ -62,6 +88,7 @@ private:
     void answer(Client& client);
     QByteArray get(const QByteArray& path, bool prompted) const;
     QByteArray run(const QList<QByteArray>& words);
+    static QByteArray number(double value);
 
     QTcpServer m_server;
     quint16 m_port = 0;

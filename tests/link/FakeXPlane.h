@@ -76,7 +76,7 @@ private:
     {
         QHostAddress address;
         quint16 port = 0;
-        auto operator<=>(const Client&) const = default;
+        bool operator==(const Client&) const = default;
     };
 
     void readRequests();

@@ -1,6 +1,7 @@
 #include "FlightGearProtocol.h"
 #include "Transcript.h"
 
+#include <functional>
 #include <gtest/gtest.h>
 
 using namespace varelo;
@@ -369,6 +370,141 @@ TEST(PropertyRounds, ResetForgetsTheStateAndWhatWasAsked)
     EXPECT_FALSE(rounds.State().altitudeFt);
 }
 
+// The paths of a reading: a route's waypoint identifiers.
+QStringList WaypointIds(int count)
+{
+    QStringList paths;
+    for (int i = 0; i < count; ++i)
+        paths << QStringLiteral("/autopilot/route-manager/route/wp[%1]/id").arg(i);
+    return paths;
+}
+
+// The server's answer to a reading's request: the path asked and an identifier as its value.
+QByteArray IdAnswer(const QString& path)
+{
+    return "/> " + path.toLatin1() + " = 'WP" +
+           path.section(u'[', 1).section(u']', 0, 0).toLatin1() + "' (string)";
+}
+
+TEST(PropertyRounds, AReadingGoesAFewRequestsAfterEachRound)
+{
+    PropertyRounds rounds;
+    const QStringList paths = WaypointIds(50);
+    ASSERT_TRUE(rounds.RequestReading(paths));
+    EXPECT_FALSE(rounds.RequestReading(paths)); // one at a time
+    qsizetype asked = 0;
+    int roundsCounted = 0;
+    while (asked < paths.size()) {
+        const QList<QByteArray> requests = rounds.StartRound().split('\n');
+        // The round's requests first, then the reading's share, a line end after each.
+        const qsizetype share = requests.size() - 1 - qsizetype(FlightGearProperties().size());
+        ASSERT_EQ(share, std::min<qsizetype>(PropertyRounds::ReadingRequestsPerRound,
+                                             paths.size() - asked));
+        std::vector<QByteArray> lines = Answers().Lines();
+        for (qsizetype i = 0; i < share; ++i) {
+            EXPECT_EQ(requests[qsizetype(FlightGearProperties().size()) + i],
+                      "get " + paths[asked + i].toLatin1() + "\r");
+            lines.push_back(IdAnswer(paths[asked + i]));
+        }
+        asked += share;
+        bool counted = false;
+        for (const QByteArray& line : lines)
+            counted = rounds.Take(line, 1) || counted;
+        roundsCounted += counted ? 1 : 0;
+        EXPECT_FALSE(rounds.Awaiting());
+        EXPECT_EQ(rounds.ReadingUnderWay(), asked < paths.size());
+    }
+    EXPECT_EQ(roundsCounted, 3); // the figures went on
+    const std::optional<PropertyAnswers> read = rounds.TakeReading();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->failure, QString());
+    ASSERT_EQ(read->answers.size(), paths.size());
+    EXPECT_EQ(read->answers.value(paths[37]), QStringLiteral("WP37"));
+    EXPECT_FALSE(rounds.TakeReading());        // told once
+    EXPECT_TRUE(rounds.RequestReading(paths)); // and another may be asked
+}
+
+TEST(PropertyRounds, ARequestThatIsNoPropertyIsNotSent)
+{
+    PropertyRounds rounds;
+    const QString tooLong = QStringLiteral("/") + QString(300, u'a');
+    for (const QStringList& paths :
+         {QStringList(), QStringList{QStringLiteral("relative/path")},
+          QStringList{QStringLiteral("/a b")}, QStringList{QStringLiteral("/a\r\nrun pause")},
+          QStringList{QStringLiteral("/\u00e9")}, QStringList{tooLong},
+          WaypointIds(PropertyRounds::MostReadingPaths + 1)}) {
+        EXPECT_FALSE(rounds.RequestReading(paths)) << paths.value(0).toStdString();
+        EXPECT_FALSE(rounds.ReadingUnderWay());
+    }
+    EXPECT_TRUE(rounds.RequestReading(WaypointIds(PropertyRounds::MostReadingPaths)));
+}
+
+struct ReadingFailureCase
+{
+    const char* name;
+    std::function<void(PropertyRounds&, const QStringList&)> happen;
+    QString failure;
+};
+
+class ReadingFailureTest : public testing::TestWithParam<ReadingFailureCase>
+{
+};
+
+TEST_P(ReadingFailureTest, FailsTheReadingWholeAndKeepsTheFigures)
+{
+    PropertyRounds rounds;
+    const QStringList paths = WaypointIds(3);
+    ASSERT_TRUE(rounds.RequestReading(paths));
+    ASSERT_TRUE(Round(rounds, Answers().Lines()));
+    GetParam().happen(rounds, paths);
+    const std::optional<PropertyAnswers> read = rounds.TakeReading();
+    ASSERT_TRUE(read);
+    EXPECT_EQ(read->failure, GetParam().failure);
+    EXPECT_TRUE(read->answers.isEmpty());
+    EXPECT_FALSE(rounds.ReadingUnderWay());
+    EXPECT_FALSE(rounds.TakeReading());
+}
+
+const QString Mismatch = QStringLiteral("FlightGear's answers did not match the requests");
+
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(Failures, ReadingFailureTest, testing::Values(
+    ReadingFailureCase{"AnAnswerSkipped", [](PropertyRounds& r, const QStringList& p) {
+        r.Take(IdAnswer(p[0]), 1); r.Take(IdAnswer(p[2]), 1); }, Mismatch},
+    ReadingFailureCase{"OutOfOrder", [](PropertyRounds& r, const QStringList& p) {
+        r.Take(IdAnswer(p[1]), 1); r.Take(IdAnswer(p[0]), 1); r.Take(IdAnswer(p[2]), 1); }, Mismatch},
+    ReadingFailureCase{"ConnectionMadeAgain", [](PropertyRounds& r, const QStringList& p) {
+        r.Take(IdAnswer(p[0]), 1); r.Reset(); },
+        QStringLiteral("the connection to FlightGear was made again")},
+    ReadingFailureCase{"Failed", [](PropertyRounds& r, const QStringList&) {
+        r.FailReading(QStringLiteral("Connection refused")); }, QStringLiteral("Connection refused")}),
+    [](const auto& info) { return std::string(info.param.name); });
+// clang-format on
+
+TEST(PropertyRounds, AReadingsTextsAreNoDoubtForTheFigures)
+{
+    PropertyRounds rounds;
+    ASSERT_TRUE(rounds.RequestReading({QStringLiteral("/sim/description")}));
+    rounds.StartRound();
+    bool counted = false;
+    std::vector<QByteArray> lines = Answers().Lines();
+    lines.push_back("/> /sim/description = 'Cessna 172P' (string)");
+    for (const QByteArray& line : lines)
+        counted = rounds.Take(line, 1) || counted;
+    EXPECT_TRUE(counted);
+    EXPECT_EQ(rounds.TakeReading()->answers.value(QStringLiteral("/sim/description")),
+              QStringLiteral("Cessna 172P"));
+    // A failed reading's answers still on their way are stray lines, and the rounds go on.
+    ASSERT_TRUE(rounds.RequestReading({QStringLiteral("/sim/description")}));
+    rounds.StartRound();
+    rounds.FailReading(QStringLiteral("ended"));
+    counted = false;
+    for (const QByteArray& line : lines)
+        counted = rounds.Take(line, 2) || counted;
+    EXPECT_TRUE(counted);
+    EXPECT_EQ(rounds.Counts().strayLines, 1);
+}
+
 // What a real FlightGear 2020.3 answered, recorded by tests/desktop/flightgear.sh.
 class FlightGearTranscript : public testing::Test
 {
@@ -423,17 +559,19 @@ TEST_F(FlightGearTranscript, ReplayedGivesWhatFlightGearSaid)
     rounds.StartRound();
     ASSERT_TRUE(Feed(rounds, Answers(0, round), 1));
     const AircraftState& state = rounds.State();
-    // The altimeter, 115 ft below the true altitude (6635.317787) at BIKF that day.
-    EXPECT_DOUBLE_EQ(state.altitudeFt->value, 6520.050785);
+    // The altimeter, 106 ft below the true altitude (6486.40018) over BIKF that day.
+    EXPECT_DOUBLE_EQ(state.altitudeFt->value, 6380.51288);
     EXPECT_EQ(state.altitudeSource, AltitudeSource::Altimeter);
-    EXPECT_DOUBLE_EQ(state.indicatedAirspeedKt->value, 79.06805085);
-    EXPECT_DOUBLE_EQ(state.groundSpeedKt->value, 70.07545359);
-    EXPECT_DOUBLE_EQ(state.verticalSpeedFpm->value, -9.246854406 * 60);
-    EXPECT_DOUBLE_EQ(state.trackDegTrue->value, 301.2424994);
+    EXPECT_DOUBLE_EQ(state.indicatedAirspeedKt->value, 83.00842388);
+    EXPECT_DOUBLE_EQ(state.groundSpeedKt->value, 74.22252743);
+    EXPECT_DOUBLE_EQ(state.verticalSpeedFpm->value, -8.828911656 * 60);
+    EXPECT_DOUBLE_EQ(state.trackDegTrue->value, 300.5692148);
     EXPECT_DOUBLE_EQ(state.windFromDegTrue->value, 249.9999981); // --wind=250@25
     EXPECT_DOUBLE_EQ(state.windSpeedKt->value, 25);
     EXPECT_FALSE(state.gpsDistanceNm); // -1: no active waypoint
-    EXPECT_DOUBLE_EQ(state.simulatorTimeSec->value, 103.4916667);
+    EXPECT_DOUBLE_EQ(state.latitudeDeg->value, 64.0047012);
+    EXPECT_DOUBLE_EQ(state.longitudeDeg->value, -22.64156076);
+    EXPECT_DOUBLE_EQ(state.simulatorTimeSec->value, 118.6583333);
     EXPECT_EQ(state.paused, false);
 
     rounds.RequestPause();
@@ -442,7 +580,7 @@ TEST_F(FlightGearTranscript, ReplayedGivesWhatFlightGearSaid)
     rounds.StartRound();
     ASSERT_TRUE(Feed(rounds, Answers(round + 1, 2 * round + 1), 3));
     EXPECT_EQ(rounds.State().paused, true);
-    EXPECT_DOUBLE_EQ(rounds.State().simulatorTimeSec->value, 103.8916667);
+    EXPECT_DOUBLE_EQ(rounds.State().simulatorTimeSec->value, 119.3666667);
     EXPECT_EQ(rounds.Counts().completedRounds, 2);
     EXPECT_EQ(rounds.Counts().strayLines, 0);
 }

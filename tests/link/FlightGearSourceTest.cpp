@@ -32,7 +32,9 @@ protected:
         fake.SetValue("/sim/freeze/master", "false", "bool");
         source = std::make_unique<FlightGearSource>(
             LinkSettings{Simulator::FlightGear, QStringLiteral("127.0.0.1"), fake.Port()}, clock,
-            SourceEvents{[this](const AircraftState&) { ++states; }, {}});
+            SourceEvents{[this](const AircraftState&) { ++states; },
+                         {},
+                         [this](const PropertyAnswers& read) { readings.push_back(read); }});
     }
 
     QString Status(const QString& words) const
@@ -48,6 +50,7 @@ protected:
     FakeFlightGear fake;
     ManualClock clock;
     int states = 0;
+    std::vector<PropertyAnswers> readings;
     std::unique_ptr<FlightGearSource> source;
 };
 
@@ -189,13 +192,13 @@ TEST(FlightGearSource, FollowsWhatARealFlightGearAnswered)
     std::vector<AircraftState> states;
     FlightGearSource source({Simulator::FlightGear, QStringLiteral("127.0.0.1"), fake.Port()},
                             clock,
-                            {[&](const AircraftState& state) { states.push_back(state); }, {}});
+                            {[&](const AircraftState& state) { states.push_back(state); }, {}, {}});
     source.Connect();
     ASSERT_TRUE(Eventually([&] { return source.State().paused == true; }));
     ASSERT_FALSE(states.empty());
-    EXPECT_DOUBLE_EQ(states.front().altitudeFt->value, 6520.050785);
+    EXPECT_DOUBLE_EQ(states.front().altitudeFt->value, 6380.51288);
     EXPECT_EQ(states.front().paused, false);
-    EXPECT_DOUBLE_EQ(source.State().altitudeFt->value, 6505.492706);
+    EXPECT_DOUBLE_EQ(source.State().altitudeFt->value, 6341.648678);
 }
 
 TEST(FlightGearSource, ANoServerIsRefused)
@@ -234,3 +237,73 @@ TEST(FlightGearSource, EndingNeverWaitsForANameLookup)
 }
 
 } // namespace
+
+// A flight plan of FlightGear's route manager, read as the route is: its properties asked once,
+// a few after each round, answered as FlightGear's route_mgr.cxx writes them.
+TEST_F(FlightGearLoopback, ReadsTheRouteManagersPropertiesOnceBesideTheFigures)
+{
+    FakeFlightPlan plan{{}, "BIKF", "01", 171, 12000};
+    for (int i = 0; i < 10; ++i)
+        plan.legs.push_back({"WP" + QByteArray::number(i), 64.0 + i * 0.1, -21.0 - i * 0.1,
+                             i == 5 ? std::optional<double>(8000) : std::nullopt,
+                             i == 7 ? std::optional<double>(210) : std::nullopt, i == 0, false});
+    fake.LoadFlightPlan(plan);
+    QStringList paths{QStringLiteral("/autopilot/route-manager/route/num")};
+    for (int i = 0; i < int(plan.legs.size()); ++i) {
+        for (const char* property : {"id", "latitude-deg", "longitude-deg", "altitude-ft",
+                                     "speed-kts", "departure", "missed-approach"})
+            paths << QStringLiteral("/autopilot/route-manager/route/wp[%1]/%2")
+                         .arg(i)
+                         .arg(QLatin1String(property));
+    }
+    EXPECT_EQ(source->readProperties(paths), ReadOutcome::NotNow); // not connected yet
+    source->Connect();
+    ASSERT_TRUE(Receives());
+    ASSERT_EQ(source->readProperties(paths), ReadOutcome::Asked);
+    EXPECT_EQ(source->readProperties(paths), ReadOutcome::Busy);
+    const int statesBefore = states;
+    ASSERT_TRUE(Eventually([&] { return !readings.empty(); }));
+    ASSERT_EQ(readings.size(), 1U);
+    const PropertyAnswers& read = readings.front();
+    EXPECT_EQ(read.failure, QString());
+    ASSERT_EQ(read.answers.size(), paths.size());
+    for (const QString& path : paths)
+        EXPECT_EQ(read.answers.value(path), QString::fromLatin1(fake.Value(path.toLatin1())))
+            << path.toStdString();
+    EXPECT_EQ(read.answers.value(paths[0]), QStringLiteral("10"));
+    EXPECT_EQ(
+        read.answers.value(QStringLiteral("/autopilot/route-manager/route/wp[5]/altitude-ft")),
+        QStringLiteral("8000"));
+    EXPECT_EQ(
+        read.answers.value(QStringLiteral("/autopilot/route-manager/route/wp[4]/altitude-ft")),
+        QStringLiteral("-9999.9"));
+    EXPECT_EQ(read.answers.value(QStringLiteral("/autopilot/route-manager/route/wp[4]/speed-kts")),
+              QString());
+    // Each asked once, no more than a round's share after each round's requests; the figures
+    // went on meanwhile.
+    int share = 0;
+    int mostShare = 0;
+    for (const QByteArray& line : fake.Lines()) {
+        share = line.contains("route-manager") ? share + 1 : 0;
+        mostShare = std::max(mostShare, share);
+    }
+    EXPECT_EQ(mostShare, PropertyRounds::ReadingRequestsPerRound);
+    EXPECT_EQ(fake.Lines().count("get /autopilot/route-manager/route/wp[9]/id"), 1);
+    EXPECT_GT(states, statesBefore);
+    EXPECT_EQ(source->Phase(), LinkPhase::Receiving);
+}
+
+TEST_F(FlightGearLoopback, AReadingCutShortIsToldOnceAsFailed)
+{
+    source->Connect();
+    ASSERT_TRUE(Receives());
+    fake.SetAnswering(false);
+    ASSERT_EQ(source->readProperties({QStringLiteral("/autopilot/route-manager/route/num")}),
+              ReadOutcome::Asked);
+    source->Disconnect();
+    ASSERT_EQ(readings.size(), 1U);
+    EXPECT_EQ(readings.front().failure, QStringLiteral("the link to FlightGear was ended"));
+    EXPECT_TRUE(readings.front().answers.isEmpty());
+    QTest::qWait(50);
+    EXPECT_EQ(readings.size(), 1U);
+}

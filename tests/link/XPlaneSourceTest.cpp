@@ -30,7 +30,8 @@ struct Told
     SourceEvents Events()
     {
         return {[this](const AircraftState& state) { states.push_back(state); },
-                [this] { ++statusChanges; }};
+                [this] { ++statusChanges; },
+                {}};
     }
 };
 

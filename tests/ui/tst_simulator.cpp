@@ -8,8 +8,10 @@
 #include "Look.h"
 #include "ManualClock.h"
 #include "ProfileDrawing.h"
+#include "RouteFile.h"
 #include "SimulatorLink.h"
 #include "SocketLinkFactory.h"
+#include "Transcript.h"
 #include "WindowTest.h"
 
 #include <QAbstractSocket>
@@ -17,6 +19,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
@@ -636,6 +640,125 @@ private slots:
         QTest::qWait(300);
         QCOMPARE(m_bells, 0);
         QCOMPARE(m_fake->Commands(), std::vector<QByteArray>());
+    }
+
+    // The route loaded in FlightGear's route manager, read once over the property server
+    // through the module as built, is the same route as typed.
+    void theRouteInFlightGearsRouteManagerIsTheRouteTyped()
+    {
+        loadTheModuleFrom(QStringLiteral(LINK_MODULE_FOLDER));
+        FakeFlightPlan plan{{}, "BIKF", "01", 171, 12000};
+        plan.legs = {{"ALDAN", 64.5, -20.0, std::nullopt, std::nullopt, false, false},
+                     {"EL", 64.2, -21.5, 8000, 250, false, false},
+                     {"KF", 64.05, -22.4, 3000, std::nullopt, false, false},
+                     {"BIKF-01", 63.97, -22.62, 171, std::nullopt, false, false},
+                     {"MAP", 64.1, -22.7, 3000, std::nullopt, false, true}};
+        m_flightGear->LoadFlightPlan(plan);
+        connectToFlightGear();
+        std::vector<Outcome<Route>> read;
+        QObject::connect(&s->state(), &AppState::simulatorRouteRead,
+                         [&](const Outcome<Route>& route) { read.push_back(route); });
+        s->state().requestSimulatorRoute();
+        s->state().requestSimulatorRoute(); // while the first is under way: answered with it
+        QTRY_COMPARE(read.size(), size_t(1));
+        QVERIFY2(read.front().ok(),
+                 read.front().ok() ? "" : qPrintable(read.front().fault().reason));
+        const RouteRead typed =
+            readRouteText(QStringLiteral("cruise 12000\n"
+                                         "waypoint ALDAN 64.5 -20\n"
+                                         "waypoint EL 64.2 -21.5 at 8000 speed 250\n"
+                                         "waypoint KF 64.05 -22.4 at 3000\n"
+                                         "runway 01 63.97 -22.62 elevation 171\n"));
+        QVERIFY(typed.route);
+        QVERIFY(*read.front() == *typed.route);
+        // Asked once: the number first, then each waypoint's properties.
+        QCOMPARE(m_flightGear->Lines().count("get /autopilot/route-manager/route/num"), 1);
+        QCOMPARE(m_flightGear->Lines().count("get /autopilot/route-manager/route/wp[4]/id"), 1);
+
+        // Nothing loaded: said, and asked again on the next request only.
+        m_flightGear->LoadFlightPlan({});
+        s->state().requestSimulatorRoute();
+        QTRY_COMPARE(read.size(), size_t(2));
+        QCOMPARE(read.back().fault().kind, FailureKind::BadAnswer);
+        QCOMPARE(read.back().fault().reason,
+                 QStringLiteral("no route is loaded in FlightGear's route manager"));
+        QCOMPARE(m_flightGear->Lines().count("get /autopilot/route-manager/route/num"), 2);
+    }
+
+    // What a real FlightGear 2020.3 answered for an arrival loaded from a flight plan's file:
+    // the runway twice, the cruise altitude set afterwards; read as the route typed.
+    void theRouteAsARealFlightGearAnsweredIt()
+    {
+        m_flightGear->Replay(ReadTranscript(QStringLiteral(FLIGHTGEAR_TRANSCRIPT)));
+        m_flightGear->Replay(ReadTranscript(QStringLiteral(FLIGHTGEAR_ROUTE_TRANSCRIPT)));
+        connectToFlightGear();
+        std::vector<Outcome<Route>> read;
+        QObject::connect(&s->state(), &AppState::simulatorRouteRead,
+                         [&](const Outcome<Route>& route) { read.push_back(route); });
+        s->state().requestSimulatorRoute();
+        QTRY_COMPARE(read.size(), size_t(1));
+        QVERIFY2(read.front().ok(),
+                 read.front().ok() ? "" : qPrintable(read.front().fault().reason));
+        const RouteRead typed =
+            readRouteText(QStringLiteral("cruise 9000\n"
+                                         "waypoint SUDUR 63.5 -22.5\n"
+                                         "waypoint ALFA 63.7 -22.58 at 6000 speed 210\n"
+                                         "waypoint FAF01 63.87 -22.61 at 2000\n"
+                                         "runway 01 63.96448319 -22.60544552 elevation 170\n"));
+        QVERIFY(typed.route);
+        QVERIFY(*read.front() == *typed.route);
+    }
+
+    // Against a running FlightGear, for tests/desktop/flightgear.sh: the route loaded in its
+    // route manager is read as the route typed in the file the script names.
+    void theRouteOfARunningFlightGear()
+    {
+        const QByteArray port = qgetenv("VARELO_FLIGHTGEAR_PORT");
+        if (port.isEmpty())
+            QSKIP("for tests/desktop/flightgear.sh, against a running FlightGear");
+        QFile typedFile(QString::fromLocal8Bit(qgetenv("VARELO_FLIGHTGEAR_ROUTE")));
+        QVERIFY(typedFile.open(QIODevice::ReadOnly));
+        const RouteRead typed = readRouteText(QString::fromUtf8(typedFile.readAll()));
+        QVERIFY2(typed.route, qPrintable(typed.error));
+        m_flightGearPort = quint16(port.toUInt());
+        connectTo("Connect to FlightGear...");
+        std::vector<Outcome<Route>> read;
+        QObject::connect(&s->state(), &AppState::simulatorRouteRead,
+                         [&](const Outcome<Route>& route) { read.push_back(route); });
+        QElapsedTimer timer;
+        timer.start();
+        s->state().requestSimulatorRoute();
+        constexpr int ReadWithinMs = 60'000;
+        QTRY_COMPARE_WITH_TIMEOUT(read.size(), size_t(1), ReadWithinMs);
+        qInfo("the route was read in %lld ms", timer.elapsed());
+        QVERIFY2(read.front().ok(),
+                 read.front().ok() ? "" : qPrintable(read.front().fault().reason));
+        if (!(*read.front() == *typed.route))
+            qInfo("read: %s", qPrintable(routeText(*read.front())));
+        QVERIFY(*read.front() == *typed.route);
+    }
+
+    void aRouteIsNotAskedOfXPlaneOrOfNoSimulator()
+    {
+        std::vector<Outcome<Route>> read;
+        QObject::connect(&s->state(), &AppState::simulatorRouteRead,
+                         [&](const Outcome<Route>& route) { read.push_back(route); });
+        s->state().requestSimulatorRoute();
+        QVERIFY(read.empty()); // told after the request returns
+        QTRY_COMPARE(read.size(), size_t(1));
+        QCOMPARE(read.back().fault().kind, FailureKind::NotLinked);
+        QCOMPARE(read.back().fault().reason, QStringLiteral("no simulator is linked"));
+
+        connectToTheFake();
+        const size_t requests = m_fake->Requests().size();
+        s->state().requestSimulatorRoute();
+        QTRY_COMPARE(read.size(), size_t(2));
+        QCOMPARE(read.back().fault().kind, FailureKind::NotOffered);
+        QCOMPARE(read.back().fault().reason,
+                 QStringLiteral("X-Plane 127.0.0.1:%1 gives no flight plan over its link: open "
+                                "its flight plan file (.fms) instead")
+                     .arg(m_fake->Port()));
+        QCOMPARE(m_fake->Requests().size(), requests); // nothing more was sent
     }
 
     void pauseAtTopOfDescentPausesFlightGear()
