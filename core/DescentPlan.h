@@ -58,7 +58,7 @@ struct PlanProblem
 {
     PlanRefusal refusal = PlanRefusal::None;
     Entry entry = Entry::Heading; // with an entry: which
-    QString typed;         // with an entry: the text as typed
+    QString typed;                // with an entry: the text as typed
     PlanOption setting = PlanOption::Mach;
 };
 

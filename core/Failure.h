@@ -17,16 +17,16 @@ enum class FailureKind {
     InvalidOperation,
     OutOfRange, // a setting's value beyond what it takes
     // A file.
-    Missing,         // read: no such file, or a name that is not a regular file
-    TooLong,         // read: the file holds more than the read takes
-    NotAFile,        // the name is, or leads to, something other than a regular file, or nothing
-    LockHeld,        // another copy of the program holds the folder's lock
-    NoRoom,          // a full disk, a quota or a file-size limit
-    Refused,         // no right to write the file or its folder, or a read-only file system
-    UnknownEncoding, // the file to add to could not be read, so neither could its encoding
-    Changed,         // the name kept changing while it was saved
+    Missing,          // read: no such file, or a name that is not a regular file
+    TooLong,          // read: the file holds more than the read takes
+    NotAFile,         // the name is, or leads to, something other than a regular file, or nothing
+    LockHeld,         // another copy of the program holds the folder's lock
+    NoRoom,           // a full disk, a quota or a file-size limit
+    Refused,          // no right to write the file or its folder, or a read-only file system
+    UnknownEncoding,  // the file to add to could not be read, so neither could its encoding
+    Changed,          // the name kept changing while it was saved
     ChangedElsewhere, // another copy of the program changed the file since this one read it
-    System           // any other reason the system gave
+    System            // any other reason the system gave
 };
 
 /// Why an operation failed: its kind, the file it concerns (empty when none) and the reason in

@@ -79,4 +79,17 @@ Outcome<> SaveStayOnTop(bool stayOnTop)
     return writeValue(StayOnTopFileName, stayOnTop ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
+bool LoadPauseAtTopOfDescent()
+{
+    // Room for one character more than "1", so that "1 and more" does not read as "1".
+    return ValueFile(QString::fromLatin1(PauseAtTopOfDescentFileName)).Read(3) ==
+           QLatin1String("1");
+}
+
+Outcome<> SavePauseAtTopOfDescent(bool pause)
+{
+    return writeValue(PauseAtTopOfDescentFileName,
+                      pause ? QStringLiteral("1") : QStringLiteral("0"));
+}
+
 } // namespace varelo

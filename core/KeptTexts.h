@@ -53,6 +53,13 @@ bool LoadStayOnTop();
 /// Keeps the choice as "1" or "0".
 Outcome<> SaveStayOnTop(bool stayOnTop);
 
+/// Whether the simulator is paused as the descent followed live reaches the top of descent, as
+/// kept in PauseAtTopOfDescent.txt: only "1" turns it on; any other text, or no file, leaves it
+/// off, since it acts on the simulator.
+bool LoadPauseAtTopOfDescent();
+/// Keeps the choice as "1" or "0".
+Outcome<> SavePauseAtTopOfDescent(bool pause);
+
 // The planner's settings are kept by PlanSettingsStore, one file at a time.
 
 } // namespace varelo

@@ -20,7 +20,8 @@ QStringList OwnFileNames()
     for (const PlanOptionFile& file : PlanOptionFiles)
         names << QString::fromLatin1(file.FileName);
     names << QString::fromLatin1(ReportFileName) << QString::fromLatin1(StayOnTopFileName)
-          << QString::fromLatin1(SimulatorLinkFileName) << QString::fromLatin1(RouteFileName);
+          << QString::fromLatin1(SimulatorLinkFileName) << QString::fromLatin1(RouteFileName)
+          << QString::fromLatin1(PauseAtTopOfDescentFileName);
     return names;
 }
 

@@ -1085,9 +1085,9 @@ private:
             const double wantedFt =
                 r.hasFloor() && f.fixAltitudeFt < r.lowerFt ? r.lowerFt : r.upperFt;
             if (f.fixNm > 0)
-                miss.finalPathAngleDeg = std::atan((wantedFt - f.thresholdAltitudeFt) /
-                                                   (f.fixNm * FeetPerNm)) *
-                                         180 / std::numbers::pi;
+                miss.finalPathAngleDeg =
+                    std::atan((wantedFt - f.thresholdAltitudeFt) / (f.fixNm * FeetPerNm)) * 180 /
+                    std::numbers::pi;
         }
         m_plan.misses.push_back(miss);
     }

@@ -45,6 +45,8 @@ public:
     virtual LinkPhase Phase() const = 0;
     /// "X-Plane 127.0.0.1:49000: receiving", or the socket's error in words.
     virtual QString StatusText() const = 0;
+    /// While the phase is Failed, why: the socket's error or what the peer did, in words.
+    virtual QString FailureReason() const = 0;
     /// What the simulator last said.
     virtual const AircraftState& State() const = 0;
 

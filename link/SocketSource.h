@@ -25,6 +25,7 @@ public:
     /// "X-Plane 127.0.0.1:49000: receiving", "...: waiting for data", "...: no data for 3 s",
     /// or the socket's error in words.
     QString StatusText() const override;
+    QString FailureReason() const override { return m_watch.FailureReason(); }
 
     const LinkSettings& Settings() const { return m_settings; }
 

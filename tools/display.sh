@@ -4,7 +4,9 @@
 #
 #   start_display [wm]   starts Xvfb on a display number the server picks itself (a guessed
 #                        number may be taken by another server), exports DISPLAY, and with
-#                        "wm" also the openbox window manager; returns once both answer.
+#                        "wm" also the openbox window manager; returns once both answer. The
+#                        screen is VARELO_SCREEN (width x height x depth, 1280x1024x24 unless
+#                        set), so a test can look at the program on a small laptop screen.
 #   stop_display         stops what start_display started.
 
 display_pids=()
@@ -12,7 +14,8 @@ display_pids=()
 start_display() {
   local number_file
   number_file=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number_file" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${VARELO_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$number_file" \
+    >/dev/null 2>&1 &
   display_pids+=($!)
   for _ in $(seq 100); do [ -s "$number_file" ] && break; sleep 0.1; done
   if [ ! -s "$number_file" ]; then

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the tests and the program need, once; quick and silent
-# when everything is already there.
+# Installs the Debian packages the build, the tests and the program need (or those named on the
+# command line), once; quick and silent when everything is already there.
 set -euo pipefail
 
 packages=(
@@ -13,6 +13,8 @@ packages=(
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils dpkg-dev file xdg-utils
 )
+
+[ $# -eq 0 ] || packages=("$@")
 
 missing=()
 for p in "${packages[@]}"; do

@@ -134,8 +134,7 @@ QList<Fault> AppState::setPlanSettings(const PlanOptions& settings)
         const Outcome<> saved = store.save(f.Option, settings, DecimalSeparator());
         // A value another copy kept is taken from its file; one refused leaves the setting as
         // it was; one that could not be written is used all the same, for this run.
-        const bool changedElsewhere =
-            !saved && saved.fault().kind == FailureKind::ChangedElsewhere;
+        const bool changedElsewhere = !saved && saved.fault().kind == FailureKind::ChangedElsewhere;
         if (saved || !(changedElsewhere || saved.fault().kind == FailureKind::OutOfRange))
             copyOption(f.Option, settings, m_planSettings);
         else if (changedElsewhere)
@@ -159,6 +158,11 @@ bool AppState::linked() const
     return m_link->linked();
 }
 
+bool AppState::linkTried() const
+{
+    return m_link->tried();
+}
+
 LinkPhase AppState::linkPhase() const
 {
     return m_link->phase();
@@ -167,6 +171,16 @@ LinkPhase AppState::linkPhase() const
 QString AppState::linkStatusText() const
 {
     return m_link->statusText();
+}
+
+std::optional<int> AppState::linkQuietSeconds() const
+{
+    return m_link->quietSeconds();
+}
+
+QString AppState::linkFailureReason() const
+{
+    return m_link->failureReason();
 }
 
 qint64 AppState::linkNowMs() const
@@ -187,6 +201,27 @@ void AppState::connectLink(const LinkSettings& settings)
 void AppState::disconnectLink()
 {
     m_link->disconnectNow();
+}
+
+PauseOutcome AppState::requestSimulatorPause()
+{
+    return m_link->requestPause();
+}
+
+bool AppState::pauseAtTopOfDescent()
+{
+    if (!m_pauseAtTop)
+        m_pauseAtTop = LoadPauseAtTopOfDescent();
+    return *m_pauseAtTop;
+}
+
+void AppState::setPauseAtTopOfDescent(bool pause)
+{
+    m_pauseAtTop = pause;
+    if (const Outcome<> kept = SavePauseAtTopOfDescent(pause); !kept)
+        throw Failure(
+            kept.fault().kind,
+            tr("%1 could not be written (%2)").arg(kept.fault().fileName, kept.fault().reason));
 }
 
 } // namespace varelo::ui

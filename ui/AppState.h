@@ -84,10 +84,18 @@ public:
     /// What the simulator last said; empty figures when not linked.
     const AircraftState& aircraft() const;
     bool linked() const;
+    /// A simulator is linked, or the link kept from the last run could not be made: the link's
+    /// state is worth a line.
+    bool linkTried() const;
     LinkPhase linkPhase() const;
-    /// "X-Plane 127.0.0.1:49000: receiving", that no simulator is linked, or why the kept link
-    /// could not be made.
+    /// The link's state in the user's words, with what to check where the user must act
+    /// (SimulatorLink::statusText).
     QString linkStatusText() const;
+    /// How long the linked simulator has said nothing, in whole seconds; empty while figures
+    /// arrive or none is linked.
+    std::optional<int> linkQuietSeconds() const;
+    /// Why the link failed, while it has; else empty.
+    QString linkFailureReason() const;
     /// The time on the link's clock.
     qint64 linkNowMs() const;
     /// Links again to the simulator the kept file names, if it names one; without the module
@@ -98,6 +106,15 @@ public:
     void connectLink(const LinkSettings& settings);
     /// Ends the link and empties the kept choice.
     void disconnectLink();
+    /// Asks the simulator to pause: the only thing ever sent to it besides the requests for
+    /// figures.
+    PauseOutcome requestSimulatorPause();
+    /// Whether the simulator is to be paused as the descent followed live reaches the top of
+    /// descent: off unless chosen, the choice read from its file when first asked for.
+    bool pauseAtTopOfDescent();
+    /// Takes the choice and keeps it in its file; a file that cannot be written throws Failure
+    /// after the choice is taken, for this run.
+    void setPauseAtTopOfDescent(bool pause);
 
 signals:
     /// New results: calculate() succeeded.
@@ -127,6 +144,7 @@ private:
     std::optional<PlanSettingsStore> m_planStore;
     PlanOptions m_planSettings; // the store's, with what it refused to keep left out
     std::unique_ptr<SimulatorLink> m_link;
+    std::optional<bool> m_pauseAtTop; // read when first asked for
 };
 
 } // namespace varelo::ui

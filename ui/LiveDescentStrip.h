@@ -18,12 +18,14 @@ class AppState;
 /// aircraft stands against the state's plan in one line ("Top of descent in 4.6 nm (1:48)"),
 /// where the distance to the fix comes from, and the link's state. Hidden while no simulator is
 /// linked. It follows each state the link sends, which the link already holds to a rate the
-/// picture can follow.
+/// picture can follow. A typed distance is counted down on the simulator's clock, so that nothing
+/// moves while the simulator is paused; with Pause at Top of Descent on, it asks the simulator to
+/// pause as the top of descent is reached.
 class LiveDescentStrip : public QWidget
 {
     Q_OBJECT
 public:
-    LiveDescentStrip(const AppState& state, QWidget* parent);
+    LiveDescentStrip(AppState& state, QWidget* parent);
 
     /// The distance to the fix the pilot typed, counted down by the ground speed from now on;
     /// empty when none is typed.
@@ -34,22 +36,39 @@ signals:
     void aircraftMoved(const std::optional<varelo::ui::AircraftMark>& mark);
 
 private:
-    void onPlan();
+    // Where the pause the program asked for at the top of descent stands.
+    enum class TopPause {
+        None,
+        Due,    // the top of descent was reached: to be asked as soon as the simulator can be
+        Asked,  // asked; the simulator has not said it is paused yet
+        Paused, // the simulator said it is paused, as asked, and has not gone on since
+    };
+
+    void startOver();
     void onAircraft(const AircraftState& aircraft);
     void countDown(const AircraftState& aircraft);
     std::optional<double> distanceNm(const AircraftState& aircraft) const;
     void refresh();
     void follow(const AircraftState& aircraft);
+    void passTop(bool pastTop, double milesToTop);
+    void pauseAtTop(const AircraftState& aircraft);
+    QString pauseNote(const AircraftState& aircraft) const;
+    QString silenceText() const;
+    /// The headline in its colour (none: the palette's text colour) and the aircraft's mark.
     void present(const QString& headline, const QColor& colour,
                  const std::optional<AircraftMark>& mark);
 
-    const AppState& m_state;
+    AppState& m_state;
     QLabel* m_headline = nullptr;
     QComboBox* m_distanceFrom = nullptr;
     QLabel* m_status = nullptr;
-    std::optional<double> m_countedNm; // the typed distance, counted down
-    qint64 m_countedAtMs = 0;
+    std::optional<double> m_countedNm;       // the typed distance, counted down
+    std::optional<double> m_countedAtSec;    // on the simulator's clock
+    qint64 m_countedAtMs = 0;                // on the link's, for a simulator that tells no time
     std::optional<DescentStage> m_lastStage; // to notice the top of descent being passed
+    std::optional<double> m_lastMilesToTop;  // and the countdown reaching it
+    std::optional<AircraftMark> m_lastMark;  // where the aircraft was last seen
+    TopPause m_topPause = TopPause::None;
 };
 
 } // namespace varelo::ui

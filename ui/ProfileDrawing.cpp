@@ -5,9 +5,12 @@
 #include "PlanFigures.h"
 #include "PlanTexts.h"
 
+#include <QCoreApplication>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
+#include <cmath>
+#include <tuple>
 
 namespace varelo::ui {
 
@@ -22,13 +25,30 @@ constexpr double DistancePadShare = 0.06;
 constexpr double AltitudeMarkLines = 1.7;
 constexpr int DistanceMarkGapDigits = 2;
 constexpr double PathWidth = 3;
-constexpr double TopOfDescentRadius = 6;
+constexpr double SlowDownWidth = PathWidth + 2;
 constexpr double CheckpointRadius = 3.2;
 constexpr double LegendSampleWidth = 26;
 
-const QString AltitudeTitle = QStringLiteral("Altitude (ft)");
-const QString DistanceTitle = QStringLiteral("Distance to the fix (nm)");
-const QString FixText = QStringLiteral("Fix");
+// The picture's words, translated as the windows' are.
+struct Words
+{
+    Q_DECLARE_TR_FUNCTIONS(varelo::ui::ProfileDrawing)
+};
+
+QString altitudeTitle()
+{
+    return Words::tr("Altitude (ft)");
+}
+
+QString distanceTitle()
+{
+    return Words::tr("Distance to the fix (nm)");
+}
+
+QString fixText()
+{
+    return Words::tr("Fix");
+}
 
 std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
 {
@@ -110,7 +130,7 @@ ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const Q
     // mark.
     const double fixLabelGap = TopOfDescentRadius + markGap / 2;
     const double plotRight =
-        area.right() - std::max(markGap, fixLabelGap + fm.horizontalAdvance(FixText) + 1);
+        area.right() - std::max(markGap, fixLabelGap + fm.horizontalAdvance(fixText()) + 1);
     l.Plot = QRectF(QPointF(plotLeft, plotTop), QPointF(plotRight, plotBottom));
 
     l.DistanceTicks = distanceTicks(plan, l.Plot.width(), fm);
@@ -125,14 +145,14 @@ ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const Q
         const double width = fm.horizontalAdvance(l.DistanceLabels[i].Value);
         l.DistanceLabels[i].Rect = QRectF(x - width / 2, plotBottom + line * 0.6, width, line);
     }
-    l.AltitudeTitle = {QRectF(area.left(), area.top(), fm.horizontalAdvance(AltitudeTitle), line),
-                       AltitudeTitle};
+    l.AltitudeTitle = {QRectF(area.left(), area.top(), fm.horizontalAdvance(altitudeTitle()), line),
+                       altitudeTitle()};
     l.DistanceTitle = {QRectF(l.Plot.left(), area.bottom() - line * 1.2, l.Plot.width(), line),
-                       DistanceTitle};
+                       distanceTitle()};
     const QPointF fix = l.At(0, plan.Inputs.TargetAltitude);
-    l.FixLabel = {
-        QRectF(fix.x() + fixLabelGap, fix.y() - line / 2, fm.horizontalAdvance(FixText) + 1, line),
-        FixText};
+    l.FixLabel = {QRectF(fix.x() + fixLabelGap, fix.y() - line / 2,
+                         fm.horizontalAdvance(fixText()) + 1, line),
+                  fixText()};
     return l;
 }
 
@@ -180,14 +200,13 @@ bool comparesWithCalculator(const DescentPlan& plan)
 std::vector<LegendEntry> legend(const DescentPlan& plan)
 {
     std::vector<LegendEntry> entries{
-        {QStringLiteral("Your descent"), pen(ProfileColour::Path, PathWidth)}};
+        {Words::tr("Your descent"), pen(ProfileColour::Path, PathWidth)}};
     if (comparesWithCalculator(plan))
-        entries.push_back(
-            {QStringLiteral("Calculator"), pen(ProfileColour::Path, 1, Qt::DashLine)});
-    entries.push_back({QStringLiteral("3%1 path").arg(QChar(0x00B0)),
+        entries.push_back({Words::tr("Calculator"), pen(ProfileColour::Path, 1, Qt::DashLine)});
+    entries.push_back({Words::tr("3%1 path").arg(QChar(0x00B0)),
                        pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine)});
     entries.push_back(
-        {QStringLiteral("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)});
+        {Words::tr("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)});
     return entries;
 }
 
@@ -215,30 +234,61 @@ void drawLegend(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     }
 }
 
-// A label beside a point, right of it and above, or left of it where the plot ends.
-QRectF besidePoint(const QPointF& point, const QString& text, const QFontMetricsF& fm,
-                   const QRectF& plot, bool preferLeft)
+// What a label must not cover, and what it had better not.
+struct Obstacles
 {
-    const double offset = TopOfDescentRadius + 4;
-    const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
-    QRectF rect(QPointF(point.x() + offset, point.y() - offset - size.height()), size);
-    if (preferLeft || rect.right() > plot.right())
-        rect.moveRight(point.x() - offset);
-    return rect;
+    struct Stroke
+    {
+        QLineF line;
+        double halfWidth;
+    };
+    struct Dot
+    {
+        QPointF centre;
+        double radius;
+    };
+    std::vector<Stroke> hard; // the planned path and its level part
+    std::vector<Dot> dots;    // the top of descent, the checkpoints, the fix
+    std::vector<QRectF> rects;
+    std::vector<Stroke> soft; // the other lines
+};
+
+// Whether a line drawn `halfWidth` either side of its centre touches the rectangle.
+bool touches(const QRectF& rect, const QLineF& line, double halfWidth)
+{
+    const QRectF wide = rect.adjusted(-halfWidth, -halfWidth, halfWidth, halfWidth);
+    if (wide.contains(line.p1()) || wide.contains(line.p2()))
+        return true;
+    const std::array<QLineF, 4> edges{{{wide.topLeft(), wide.topRight()},
+                                       {wide.topRight(), wide.bottomRight()},
+                                       {wide.bottomRight(), wide.bottomLeft()},
+                                       {wide.bottomLeft(), wide.topLeft()}}};
+    return std::any_of(edges.begin(), edges.end(), [&](const QLineF& edge) {
+        return line.intersects(edge, nullptr) == QLineF::BoundedIntersection;
+    });
 }
 
-// A label left of a point, below or above the level line through it; within the plot where the
-// point is near its left edge.
-QRectF leftOf(const QPointF& point, const QString& text, const QFontMetricsF& fm,
-              const QRectF& plot, bool below)
+bool touches(const QRectF& rect, const QPointF& centre, double radius)
 {
-    const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
-    QRectF rect(QPointF(point.x() - size.width() - 3,
-                        below ? point.y() + 3 : point.y() - size.height() - 3),
-                size);
-    if (rect.left() < plot.left() + 2)
-        rect.moveLeft(plot.left() + 2);
-    return rect;
+    const double dx = std::max({rect.left() - centre.x(), 0.0, centre.x() - rect.right()});
+    const double dy = std::max({rect.top() - centre.y(), 0.0, centre.y() - rect.bottom()});
+    return dx * dx + dy * dy <= radius * radius;
+}
+
+// How badly a label there would be covered: what it must not touch first, then the rest.
+std::pair<int, int> collisions(const QRectF& rect, const Obstacles& o, const QRectF& plot)
+{
+    int hard = plot.contains(rect) ? 0 : 1;
+    for (const Obstacles::Stroke& s : o.hard)
+        hard += touches(rect, s.line, s.halfWidth) ? 1 : 0;
+    for (const Obstacles::Dot& d : o.dots)
+        hard += touches(rect, d.centre, d.radius) ? 1 : 0;
+    for (const QRectF& r : o.rects)
+        hard += rect.intersects(r) ? 1 : 0;
+    int soft = 0;
+    for (const Obstacles::Stroke& s : o.soft)
+        soft += touches(rect, s.line, s.halfWidth) ? 1 : 0;
+    return {hard, soft};
 }
 
 // The planned path from the top of descent to the fix: as flown, through each point where the
@@ -256,63 +306,211 @@ QPolygonF plannedPath(const DescentPlan& plan, const ProfileLayout& l)
     return path;
 }
 
-// Where the descent slows down to the limit speed, a level stretch at the limit altitude.
-void drawSlowDown(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
-                  const QFontMetricsF& fm)
+// The points the picture marks on the planned path, the top of descent and the fix left out.
+std::vector<QPointF> checkpointPoints(const DescentPlan& plan, const ProfileLayout& l)
 {
-    if (plan.Options.Model != PlanModel::Schedule || !plan.Flown.SlowsDown)
-        return;
-    const QChar sep = plan.DecimalSeparator;
-    const FlightConditions& c = plan.Conditions;
-    const double y = l.At(0, c.SpeedLimitAltitudeFt).y();
-    p.setPen(pen(ProfileColour::SlowDown, 1, Qt::DotLine));
-    p.drawLine(QPointF(l.Plot.left(), y), QPointF(l.Plot.right(), y));
-    // Beside the axis, under the line, where no path goes this high.
-    const QString limitText =
-        QStringLiteral("%1 kt below %2 ft, after a slow-down of %3 nm")
-            .arg(FormatFixed(c.SpeedLimitKt, 4, 0, sep), FeetText(c.SpeedLimitAltitudeFt, sep),
-                 DistanceText(plan.Flown.SlowDownNm(), sep));
-    p.drawText(QRectF(l.Plot.left() + 6, y + 2, fm.horizontalAdvance(limitText) + 2, fm.height()),
-               Qt::AlignVCenter, limitText);
-
-    p.setPen(pen(ProfileColour::SlowDown, PathWidth + 2));
-    p.drawLine(l.At(plan.Flown.SlowDownStart.DistanceNm, c.SpeedLimitAltitudeFt),
-               l.At(plan.Flown.SlowDownEnd.DistanceNm, c.SpeedLimitAltitudeFt));
+    std::vector<QPointF> points;
+    for (size_t i = 1; i + 1 < plan.Checkpoints.size(); ++i)
+        points.push_back(l.At(plan.Checkpoints[i].DistanceNm, plan.Checkpoints[i].AltitudeFt));
+    return points;
 }
 
-void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
-               const QFontMetricsF& fm)
+QPointF topOfDescent(const DescentPlan& plan, const ProfileLayout& l)
+{
+    return l.At(plan.TopOfDescentNm, plan.Inputs.StartAltitude);
+}
+
+QLineF levelLine(const ProfileLayout& l, double altitudeFt)
+{
+    const double y = l.At(0, altitudeFt).y();
+    return {QPointF(l.Plot.left(), y), QPointF(l.Plot.right(), y)};
+}
+
+Obstacles obstaclesOf(const DescentPlan& plan, const ProfileLayout& l)
+{
+    constexpr double Clearance = 2; // between a label and what it must not touch
+    Obstacles o;
+    const QPointF top = topOfDescent(plan, l);
+    const QPointF fix = l.At(0, plan.Inputs.TargetAltitude);
+    o.hard.push_back({QLineF(QPointF(l.Plot.left(), top.y()), top), PathWidth / 2 + Clearance});
+    const QPolygonF path = plannedPath(plan, l);
+    for (qsizetype i = 1; i < path.size(); ++i)
+        o.hard.push_back({QLineF(path[i - 1], path[i]), PathWidth / 2 + Clearance});
+    if (plan.slowsDown())
+        o.hard.push_back(
+            {QLineF(l.At(plan.Flown.SlowDownStart.DistanceNm, plan.Conditions.SpeedLimitAltitudeFt),
+                    l.At(plan.Flown.SlowDownEnd.DistanceNm, plan.Conditions.SpeedLimitAltitudeFt)),
+             SlowDownWidth / 2 + Clearance});
+    o.dots.push_back({top, TopOfDescentRadius + Clearance});
+    o.dots.push_back({fix, TopOfDescentRadius + Clearance});
+    for (const QPointF& point : checkpointPoints(plan, l))
+        o.dots.push_back({point, CheckpointRadius + Clearance});
+    o.rects.push_back(l.FixLabel.Rect);
+    const double start = plan.Inputs.StartAltitude;
+    o.soft.push_back({QLineF(l.At(plan.ThreeDegreeNm, start), fix), 1.5});
+    if (comparesWithCalculator(plan))
+        o.soft.push_back({QLineF(l.At(plan.Result.MilesFromTarget, start), fix), 1.5});
+    o.soft.push_back({levelLine(l, plan.Inputs.TargetAltitude), 1.5});
+    if (plan.slowsDown())
+        o.soft.push_back({levelLine(l, plan.Conditions.SpeedLimitAltitudeFt), 1.5});
+    return o;
+}
+
+// Where a label may stand against its anchor, in the order it is preferred.
+enum class Side { AboveRight, AboveLeft, BelowLeft, BelowRight };
+
+struct LabelWish
+{
+    ProfileLabelKind kind;
+    QStringList texts; // the longest first, the shortest last
+    QPointF anchor;
+    double gap; // from the anchor to the label
+    std::vector<Side> sides;
+    bool bold = false;
+};
+
+// The rectangle on one side of the anchor, moved `shift` further away from it along the level
+// and `tier` text lines further up or down.
+QRectF labelRect(const LabelWish& wish, const QSizeF& size, Side side, double shift, int tier)
+{
+    const bool right = side == Side::AboveRight || side == Side::BelowRight;
+    const bool above = side == Side::AboveRight || side == Side::AboveLeft;
+    const double x = right ? wish.anchor.x() + wish.gap + shift
+                           : wish.anchor.x() - wish.gap - size.width() - shift;
+    // A tier clears the one before it by more than the room kept around a label.
+    const double tierHeight = size.height() + 6;
+    const double y = above ? wish.anchor.y() - wish.gap - size.height() - tierHeight * tier
+                           : wish.anchor.y() + wish.gap + tierHeight * tier;
+    return {QPointF(x, y), size};
+}
+
+// The best place for the label: clear of what it must not touch, then of the most lines, then
+// the nearest its anchor, on the side it prefers; none where nothing is clear.
+std::optional<ProfileLabel> place(const LabelWish& wish, const Obstacles& o, const QRectF& plot,
+                                  const QFont& font)
+{
+    constexpr int Shifts = 8;
+    constexpr int Tiers = 2;
+    constexpr int StepsPerTier = 2; // a line further up or down is as far as two steps along
+    QFont labelFont = font;
+    labelFont.setBold(wish.bold);
+    const QFontMetricsF fm(labelFont);
+    for (const QString& text : wish.texts) {
+        const QSizeF size(fm.horizontalAdvance(text) + 2, fm.height());
+        const double step = std::max(size.width() / 3, fm.height());
+        std::optional<QRectF> best;
+        std::tuple<int, int, size_t> bestCost; // lines crossed, distance, side
+        for (int tier = 0; tier < Tiers; ++tier) {
+            for (int shift = 0; shift < Shifts; ++shift) {
+                for (size_t side = 0; side < wish.sides.size(); ++side) {
+                    const QRectF rect = labelRect(wish, size, wish.sides[side], shift * step, tier);
+                    const auto [hard, soft] = collisions(rect, o, plot);
+                    const std::tuple<int, int, size_t> cost{soft, shift + tier * StepsPerTier,
+                                                            side};
+                    if (hard == 0 && (!best || cost < bestCost)) {
+                        best = rect;
+                        bestCost = cost;
+                    }
+                }
+            }
+        }
+        if (best)
+            return ProfileLabel{wish.kind, *best, text, wish.bold};
+    }
+    return std::nullopt;
+}
+
+std::vector<LabelWish> labelWishes(const DescentPlan& plan, const ProfileLayout& l)
 {
     const QChar sep = plan.DecimalSeparator;
+    const double start = plan.Inputs.StartAltitude;
+    const QString top = DistanceText(plan.TopOfDescentNm, sep);
+    std::vector<LabelWish> wishes{
+        {ProfileLabelKind::TopOfDescent,
+         {Words::tr("Top of descent %1").arg(top), Words::tr("TOD %1").arg(top)},
+         topOfDescent(plan, l),
+         TopOfDescentRadius + 4,
+         {Side::AboveRight, Side::AboveLeft, Side::BelowLeft, Side::BelowRight},
+         true},
+        {ProfileLabelKind::ThreeDegree,
+         {Words::tr("3%1 %2").arg(QChar(0x00B0), DistanceText(plan.ThreeDegreeNm, sep))},
+         l.At(plan.ThreeDegreeNm, start),
+         4,
+         {Side::BelowLeft, Side::AboveLeft, Side::BelowRight, Side::AboveRight}},
+    };
+    if (comparesWithCalculator(plan))
+        wishes.push_back(
+            {ProfileLabelKind::Calculator,
+             {Words::tr("Calculator %1").arg(DistanceText(plan.Result.MilesFromTarget, sep))},
+             l.At(plan.Result.MilesFromTarget, start),
+             4,
+             {Side::AboveLeft, Side::BelowLeft, Side::AboveRight, Side::BelowRight}});
+    const QPointF targetStart(l.Plot.left(), l.At(0, plan.Inputs.TargetAltitude).y());
+    wishes.push_back(
+        {ProfileLabelKind::Target,
+         {Words::tr("Target %1 ft").arg(FeetText(plan.Checkpoints.back().AltitudeFt, sep))},
+         targetStart,
+         3,
+         {Side::AboveRight, Side::BelowRight}});
+    if (plan.slowsDown()) {
+        const FlightConditions& c = plan.Conditions;
+        const QString limit =
+            Words::tr("%1 kt below %2 ft")
+                .arg(SpeedText(c.SpeedLimitKt, sep), FeetText(c.SpeedLimitAltitudeFt, sep));
+        wishes.push_back({ProfileLabelKind::SpeedLimit,
+                          {Words::tr("%1, after a slow-down of %2 nm")
+                               .arg(limit, DistanceText(plan.Flown.SlowDownNm(), sep)),
+                           limit},
+                          QPointF(l.Plot.left(), l.At(0, c.SpeedLimitAltitudeFt).y()),
+                          3,
+                          {Side::BelowRight, Side::AboveRight}});
+    }
+    return wishes;
+}
+
+QColor labelColour(ProfileLabelKind kind)
+{
+    switch (kind) {
+    case ProfileLabelKind::TopOfDescent:
+        return ProfileColour::TopOfDescent;
+    case ProfileLabelKind::ThreeDegree:
+        return ProfileColour::ThreeDegree;
+    case ProfileLabelKind::Calculator:
+        return ProfileColour::Path;
+    case ProfileLabelKind::Target:
+        return ProfileColour::Target;
+    case ProfileLabelKind::SpeedLimit:
+        break;
+    }
+    return ProfileColour::SlowDown;
+}
+
+// Where the descent slows down to the limit speed, a level stretch at the limit altitude.
+void drawSlowDown(QPainter& p, const DescentPlan& plan, const ProfileLayout& l)
+{
+    if (!plan.slowsDown())
+        return;
+    const double limitFt = plan.Conditions.SpeedLimitAltitudeFt;
+    p.setPen(pen(ProfileColour::SlowDown, 1, Qt::DotLine));
+    p.drawLine(levelLine(l, limitFt));
+    p.setPen(pen(ProfileColour::SlowDown, SlowDownWidth));
+    p.drawLine(l.At(plan.Flown.SlowDownStart.DistanceNm, limitFt),
+               l.At(plan.Flown.SlowDownEnd.DistanceNm, limitFt));
+}
+
+void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l)
+{
     const double startFt = plan.Inputs.StartAltitude;
-    const double targetFt = plan.Inputs.TargetAltitude;
-    const QPointF top = l.At(plan.TopOfDescentNm, startFt);
-    const QPointF fix = l.At(0, targetFt);
+    const QPointF top = topOfDescent(plan, l);
+    const QPointF fix = l.At(0, plan.Inputs.TargetAltitude);
 
     p.setPen(pen(ProfileColour::Target, 1.6, Qt::DashLine));
-    p.drawLine(QPointF(l.Plot.left(), fix.y()), QPointF(l.Plot.right(), fix.y()));
-    const QString targetText =
-        QStringLiteral("Target %1 ft").arg(FeetText(plan.Checkpoints.back().AltitudeFt, sep));
-    p.drawText(QRectF(l.Plot.left() + 6, fix.y() - fm.height() - 2,
-                      fm.horizontalAdvance(targetText) + 2, fm.height()),
-               Qt::AlignVCenter, targetText);
-
-    const QPointF threeDegreeTop = l.At(plan.ThreeDegreeNm, startFt);
+    p.drawLine(levelLine(l, plan.Inputs.TargetAltitude));
     p.setPen(pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine));
-    p.drawLine(threeDegreeTop, fix);
-    const QString threeDegreeText =
-        QStringLiteral("3%1 %2").arg(QChar(0x00B0), DistanceText(plan.ThreeDegreeNm, sep));
-    p.drawText(leftOf(threeDegreeTop, threeDegreeText, fm, l.Plot, true), Qt::AlignVCenter,
-               threeDegreeText);
-
+    p.drawLine(l.At(plan.ThreeDegreeNm, startFt), fix);
     if (comparesWithCalculator(plan)) {
-        const QPointF calculatorTop = l.At(plan.Result.MilesFromTarget, startFt);
         p.setPen(pen(ProfileColour::Path, 1, Qt::DashLine));
-        p.drawLine(calculatorTop, fix);
-        const QString calculatorText =
-            QStringLiteral("Calculator %1").arg(DistanceText(plan.Result.MilesFromTarget, sep));
-        p.drawText(leftOf(calculatorTop, calculatorText, fm, l.Plot, false), Qt::AlignVCenter,
-                   calculatorText);
+        p.drawLine(l.At(plan.Result.MilesFromTarget, startFt), fix);
     }
 
     // Level flight up to the top of descent, then the descent itself.
@@ -321,14 +519,12 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.setPen(pen(ProfileColour::Path, PathWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(plannedPath(plan, l));
-    drawSlowDown(p, plan, l, fm);
+    drawSlowDown(p, plan, l);
 
     p.setPen(pen(ProfileColour::Path, 1.5));
     p.setBrush(ProfileColour::Paper);
-    for (size_t i = 1; i + 1 < plan.Checkpoints.size(); ++i) {
-        const Checkpoint& c = plan.Checkpoints[i];
-        p.drawEllipse(l.At(c.DistanceNm, c.AltitudeFt), CheckpointRadius, CheckpointRadius);
-    }
+    for (const QPointF& point : checkpointPoints(plan, l))
+        p.drawEllipse(point, CheckpointRadius, CheckpointRadius);
 
     p.setPen(pen(ProfileColour::Text, 1));
     p.setBrush(ProfileColour::Text);
@@ -340,17 +536,38 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l,
     p.setPen(pen(ProfileColour::Paper, 1.5));
     p.setBrush(ProfileColour::TopOfDescent);
     p.drawEllipse(top, TopOfDescentRadius, TopOfDescentRadius);
-    const QString topText = QStringLiteral("Top of descent %1")
-                                .arg(DistanceText(plan.Checkpoints.front().DistanceNm, sep));
-    QFont bold = p.font();
-    bold.setBold(true);
-    p.setFont(bold);
-    p.setPen(ProfileColour::TopOfDescent);
-    p.drawText(besidePoint(top, topText, QFontMetricsF(bold), l.Plot, false), Qt::AlignVCenter,
-               topText);
+}
+
+// Each label in its line's colour, darkened where that is too light to read on the paper.
+void drawLabels(QPainter& p, const std::vector<ProfileLabel>& labels, const QFont& font)
+{
+    for (const ProfileLabel& label : labels) {
+        QFont labelFont = font;
+        labelFont.setBold(label.bold);
+        p.setFont(labelFont);
+        p.setPen(Readable(labelColour(label.kind), ProfileColour::Paper));
+        p.drawText(label.rect, Qt::AlignVCenter, label.text);
+    }
+    p.setFont(font);
 }
 
 } // namespace
+
+std::vector<ProfileLabel> PlaceProfileLabels(const DescentPlan& plan, const ProfileLayout& layout,
+                                             const QFont& font)
+{
+    std::vector<ProfileLabel> labels;
+    if (plan.State != PlanState::Ready)
+        return labels;
+    Obstacles obstacles = obstaclesOf(plan, layout);
+    for (const LabelWish& wish : labelWishes(plan, layout)) {
+        if (std::optional<ProfileLabel> label = place(wish, obstacles, layout.Plot, font)) {
+            obstacles.rects.push_back(label->rect.adjusted(-2, -2, 2, 2));
+            labels.push_back(std::move(*label));
+        }
+    }
+    return labels;
+}
 
 void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area, const QFont& font)
 {
@@ -363,7 +580,8 @@ void DrawProfile(QPainter& painter, const DescentPlan& plan, const QRectF& area,
         const ProfileLayout l = LayOutProfile(plan, area, font);
         drawAxes(painter, l);
         drawLegend(painter, plan, l, fm);
-        drawPaths(painter, plan, l, fm);
+        drawPaths(painter, plan, l);
+        drawLabels(painter, PlaceProfileLabels(plan, l, font), font);
     }
     painter.restore();
 }
@@ -462,8 +680,10 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
 {
     QString text = summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') +
                    BasisText(plan);
+    if (const QString flag = flyableText(plan); !flag.isEmpty())
+        text = flag + QLatin1Char('\n') + text; // first, as the window's headline says it
     if (!lateAnswer.isEmpty())
-        text += QStringLiteral("\nLate descent: ") + lateAnswer;
+        text += QLatin1Char('\n') + Words::tr("Late descent: %1").arg(lateAnswer);
     const QFont title = Tahoma(22, FontStyle::Bold);
     const QFont body = Tahoma(12);
     const TextTable card = CardTable(plan);
@@ -488,7 +708,7 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
     painter.setPen(ProfileColour::Text);
     painter.setFont(title);
     painter.drawText(QRectF(0, 0, PageWidth, titleHeight), Qt::AlignLeft | Qt::AlignTop,
-                     QStringLiteral("Descent Profile"));
+                     Words::tr("Descent Profile"));
     painter.setFont(body);
     painter.drawText(QRectF(0, titleHeight, PageWidth, summaryRect.height()), Qt::TextWordWrap,
                      text);
@@ -496,8 +716,8 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
         painter, plan,
         QRectF(0, titleHeight + summaryRect.height() + PageGap, PageWidth, PagePictureHeight),
         body);
-    drawTable(painter, QStringLiteral("Descent card"), card, QPointF(0, tablesTop), body);
-    drawTable(painter, QStringLiteral("What if"), whatIfs,
+    drawTable(painter, Words::tr("Descent card"), card, QPointF(0, tablesTop), body);
+    drawTable(painter, Words::tr("What if"), whatIfs,
               sideBySide ? QPointF(PageWidth - whatIfShape.Width, tablesTop)
                          : QPointF(0, tablesTop + cardShape.Height + PageGap),
               body);
@@ -547,7 +767,7 @@ QImage ProfilePicture::Render(QSize size, qreal pixelRatio) const
 
 QSize ProfilePicture::sizeHint() const
 {
-    return {760, 330};
+    return {760, 260};
 }
 
 void ProfilePicture::paintEvent(QPaintEvent*)

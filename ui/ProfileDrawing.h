@@ -27,7 +27,8 @@ inline const QColor Grid{0xE3, 0xE3, 0xE3};
 inline const QColor Text{0x30, 0x30, 0x30};
 inline const QColor Paper{0xFF, 0xFF, 0xFF};
 inline const QColor Aircraft{0x6A, 0x1B, 0x9A};
-inline const QColor Stale{0x9E, 0x9E, 0x9E}; // what the simulator has stopped telling
+inline const QColor Stale{0x9E, 0x9E, 0x9E};   // what the simulator has stopped telling
+inline const QColor Warning{0xB7, 0x1C, 0x1C}; // what cannot be flown
 } // namespace ProfileColour
 
 /// How a cell of a plan's table is aligned, on the screen and on paper.
@@ -60,6 +61,35 @@ struct ProfileLayout
 /// Lays out a ready plan's picture in `area` with the marks' font: as many marks as fit without
 /// their texts touching.
 ProfileLayout LayOutProfile(const DescentPlan& plan, const QRectF& area, const QFont& font);
+
+/// What a label of the picture names.
+enum class ProfileLabelKind {
+    TopOfDescent,
+    ThreeDegree, // where a 3-degree path would start down
+    Calculator,  // where the calculator's straight path starts down
+    Target,      // the target altitude's line
+    SpeedLimit,  // the limit altitude's line and the slow-down there
+};
+
+/// A label beside the path or mark it names.
+struct ProfileLabel
+{
+    ProfileLabelKind kind = ProfileLabelKind::TopOfDescent;
+    QRectF rect;
+    QString text;
+    bool bold = false;
+};
+
+/// The labels of a ready plan's picture laid out in `layout`, each placed where neither the
+/// planned path (its level part before the top of descent, the checkpoints and the slow-down
+/// included), the top of descent, the fix nor another label covers it, and where it can, clear
+/// of the other lines too. A label with no such place in a small picture is shortened, or left
+/// out: the basis above the picture says the same.
+std::vector<ProfileLabel> PlaceProfileLabels(const DescentPlan& plan, const ProfileLayout& layout,
+                                             const QFont& font);
+
+/// The radius of the top of descent's dot, in the picture's pixels.
+inline constexpr double TopOfDescentRadius = 6;
 
 /// Draws a ready plan's picture: the descent path (bent where the ground speed changes, the
 /// slow-down and the limit altitude marked), the top of descent, the target altitude, the

@@ -7,6 +7,8 @@
 #include "ValueFile.h"
 
 #include <QDir>
+#include <algorithm>
+#include <array>
 
 namespace varelo::ui {
 
@@ -16,6 +18,36 @@ using ClockSeam = Seam<struct LinkClockTag, const LinkClock&()>;
 using FactorySeam = Seam<struct LinkFactoryTag, const LinkFactory&()>;
 
 const QString KeptFileName = QString::fromLatin1(SimulatorLinkFileName);
+
+// Where the simulator's own figures stop being news: until then the link is only waiting.
+constexpr int WaitingSeconds = int(LossAfterMs / 1000);
+
+// When the simulator's last figure arrived, on the link's clock: what the seconds without data
+// count from.
+qint64 lastArrivalMs(const AircraftState& state, qint64 orMs)
+{
+    constexpr std::array<StateFigure, 10> figures = {
+        &AircraftState::altitudeFt,      &AircraftState::indicatedAirspeedKt,
+        &AircraftState::trueAirspeedKt,  &AircraftState::groundSpeedKt,
+        &AircraftState::trackDegTrue,    &AircraftState::verticalSpeedFpm,
+        &AircraftState::windFromDegTrue, &AircraftState::windSpeedKt,
+        &AircraftState::gpsDistanceNm,   &AircraftState::simulatorTimeSec};
+    qint64 latestMs = orMs;
+    for (const StateFigure figure : figures) {
+        if (const std::optional<Reading>& reading = state.*figure)
+            latestMs = std::max(latestMs, reading->arrivedMs);
+    }
+    return latestMs;
+}
+
+// A name for this very machine, as typed: the usual names of loopback. (A simulator named by this
+// machine's network address is reached on loopback too; for it the advice for another computer
+// also holds.)
+bool namesThisMachine(const QString& host)
+{
+    return host.compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0 ||
+           host.startsWith(QLatin1String("127.")) || host == QLatin1String("::1");
+}
 
 const LinkClock& clock()
 {
@@ -44,7 +76,11 @@ const LinkFactory& SimulatorLink::Factory()
     return LinkModule::Load(Module::Folders());
 }
 
-SimulatorLink::SimulatorLink() = default;
+SimulatorLink::SimulatorLink()
+{
+    m_quietTimer.setInterval(1000);
+    connect(&m_quietTimer, &QTimer::timeout, this, &SimulatorLink::statusChanged);
+}
 
 SimulatorLink::~SimulatorLink()
 {
@@ -118,19 +154,41 @@ void SimulatorLink::link(const LinkFactory& factory, const LinkSettings& setting
 {
     unlink();
     m_unmade.clear();
+    m_settings = settings;
+    m_heardAtMs = nowMs();
     m_link = factory.MakeSource(settings, clock(),
-                                {[this](const AircraftState& state) { emit stateChanged(state); },
-                                 [this] { emit statusChanged(); }});
+                                {[this](const AircraftState& state) {
+                                     m_heardAtMs = lastArrivalMs(state, m_heardAtMs);
+                                     emit stateChanged(state);
+                                     // The words follow the figures too: a pause, the altitude's
+                                     // source.
+                                     if (statusText() != m_toldStatus)
+                                         noteStatus();
+                                 },
+                                 [this] { noteStatus(); }});
     m_link->Connect();
-    emit statusChanged();
+    noteStatus();
 }
 
 void SimulatorLink::unlink()
 {
+    m_quietTimer.stop();
     if (!m_link)
         return;
     m_link->Disconnect();
     m_link.reset();
+    m_settings.reset();
+}
+
+void SimulatorLink::noteStatus()
+{
+    // While nothing comes, the seconds without figures are told as they go up.
+    if (phase() == LinkPhase::Receiving || phase() == LinkPhase::Off)
+        m_quietTimer.stop();
+    else if (!m_quietTimer.isActive())
+        m_quietTimer.start();
+    m_toldStatus = statusText();
+    emit statusChanged();
 }
 
 LinkPhase SimulatorLink::phase() const
@@ -140,9 +198,67 @@ LinkPhase SimulatorLink::phase() const
 
 QString SimulatorLink::statusText() const
 {
-    if (m_link)
-        return m_link->StatusText();
-    return m_unmade.isEmpty() ? QStringLiteral("No simulator linked") : m_unmade;
+    if (!m_link)
+        return m_unmade.isEmpty() ? tr("No simulator linked") : m_unmade;
+    const QString endpoint = EndpointText(*m_settings);
+    const int quiet = quietSeconds().value_or(0);
+    switch (phase()) {
+    case LinkPhase::Off:
+        break;
+    case LinkPhase::Receiving: {
+        QString text = tr("%1: receiving").arg(endpoint);
+        if (state().paused == true)
+            text = tr("%1: receiving, the simulator is paused").arg(endpoint);
+        if (state().altitudeFt && state().altitudeSource == AltitudeSource::TrueAltitude)
+            text += tr(". The altitude is the true altitude: this aircraft has no altimeter");
+        return text;
+    }
+    case LinkPhase::Waiting:
+        if (quiet < WaitingSeconds)
+            return tr("%1: waiting for data").arg(endpoint);
+        [[fallthrough]];
+    case LinkPhase::Lost:
+        return tr("%1: no data for %2 s. %3").arg(endpoint).arg(quiet).arg(whatToCheck());
+    case LinkPhase::Failed:
+        // The seconds are told from the first whole one on.
+        if (quiet < 1)
+            return tr("%1: %2. %3").arg(endpoint, failureReason(), whatToCheck());
+        return tr("%1: %2; no data for %3 s. %4")
+            .arg(endpoint, failureReason())
+            .arg(quiet)
+            .arg(whatToCheck());
+    }
+    return tr("%1: not linked").arg(endpoint);
+}
+
+QString SimulatorLink::whatToCheck() const
+{
+    const quint16 port = m_settings->port;
+    if (m_settings->simulator == Simulator::XPlane)
+        return tr("Is X-Plane running, and is %1 the port it receives on (X-Plane's Settings > "
+                  "Network, \"Port we receive on\")? With X-Plane on another computer, its "
+                  "firewall must let in UDP port %1, and this computer's must let in X-Plane's "
+                  "replies, which come from another of its ports (49001 unless changed).")
+            .arg(port);
+    if (namesThisMachine(m_settings->host))
+        return tr("Is FlightGear running with its property server? Start it with "
+                  "--telnet=socket,bi,20,localhost,%1,tcp")
+            .arg(port);
+    return tr("Is FlightGear running with its property server? Start it with --telnet=%1, and "
+              "let TCP port %1 in through that computer's firewall")
+        .arg(port);
+}
+
+QString SimulatorLink::failureReason() const
+{
+    return phase() == LinkPhase::Failed ? m_link->FailureReason() : QString();
+}
+
+std::optional<int> SimulatorLink::quietSeconds() const
+{
+    if (!m_link || phase() == LinkPhase::Receiving)
+        return std::nullopt;
+    return int((nowMs() - m_heardAtMs) / 1000);
 }
 
 const AircraftState& SimulatorLink::state() const
@@ -154,6 +270,11 @@ const AircraftState& SimulatorLink::state() const
 qint64 SimulatorLink::nowMs() const
 {
     return clock().NowMs();
+}
+
+PauseOutcome SimulatorLink::requestPause()
+{
+    return m_link ? m_link->requestPause() : PauseOutcome::NotNow;
 }
 
 } // namespace varelo::ui

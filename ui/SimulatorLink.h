@@ -3,6 +3,7 @@
 #include "LinkFactory.h"
 
 #include <QObject>
+#include <QTimer>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -41,18 +42,30 @@ public:
     void disconnectNow();
 
     bool linked() const { return m_link != nullptr; }
+    /// Linked, or the kept link could not be made.
+    bool tried() const { return m_link != nullptr || !m_unmade.isEmpty(); }
     LinkPhase phase() const;
-    /// "X-Plane 127.0.0.1:49000: receiving", that no simulator is linked, or why the kept link
-    /// could not be made (the module, or a line that names no simulator).
+    /// The link's state in the user's words, with what to check where the user must act: "X-Plane
+    /// 127.0.0.1:49000: receiving", "...: no data for 15 s. Is X-Plane running...", that no
+    /// simulator is linked, or why the kept link could not be made (the module, or a line that
+    /// names no simulator).
     QString statusText() const;
+    /// How long the linked simulator has said nothing, in whole seconds: since its last figures,
+    /// or since the link was made when none came yet. Empty while figures arrive or no simulator
+    /// is linked.
+    std::optional<int> quietSeconds() const;
+    /// Why the link failed, while it has; else empty.
+    QString failureReason() const;
     /// What the simulator last said; empty figures when not linked.
     const AircraftState& state() const;
     qint64 nowMs() const;
+    /// Asks the simulator to pause; the only thing sent to it besides the requests for figures.
+    PauseOutcome requestPause();
 
 signals:
     /// New figures, at most SimulatorSource::MaxStatesPerSecond times a second.
     void stateChanged(const varelo::AircraftState& state);
-    /// The link was made, lost, found again or ended.
+    /// The link was made, lost, found again or ended, or the seconds without figures went up.
     void statusChanged();
 
 private:
@@ -60,9 +73,15 @@ private:
     void unlink();
     static void keep(const QString& line);
     void notLinked(const QString& reason);
+    void noteStatus();
+    QString whatToCheck() const;
 
     std::unique_ptr<SimulatorSource> m_link;
-    QString m_unmade; // why the kept link could not be made at start
+    std::optional<LinkSettings> m_settings; // of m_link
+    qint64 m_heardAtMs = 0;                 // the last figures, or the link made
+    QTimer m_quietTimer;                    // counts the seconds without figures up
+    QString m_toldStatus;                   // the status text last told
+    QString m_unmade;                       // why the kept link could not be made at start
 };
 
 } // namespace varelo::ui

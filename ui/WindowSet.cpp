@@ -36,6 +36,7 @@ struct WindowSet::Made
     TextWindow* sampleReport = nullptr;
     TextWindow* setupHelp = nullptr;
     DescentPlannerWindow* descentPlanner = nullptr;
+    TextWindow* plannerHelp = nullptr;
 };
 
 namespace {
@@ -139,6 +140,7 @@ void WindowSet::createTheOthers()
     windows.sampleReport = make<TextWindow>(TextWindow::Page::SampleReport, owner);
     windows.setupHelp = make<TextWindow>(TextWindow::Page::SetupHelp, owner);
     windows.descentPlanner = make<DescentPlannerWindow>(*m_state, owner);
+    windows.plannerHelp = make<TextWindow>(TextWindow::Page::PlannerHelp, owner);
     connectWindows(windows);
     ErrorReport::Run([this] { m_state->resumeKeptLink(); });
 }
@@ -154,6 +156,7 @@ void WindowSet::connectWindows(const Made& w)
     wire(w.calculator, &CalculatorWindow::saveAsked, w.saveReport, &SaveReportWindow::open);
     wire(w.calculator, &CalculatorWindow::profileAsked, w.descentPlanner,
          &DescentPlannerWindow::open);
+    opens(w.descentPlanner, &DescentPlannerWindow::helpAsked, w.plannerHelp);
 
     // An entry that makes no sense: the error window, and back to the first entry after it.
     wire(w.calculator, &CalculatorWindow::warningAsked, w.entryWarning,

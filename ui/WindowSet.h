@@ -8,7 +8,7 @@ namespace varelo::ui {
 class AppState;
 class CalculatorWindow;
 
-/// The program's state and its eleven windows: the calculator first, the others after it in
+/// The program's state and its twelve windows: the calculator first, the others after it in
 /// their fixed order, hidden, and the connections between them, all in one place
 /// (connectWindows) that reads as the program's wiring diagram. The windows know nothing of one
 /// another: each observes the state, sends it its requests and asks for other windows by its

@@ -254,8 +254,8 @@ class PlanEntriesTest : public testing::TestWithParam<EntriesCase>
 TEST_P(PlanEntriesTest, ConvertsAsCalculateDoesAndNamesTheFirstBadEntry)
 {
     const EntriesCase c = GetParam();
-    const DescentPlan plan =
-        PlanEntries(testing_support::entriesOf(c.texts, c.separator), calculatorModel(), c.separator);
+    const DescentPlan plan = PlanEntries(testing_support::entriesOf(c.texts, c.separator),
+                                         calculatorModel(), c.separator);
     EXPECT_EQ(planMessageText(plan), QString::fromLatin1(c.message));
     EXPECT_EQ(plan.State, *c.message ? PlanState::NoPlan : PlanState::Ready);
 }

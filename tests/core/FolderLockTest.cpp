@@ -15,12 +15,6 @@ using namespace testing_support;
 
 namespace {
 
-QStringList folderContent()
-{
-    return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDir::Name);
-}
-
 TEST(FolderLock, ASaveLeavesNoLockBehind)
 {
     WorkingDirectory dir;

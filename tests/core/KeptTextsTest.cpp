@@ -124,46 +124,69 @@ TEST_F(KeptTexts, CaptionsReadBySetupAndWrittenBackKeepTheirLength)
     }
 }
 
-struct StayOnTopCase
+// A choice kept as "1" or "0" in a file of its own, with the state a missing or odd file means.
+struct KeptChoice
 {
-    const char* name;
-    const char* fileBytes; // nullptr: no file
-    bool stayOnTop;
+    const char* fileName;
+    bool (*load)();
+    Outcome<> (*save)(bool);
+    bool byDefault; // with no file, or one that holds anything but "0" or "1"
 };
 
-class StayOnTop : public testing::TestWithParam<StayOnTopCase>
+const KeptChoice StayOnTopChoice{"StayOnTop.txt", LoadStayOnTop, SaveStayOnTop, true};
+const KeptChoice PauseChoice{"PauseAtTopOfDescent.txt", LoadPauseAtTopOfDescent,
+                             SavePauseAtTopOfDescent, false};
+
+struct KeptChoiceCase
+{
+    const char* name;
+    const KeptChoice* choice;
+    const char* fileBytes; // nullptr: no file
+    bool on;
+};
+
+class KeptChoices : public testing::TestWithParam<KeptChoiceCase>
 {
 protected:
     WorkingDirectory dir;
 };
 
-TEST_P(StayOnTop, OnlyAZeroTurnsItOff)
+TEST_P(KeptChoices, OnlyTheDigitAwayFromTheDefaultChangesIt)
 {
     if (GetParam().fileBytes)
-        writeBytes("StayOnTop.txt", GetParam().fileBytes);
-    EXPECT_EQ(LoadStayOnTop(), GetParam().stayOnTop);
+        writeBytes(GetParam().choice->fileName, GetParam().fileBytes);
+    EXPECT_EQ(GetParam().choice->load(), GetParam().on);
 }
 
 // clang-format off
-INSTANTIATE_TEST_SUITE_P(Files, StayOnTop, testing::Values(
-    StayOnTopCase{"NoFile",        nullptr,  true},
-    StayOnTopCase{"One",           "1",      true},
-    StayOnTopCase{"Zero",          "0",      false},
-    StayOnTopCase{"ZeroCrLf",      "0\r\n",  false},
-    StayOnTopCase{"ZeroAndMore",   "00",     true},
-    StayOnTopCase{"Empty",         "",       true},
-    StayOnTopCase{"Other",         "off",    true}),
-    [](const testing::TestParamInfo<StayOnTopCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, KeptChoices, testing::Values(
+    KeptChoiceCase{"StayOnTopNoFile",      &StayOnTopChoice, nullptr,  true},
+    KeptChoiceCase{"StayOnTopOne",         &StayOnTopChoice, "1",      true},
+    KeptChoiceCase{"StayOnTopZero",        &StayOnTopChoice, "0",      false},
+    KeptChoiceCase{"StayOnTopZeroCrLf",    &StayOnTopChoice, "0\r\n",  false},
+    KeptChoiceCase{"StayOnTopZeroAndMore", &StayOnTopChoice, "00",     true},
+    KeptChoiceCase{"StayOnTopEmpty",       &StayOnTopChoice, "",       true},
+    KeptChoiceCase{"StayOnTopOther",       &StayOnTopChoice, "off",    true},
+    KeptChoiceCase{"PauseNoFile",          &PauseChoice,     nullptr,  false},
+    KeptChoiceCase{"PauseOne",             &PauseChoice,     "1",      true},
+    KeptChoiceCase{"PauseOneCrLf",         &PauseChoice,     "1\r\n",  true},
+    KeptChoiceCase{"PauseOneAndMore",      &PauseChoice,     "11",     false},
+    KeptChoiceCase{"PauseZero",            &PauseChoice,     "0",      false},
+    KeptChoiceCase{"PauseEmpty",           &PauseChoice,     "",       false},
+    KeptChoiceCase{"PauseOther",           &PauseChoice,     "on",     false}),
+    [](const testing::TestParamInfo<KeptChoiceCase>& info) { return std::string(info.param.name); });
 // clang-format on
 
-TEST_F(KeptTexts, StayOnTopIsKeptAsOneOrZero)
+TEST_F(KeptTexts, AChoiceIsKeptAsOneOrZero)
 {
-    ASSERT_TRUE(SaveStayOnTop(false).ok());
-    EXPECT_EQ(readBytes("StayOnTop.txt"), QByteArray("0"));
-    EXPECT_FALSE(LoadStayOnTop());
-    ASSERT_TRUE(SaveStayOnTop(true).ok());
-    EXPECT_EQ(readBytes("StayOnTop.txt"), QByteArray("1"));
-    EXPECT_TRUE(LoadStayOnTop());
+    for (const KeptChoice* choice : {&StayOnTopChoice, &PauseChoice}) {
+        ASSERT_TRUE(choice->save(false).ok());
+        EXPECT_EQ(readBytes(choice->fileName), QByteArray("0"));
+        EXPECT_FALSE(choice->load());
+        ASSERT_TRUE(choice->save(true).ok());
+        EXPECT_EQ(readBytes(choice->fileName), QByteArray("1"));
+        EXPECT_TRUE(choice->load());
+    }
 }
 
 } // namespace

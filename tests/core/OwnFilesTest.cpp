@@ -15,12 +15,6 @@ using namespace testing_support;
 
 namespace {
 
-QStringList folderContent()
-{
-    return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                            QDir::Name);
-}
-
 // Every file the program's writers make is on the list the cleanup reads.
 TEST(OwnFiles, EveryFileWrittenIsListed)
 {
@@ -47,6 +41,7 @@ TEST(OwnFiles, EveryFileWrittenIsListed)
     route.waypoints = {Waypoint{}};
     ASSERT_TRUE(saveRoute(route).ok());
     ASSERT_TRUE(SaveStayOnTop(false).ok());
+    ASSERT_TRUE(SavePauseAtTopOfDescent(true).ok());
     ASSERT_TRUE(WriteReportBlock(ReportMode::CreateOverwrite, ReportBlock()).ok());
     const QStringList own = OwnFileNames();
     const QStringList written = folderContent();
@@ -58,7 +53,7 @@ TEST(OwnFiles, EveryFileWrittenIsListed)
 }
 
 // A save cut short beside any file on the list leaves nothing after the next start: the
-// planner's settings, Stay on Top and the simulator link's file included.
+// planner's settings, Stay on Top, the simulator link's file and Pause at Top of Descent included.
 TEST(OwnFiles, ALeftoverBesideAnyOfThemIsRemoved)
 {
     WorkingDirectory dir;

@@ -27,12 +27,11 @@ int main(int argc, char** argv)
         if (!varelo::readOption(file->Option, text, wanted).isEmpty())
             return 3;
         const varelo::Outcome<> saved = store.save(file->Option, wanted);
-        out << (saved                                                           ? "Saved"
+        out << (saved                                                         ? "Saved"
                 : saved.fault().kind == varelo::FailureKind::ChangedElsewhere ? "ChangedElsewhere"
                 : saved.fault().kind == varelo::FailureKind::OutOfRange       ? "Refused"
-                                                                               : "Failed")
-            << ' '
-            << varelo::optionText(file->Option, store.options()).replace(u'\n', u'|') << '\n'
+                                                                              : "Failed")
+            << ' ' << varelo::optionText(file->Option, store.options()).replace(u'\n', u'|') << '\n'
             << Qt::flush;
     }
     return 0;

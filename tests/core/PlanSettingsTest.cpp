@@ -111,7 +111,9 @@ TEST_F(PlanSettings, AChangeWritesOnlyTheFileOfTheSettingChanged)
 {
     PlanSettingsStore store;
     EXPECT_EQ(store.options(), PlanOptions{});
-    EXPECT_EQ(said(store.save(PlanOption::IsaDeviation, with(store.options(), PlanOption::IsaDeviation, "-5"))), "Saved");
+    EXPECT_EQ(said(store.save(PlanOption::IsaDeviation,
+                              with(store.options(), PlanOption::IsaDeviation, "-5"))),
+              "Saved");
     EXPECT_EQ(QDir().entryList(QDir::Files), QStringList({"PlanIsaDeviation.txt"}));
     EXPECT_EQ(store.options().IsaDeviationC, -5);
     // The same value again writes nothing more.
@@ -125,7 +127,8 @@ TEST_F(PlanSettings, AValueOutOfRangeIsRefusedAndNothingWritten)
     wanted.SpeedKt = 999;
     const Outcome<> saved = store.save(PlanOption::Speed, wanted);
     EXPECT_EQ(said(saved), "Refused");
-    EXPECT_EQ(saved.fault().reason, QStringLiteral("Descent IAS 999 kt is out of range (40 to 450 kt)"));
+    EXPECT_EQ(saved.fault().reason,
+              QStringLiteral("Descent IAS 999 kt is out of range (40 to 450 kt)"));
     EXPECT_EQ(readBytes("PlanSpeed.txt"), MissingFile);
     EXPECT_FALSE(store.options().SpeedKt.has_value());
 }
@@ -135,8 +138,11 @@ TEST_F(PlanSettings, AFileAnotherCopyChangedIsReadAgainNotWrittenOver)
 {
     PlanSettingsStore a;
     PlanSettingsStore b;
-    EXPECT_EQ(said(a.save(PlanOption::Speed, with(a.options(), PlanOption::Speed, "310"))), "Saved");
-    EXPECT_EQ(said(b.save(PlanOption::IsaDeviation, with(b.options(), PlanOption::IsaDeviation, "5"))), "Saved");
+    EXPECT_EQ(said(a.save(PlanOption::Speed, with(a.options(), PlanOption::Speed, "310"))),
+              "Saved");
+    EXPECT_EQ(
+        said(b.save(PlanOption::IsaDeviation, with(b.options(), PlanOption::IsaDeviation, "5"))),
+        "Saved");
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("310"));
     const Outcome<> changed =
         b.save(PlanOption::Speed, with(b.options(), PlanOption::Speed, "290"));
@@ -147,11 +153,14 @@ TEST_F(PlanSettings, AFileAnotherCopyChangedIsReadAgainNotWrittenOver)
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("310"));
     EXPECT_EQ(b.options().SpeedKt, 310);
     // Now that it has read the other copy's value, setting it again is the user's choice.
-    EXPECT_EQ(said(b.save(PlanOption::Speed, with(b.options(), PlanOption::Speed, "290"))), "Saved");
+    EXPECT_EQ(said(b.save(PlanOption::Speed, with(b.options(), PlanOption::Speed, "290"))),
+              "Saved");
     EXPECT_EQ(readBytes("PlanSpeed.txt"), QByteArray("290"));
     // A file the other copy made unreadable meanwhile is read again, with its note.
     writeBytes("PlanIsaDeviation.txt", "warm");
-    EXPECT_EQ(said(a.save(PlanOption::IsaDeviation, with(a.options(), PlanOption::IsaDeviation, "7"))), "ChangedElsewhere");
+    EXPECT_EQ(
+        said(a.save(PlanOption::IsaDeviation, with(a.options(), PlanOption::IsaDeviation, "7"))),
+        "ChangedElsewhere");
     EXPECT_EQ(a.note(PlanOption::IsaDeviation),
               QStringLiteral("PlanIsaDeviation.txt: 'warm' is not a number; the default is used"));
     EXPECT_EQ(readBytes("PlanIsaDeviation.txt"), QByteArray("warm"));
@@ -165,8 +174,7 @@ TEST_F(PlanSettings, AFileThatCannotBeWrittenSaysWhyAndKeepsItsContent)
         const Outcome<> saved =
             store.save(PlanOption::Speed, with(store.options(), PlanOption::Speed, "300"));
         return said(saved) == "Failed" &&
-               settingSaveText(saved.fault())
-                   .startsWith(QStringLiteral("Settings not kept: ")) &&
+               settingSaveText(saved.fault()).startsWith(QStringLiteral("Settings not kept: ")) &&
                settingSaveText(saved.fault())
                    .contains(QStringLiteral("PlanSpeed.txt could not be written")) &&
                store.options().SpeedKt == 280;

@@ -58,6 +58,12 @@ QByteArray readBytes(const QString& fileName)
     return file.readAll();
 }
 
+QStringList folderContent()
+{
+    return QDir().entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                            QDir::Name);
+}
+
 void writeBytes(const QString& fileName, const QByteArray& bytes)
 {
     QFile file(fileName);

@@ -73,6 +73,9 @@ inline const QByteArray MissingFile = "<missing>";
 void refuseNewFiles(const QString& folder);
 
 QByteArray readBytes(const QString& fileName);
+
+/// Every name in the working directory, hidden ones included, sorted.
+QStringList folderContent();
 void writeBytes(const QString& fileName, const QByteArray& bytes);
 
 /// Runs `body` in a child process, as an unprivileged user where the tests run as root (root

@@ -4,10 +4,13 @@
 # started with its property server on loopback and flown on the c172p's KAP140 autopilot at a
 # steady descent; Varelo started with `SimulatorLink.txt` naming it. Checked: the link is made
 # within a bound; F5 takes FlightGear's figures (read over the same server at the same moment);
-# the live countdown moves; a pause stops FlightGear's clock and the link reads it; FlightGear
-# killed turns the live line grey with the reason; FlightGear started again is followed without
-# a click. Called with the program and, to record a new transcript for the fast tests, the
-# transcript's path (tests/link/flightgear-2020.3.transcript).
+# the live countdown moves on FlightGear's clock; a pause stops that clock, the link reads it and
+# the live line stands still, saying so, until FlightGear goes on; with Pause at Top of Descent
+# chosen, the countdown reaching the top of descent pauses FlightGear (its clock stops) and the
+# line says so; FlightGear killed turns the live line to the reason, with what to check;
+# FlightGear started again is followed without a click. Called with the program and, to record a
+# new transcript for the fast tests, the transcript's path
+# (tests/link/flightgear-2020.3.transcript).
 #
 # FlightGear renders with Mesa's llvmpipe here. On these machines (Xeon with AVX-512 and AMX,
 # Mesa 22.3, LLVM 15) llvmpipe corrupts the heap while compiling the shaders of the airport's
@@ -43,7 +46,8 @@ start_flightgear() {
   local seconds
   seconds=$(fg wait "$port" 240) ||
     fail "FlightGear's property server did not answer within 240 s: $(tail -3 "$work/fgfs.log")"
-  echo "FlightGear answered its property server after $seconds s"
+  echo "FlightGear answered its property server after $seconds s;" \
+    "it listens on $(ss -Hltn "sport = :$port" | awk '{ print $4 }' | tr '\n' ' ')"
 }
 alive() { kill -0 "$fgfs_pid" 2>/dev/null || fail "FlightGear died: $(tail -3 "$work/fgfs.log")"; }
 # Wings level on the heading bug, a steady descent of about 500 fpm (the KAP140's pressure rate
@@ -59,18 +63,16 @@ fly_descent() {
 near() { awk -v a="$1" -v b="$2" -v t="$3" -v d="${4:-}" 'BEGIN {
   x = a - b; if (x < 0) x = -x; if (d != "" && x > 180) x = 360 - x; exit !(x <= t) }'; }
 
-# What the program shows.
-link_status() { ui item "$calculator_title" Simulator 0; }
+# What the program shows: the link's line in the calculator and in the planner, the live line.
+link_status() { ui text "$calculator_title" label "Simulator link"; }
 strip_status() { ui text "Descent Profile" label "Simulator link"; }
 headline() { ui text "Descent Profile" label "Live descent"; }
 field() { ui text "$calculator_title" text "$1"; }
-# How many pixels of the headline are the grey of what the simulator has stopped telling.
-headline_grey_pixels() {
-  local x y w h
-  read -r x y w h < <(ui extents "Descent Profile" label "Live descent")
-  import -window root -crop "${w}x${h}+${x}+${y}" png:- |
-    convert - -format %c histogram:info:- | awk '/#9E9E9E/ { n += $1 } END { print n + 0 }'
-}
+# Whether the live line follows the aircraft: before the top of descent or against the path (the
+# aircraft descends all the while, so it leaves the plan's level start within a minute).
+following() { [[ "$(headline)" =~ ^(Top\ of\ descent\ in\ |On\ the\ path|[0-9]+\ ft\ (above|below)\ the\ path) ]]; }
+# FlightGear's simulated clock, which stands still while it is paused.
+fg_clock() { fg get "$port" /sim/time/elapsed-sec; }
 
 # Until the autopilot has damped the start's swings: the track steady, descending steadily.
 flight() {
@@ -105,8 +107,8 @@ printf '#!/bin/sh\nexec "$@" 2>>"%s"\n' "$work/varelo.log" >"$work/logged"
 chmod +x "$work/logged"
 started=$(date +%s%N)
 start env QT_LOGGING_RULES="varelo.link.info=true" "$work/logged"
-# Linked: the Simulator menu's first line says the figures arrive.
-wait_for 'link_status | grep -q ": receiving$"' || fail "not linked: $(link_status)"
+# Linked: the calculator's line says the figures arrive.
+wait_for '[ "$(link_status)" = "FlightGear 127.0.0.1:$port: receiving" ]' || fail "not linked: $(link_status)"
 linked_ms=$((($(date +%s%N) - started) / 1000000))
 echo "linked $linked_ms ms after Varelo started"
 [ "$linked_ms" -le 10000 ] || fail "linking took $linked_ms ms"
@@ -140,25 +142,33 @@ sleep 0.5
 xdotool key Down Return
 ui press "Descent Profile" text "Distance to the fix now"
 xdotool type --delay 30 20
-wait_for 'headline | grep -q "^Top of descent in "' || fail "the live line reads '$(headline)'"
+wait_for following || fail "the live line reads '$(headline)'"
 first=$(headline)
 sleep 3
 second=$(headline)
 echo "counting down: '$first', 3 s later '$second'"
 [ "$first" != "$second" ] || fail "the countdown stood still at '$first'"
-# Grey glyphs cover hundreds of pixels; the text's own edges have a few of the shade.
-flying_grey=$(headline_grey_pixels)
-echo "grey pixels in the live line while FlightGear flies: $flying_grey"
-grey() { [ "$(headline_grey_pixels)" -gt $((flying_grey * 4 + 100)) ]; }
 
-# A pause stops FlightGear's clock, and the link reads it.
+# A pause stops FlightGear's clock; the link reads it, and the live line says so and stands still
+# until FlightGear goes on.
 fg run "$port" pause force-pause=true
-clock_paused=$(fg get "$port" /sim/time/elapsed-sec)
-sleep 2
-[ "$(fg get "$port" /sim/time/elapsed-sec)" = "$clock_paused" ] || fail "FlightGear's clock ran on"
-wait_for 'grep -q "says it is paused" "$work/varelo.log"' || fail "the link did not read the pause"
+paused_at=$(date +%s%N)
+clock_paused=$(fg_clock)
+wait_for '[[ "$(headline)" == "Simulator paused: "* ]]' ||
+  fail "FlightGear paused, the live line reads '$(headline)'"
+echo "the live line said the pause $((($(date +%s%N) - paused_at) / 1000000)) ms after it: '$(headline)'"
+frozen=$(headline)
+sleep 3
+[ "$(fg_clock)" = "$clock_paused" ] || fail "FlightGear's clock ran on"
+[ "$(headline)" = "$frozen" ] || fail "paused, the live line moved from '$frozen' to '$(headline)'"
+wait_for 'grep -q "says it is paused" "$work/varelo.log"' || fail "the link did not log the pause"
 fg run "$port" pause
-wait_for 'grep -q "says it is running" "$work/varelo.log"' || fail "the link did not read the resume"
+wait_for following || fail "FlightGear running again, the live line reads '$(headline)'"
+resumed=$(headline)
+sleep 3
+[ "$(headline)" != "$resumed" ] || fail "running again, the countdown stood still at '$resumed'"
+echo "paused: '$frozen' for 3 s; running again: '$resumed', 3 s later '$(headline)'"
+wait_for 'grep -q "says it is running" "$work/varelo.log"' || fail "the link did not log the resume"
 
 if [ -n "$transcript" ]; then
   mapfile -t properties < <(sed -n 's|^ *{"\(/[^"]*\)", .*|\1|p' "$desktop_dir/../../link/FlightGearProtocol.cpp")
@@ -166,20 +176,60 @@ if [ -n "$transcript" ]; then
   echo "recorded $transcript"
 fi
 
-# FlightGear killed: the live line turns grey and says why.
+# Pause at Top of Descent. The entries taken again, the aircraft is at the plan's start altitude;
+# the live line tells how far the top of descent is from a distance typed, and a distance a few
+# seconds before it is typed: the countdown reaching it pauses FlightGear, whose clock stops.
+ui press "$calculator_title" "menu item" "Pause at Top of Descent"
+wait_for '[ "$(cat "$work/PauseAtTopOfDescent.txt" 2>/dev/null)" = 1 ]' ||
+  fail "Pause at Top of Descent was not kept"
+activate "$calculator_title"
+taken=$(field "Start Altitude")
+retaken() { [ "$(field "Start Altitude")" != "$taken" ]; }
+xdotool key F5
+wait_for retaken || fail "F5 took no new altitude"
+activate "Descent Profile"
+ui press "Descent Profile" text "Distance to the fix now"
+xdotool key ctrl+a
+xdotool type --delay 30 20
+wait_for '[[ "$(headline)" == "Top of descent in "* ]]' || fail "20 nm typed, the live line reads '$(headline)'"
+to_top=$(headline | sed -n 's/^Top of descent in \([0-9.]*\) nm.*/\1/p')
+typed=$(awk -v d=20 -v t="$to_top" 'BEGIN { printf "%.1f", d - t + 0.2 }')
+xdotool key ctrl+a
+xdotool type --delay 30 "$typed"
+typed_at=$(date +%s%N)
+sleep 0.5
+echo "typed $typed nm: '$(headline)'"
+for _ in $(seq 60); do
+  [[ "$(headline)" == "Simulator paused at the top of descent: "* ]] && break
+  sleep 1
+done
+[[ "$(headline)" == "Simulator paused at the top of descent: "* ]] ||
+  fail "not paused at the top of descent: the live line reads '$(headline)'"
+clock_at_top=$(fg_clock)
+echo "paused at the top of descent $((($(date +%s%N) - typed_at) / 1000000)) ms after $typed nm was typed: '$(headline)'"
+sleep 3
+[ "$(fg_clock)" = "$clock_at_top" ] || fail "FlightGear's clock ran on after the pause at the top of descent"
+[ "$(fg get "$port" /sim/freeze/clock)" = true ] || fail "FlightGear's clock is not frozen"
+grep -c "FlightGear: asking to pause" "$work/varelo.log" | grep -qx 1 ||
+  fail "FlightGear was asked to pause $(grep -c "FlightGear: asking to pause" "$work/varelo.log") times"
+fg run "$port" pause
+
+# FlightGear killed: the live line says why, the link's line what to check.
 alive
 stop_flightgear
-wait_for 'strip_status | grep -q -E ": (The remote host closed the connection|Connection refused)$"' ||
+wait_for '[[ "$(headline)" =~ ^No\ data\ from\ the\ simulator(\ for\ [0-9]+\ s)?:\ (The\ remote\ host\ closed\ the\ connection|Connection\ refused)$ ]]' ||
+  fail "after FlightGear was killed the live line reads '$(headline)'"
+wait_for '[[ "$(strip_status)" == *"Start it with --telnet=socket,bi,20,localhost,$port,tcp" ]]' ||
   fail "after FlightGear was killed the strip says '$(strip_status)'"
-wait_for grey || fail "the live line did not turn grey ($(headline_grey_pixels) grey pixels)"
-echo "FlightGear killed: '$(strip_status)'"
+echo "FlightGear killed: '$(headline)'; '$(strip_status)'"
 
 # FlightGear started again is followed without a click.
 start_flightgear
 restarted=$(date +%s%N)
-for _ in $(seq 30); do strip_status | grep -q ": receiving$" && break; sleep 1; done
-strip_status | grep -q ": receiving$" || fail "FlightGear started again, the strip says '$(strip_status)'"
+for _ in $(seq 30); do [ "$(strip_status)" = "FlightGear 127.0.0.1:$port: receiving" ] && break; sleep 1; done
+[ "$(strip_status)" = "FlightGear 127.0.0.1:$port: receiving" ] ||
+  fail "FlightGear started again, the strip says '$(strip_status)'"
 echo "followed again $((($(date +%s%N) - restarted) / 1000000)) ms after FlightGear answered"
-wait_for '! grey' || fail "the live line stayed grey"
+wait_for '[[ "$(headline)" != "No data from"* ]]' || fail "the live line still reads '$(headline)'"
 stop
-echo "PASS: Varelo linked to FlightGear, took its figures, counted down, followed a pause, a kill and a restart on display $DISPLAY"
+echo "PASS: Varelo linked to FlightGear, took its figures, counted down, stood still through a pause, paused it at the top of descent, followed a kill and a restart on display $DISPLAY"

@@ -7,13 +7,15 @@ namespace {
 
 constexpr qsizetype RrefRequestBytes = 413; // "RREF\0", frequency, index, path[400]
 constexpr qsizetype PathOffset = 13;
+const QByteArray PausedDataref = "sim/time/paused";
+const QByteArray ClockDataref = "sim/time/total_running_time_sec";
 
 } // namespace
 
 FakeXPlane::FakeXPlane()
 {
     SetValue("sim/version/xplane_internal_version", 120100);
-    SetValue("sim/time/paused", 0);
+    SetValue(PausedDataref, 0);
     SetValue("sim/flightmodel/position/magnetic_variation", 0);
 }
 
@@ -54,6 +56,12 @@ void FakeXPlane::SetValue(const QByteArray& path, float value)
     m_values[path] = value;
 }
 
+void FakeXPlane::RunClock(float fromSec)
+{
+    m_clockFromSec = fromSec;
+    m_clock.start();
+}
+
 void FakeXPlane::SetRateHz(int hz)
 {
     if (hz <= 0) {
@@ -77,12 +85,13 @@ void FakeXPlane::readRequests()
         const QNetworkDatagram datagram = m_socket.receiveDatagram();
         const QByteArray bytes = datagram.data();
         const Client client{datagram.senderAddress(), quint16(datagram.senderPort())};
-        if (bytes.size() == RrefRequestBytes && bytes.startsWith(QByteArray("RREF\0", 5)))
+        if (bytes.size() == RrefRequestBytes && bytes.startsWith(QByteArray("RREF\0", 5))) {
             takeSubscription(bytes, client);
-        else if (bytes.startsWith(QByteArray("CMND\0", 5)))
-            m_commands.push_back(QByteArray(bytes.constData() + 5)); // up to its zero
-        else
+        } else if (bytes.startsWith(QByteArray("CMND\0", 5))) {
+            runCommand(QByteArray(bytes.constData() + 5)); // up to its zero
+        } else {
             continue;
+        }
         emit RequestReceived();
     }
 }
@@ -104,8 +113,26 @@ void FakeXPlane::takeSubscription(const QByteArray& bytes, const Client& client)
         subscriptions.erase(request.index);
 }
 
+void FakeXPlane::runCommand(const QByteArray& path)
+{
+    m_commands.push_back(path);
+    // Commands.txt: "sim/operation/pause_on  Pause the simulation." (12.1.0), and
+    // sim/operation/pause_toggle (11 and 12), which pauses a running simulator and resumes a
+    // paused one; what they did shows in sim/time/paused ("Is the sim paused?", DataRefs.txt).
+    float& paused = m_values[PausedDataref];
+    if (path == "sim/operation/pause_on")
+        paused = 1;
+    else if (path == "sim/operation/pause_toggle")
+        paused = paused != 0 ? 0 : 1;
+}
+
 void FakeXPlane::SendValues()
 {
+    // The X-Plane SDK calls the time XPLMGetElapsedTime gives, which the running time is taken to
+    // be, "a wall timer; it keeps counting upward even if the sim is paused": the fake takes that
+    // reading, the harder one for a client, which must then go by sim/time/paused.
+    if (m_clock.isValid())
+        m_values[ClockDataref] = m_clockFromSec + float(m_clock.elapsed()) / 1000;
     for (const auto& [client, subscriptions] : m_active) {
         // Every value due goes in one datagram: "RREF" and one byte, then the pairs.
         QByteArray datagram = "RREF,";

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QTimer>
@@ -50,6 +51,9 @@ public:
     void SetValue(const QByteArray& path, float value);
     /// Sends the subscribed values this often by itself (0: only on SendValues).
     void SetRateHz(int hz);
+    /// Runs the simulator's clock (sim/time/total_running_time_sec) from this many seconds on,
+    /// with the real time, also while paused; until called, the clock is a value like any other.
+    void RunClock(float fromSec);
     /// One datagram to each subscriber with every subscribed value there is.
     void SendValues();
     /// The bytes as one datagram to each subscriber.
@@ -57,7 +61,7 @@ public:
 
     /// Every request received, in order, the unsubscriptions too.
     const std::vector<Request>& Requests() const { return m_requests; }
-    /// Every command received (CMND), its path.
+    /// Every command received (CMND), its path. The pause commands pause and resume the fake.
     const std::vector<QByteArray>& Commands() const { return m_commands; }
     /// The subscriptions in force (frequency above 0).
     int ActiveSubscriptions() const;
@@ -77,11 +81,14 @@ private:
 
     void readRequests();
     void takeSubscription(const QByteArray& bytes, const Client& client);
+    void runCommand(const QByteArray& path);
     QUdpSocket& sender() { return m_replyFrom == ReplyFrom::SecondPort ? m_replies : m_socket; }
 
     QUdpSocket m_socket;  // where requests come in
     QUdpSocket m_replies; // where replies go out from
     QTimer m_rateTimer;
+    QElapsedTimer m_clock; // valid while the clock runs by itself
+    float m_clockFromSec = 0;
     quint16 m_port = 0;
     ReplyFrom m_replyFrom = ReplyFrom::SecondPort;
     std::map<QByteArray, float> m_values;

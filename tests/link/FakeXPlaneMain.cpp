@@ -1,8 +1,9 @@
 // A fake X-Plane for the desktop and install tests and the benchmark: listens on 127.0.0.1 at a
-// port the system picks, writes that port into a file, and answers RREF subscriptions at a fixed
-// rate with the figures given on the command line, from a second port as X-Plane does, until
-// SIGTERM. It can also write a file once
-// a program has subscribed.
+// port the system picks (or the one given, as X-Plane started again listens where it did), writes
+// that port into a file, and answers RREF subscriptions at a fixed rate with the figures given on
+// the command line, from a second port as X-Plane does, until SIGTERM. It can also run the
+// simulator's clock, write a file once a program has subscribed, and write the commands (CMND)
+// it received, one a line.
 #include "FakeXPlane.h"
 
 #include <QCommandLineParser>
@@ -84,6 +85,13 @@ int main(int argc, char** argv)
     parser.addOption({QStringLiteral("subscribed-file"),
                       QStringLiteral("written once a subscription is in force"),
                       QStringLiteral("file")});
+    parser.addOption({QStringLiteral("commands-file"),
+                      QStringLiteral("the commands received, one a line"), QStringLiteral("file")});
+    parser.addOption({QStringLiteral("port"), QStringLiteral("the port to listen on"),
+                      QStringLiteral("port"), QStringLiteral("0")});
+    parser.addOption({QStringLiteral("clock"),
+                      QStringLiteral("runs the simulator's clock from this many seconds"),
+                      QStringLiteral("seconds")});
     parser.addOption({QStringLiteral("rate"), QStringLiteral("datagrams a second"),
                       QStringLiteral("hz"), QStringLiteral("20")});
     for (const Figure& figure : Figures())
@@ -107,14 +115,23 @@ int main(int argc, char** argv)
     }
     bool rateOk = false;
     const int rateHz = parser.value(QStringLiteral("rate")).toInt(&rateOk);
-    if (!rateOk || rateHz < 1 || rateHz > 1000 || !parser.isSet(QStringLiteral("port-file"))) {
-        std::fprintf(stderr, "fake_xplane: needs --port-file and a --rate from 1 to 1000\n");
+    bool portOk = false;
+    const ushort port = parser.value(QStringLiteral("port")).toUShort(&portOk);
+    const bool clockSet = parser.isSet(QStringLiteral("clock"));
+    bool clockOk = false;
+    const float clockSec = parser.value(QStringLiteral("clock")).toFloat(&clockOk);
+    if (!rateOk || rateHz < 1 || rateHz > 1000 || !portOk || (clockSet && !clockOk) ||
+        !parser.isSet(QStringLiteral("port-file"))) {
+        std::fprintf(stderr, "fake_xplane: needs --port-file, a --rate from 1 to 1000, and a "
+                             "--port and --clock that are numbers\n");
         return 2;
     }
-    if (!fake.Start()) {
+    if (!fake.Start(port)) {
         std::fprintf(stderr, "fake_xplane: cannot listen on 127.0.0.1\n");
         return 1;
     }
+    if (clockSet)
+        fake.RunClock(clockSec);
     fake.SetRateHz(rateHz);
 
     if (!writeWhole(parser.value(QStringLiteral("port-file")),
@@ -128,6 +145,17 @@ int main(int argc, char** argv)
             if (fake.ActiveSubscriptions() > 0 && !QFile::exists(subscribedFile) &&
                 !writeWhole(subscribedFile, QByteArray::number(fake.ActiveSubscriptions()) + '\n'))
                 std::fprintf(stderr, "fake_xplane: cannot write the subscribed file\n");
+        });
+    }
+
+    const QString commandsFile = parser.value(QStringLiteral("commands-file"));
+    if (!commandsFile.isEmpty()) {
+        QObject::connect(&fake, &FakeXPlane::RequestReceived, &app, [&] {
+            QByteArray lines;
+            for (const QByteArray& command : fake.Commands())
+                lines += command + '\n';
+            if (!lines.isEmpty() && !writeWhole(commandsFile, lines))
+                std::fprintf(stderr, "fake_xplane: cannot write the commands file\n");
         });
     }
 

@@ -71,7 +71,7 @@ template <class Window> Window* owned(const CalculatorWindow* calculator, const 
 bool Windows::allMade() const
 {
     return about && entryWarning && calculatorHelp && captionSetup && headingCaption &&
-           saveReport && saveHelp && sampleReport && setupHelp && descentPlanner;
+           saveReport && saveHelp && sampleReport && setupHelp && descentPlanner && plannerHelp;
 }
 
 Windows Session::windows() const
@@ -87,7 +87,8 @@ Windows Session::windows() const
             owned<TextWindow>(c, "SaveHelpWindow"),
             owned<TextWindow>(c, "SampleReportWindow"),
             owned<TextWindow>(c, "SetupHelpWindow"),
-            owned<DescentPlannerWindow>(c, "DescentPlannerWindow")};
+            owned<DescentPlannerWindow>(c, "DescentPlannerWindow"),
+            owned<TextWindow>(c, "PlannerHelpWindow")};
 }
 
 void Session::launch()

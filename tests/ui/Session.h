@@ -36,6 +36,7 @@ struct Windows
     varelo::ui::TextWindow* sampleReport = nullptr;
     varelo::ui::TextWindow* setupHelp = nullptr;
     varelo::ui::DescentPlannerWindow* descentPlanner = nullptr;
+    varelo::ui::TextWindow* plannerHelp = nullptr;
 
     /// Whether the windows after the calculator have been made.
     bool allMade() const;

@@ -1,6 +1,6 @@
 #include "AppState.h"
-#include "PlanTexts.h"
 #include "Failure.h"
+#include "PlanTexts.h"
 #include "TestSupport.h"
 
 #include <QLocale>
@@ -100,7 +100,8 @@ private slots:
         QCOMPARE(failureOf([this] { m_state->calculate(); }),
                  QStringLiteral("'x' is not a valid floating point value"));
         QCOMPARE(calculated.count(), 0);
-        QCOMPARE(planMessageText(*m_state->plan()), QStringLiteral("Wind speed is not a number: 'x'"));
+        QCOMPARE(planMessageText(*m_state->plan()),
+                 QStringLiteral("Wind speed is not a number: 'x'"));
         QCOMPARE(m_state->resultText(Result::MilesFromTarget), QStringLiteral("25.42"));
     }
 
@@ -124,7 +125,8 @@ private slots:
         QCOMPARE(m_state->entryTexts(), EntryTexts());
         QVERIFY(!m_state->result());
         QCOMPARE(m_state->resultTexts(), ResultTexts());
-        QCOMPARE(planMessageText(*m_state->plan()), QStringLiteral("Descent heading is not a number: ''"));
+        QCOMPARE(planMessageText(*m_state->plan()),
+                 QStringLiteral("Descent heading is not a number: ''"));
     }
 
     // The planner's settings plan again for the entries last planned for, not for what has been

@@ -52,15 +52,16 @@ private slots:
                 QCOMPARE(widget->windowType(), Qt::Dialog); // above the calculator, no task bar
             }
         }
-        QCOMPARE(names, QStringList({"AboutWindow", "EntryWarningWindow", "CalculatorHelpWindow",
-                                     "CaptionSetupWindow", "HeadingCaptionDialog",
-                                     "SaveReportWindow", "SaveHelpWindow", "SampleReportWindow",
-                                     "SetupHelpWindow", "DescentPlannerWindow"}));
+        QCOMPARE(names,
+                 QStringList({"AboutWindow", "EntryWarningWindow", "CalculatorHelpWindow",
+                              "CaptionSetupWindow", "HeadingCaptionDialog", "SaveReportWindow",
+                              "SaveHelpWindow", "SampleReportWindow", "SetupHelpWindow",
+                              "DescentPlannerWindow", "PlannerHelpWindow"}));
         QVERIFY(s->calculator()->isVisible());
         const QStringList titles = {
-            "About",           "Error",          "Descent Help",       "Varelo v3.0.1.5 Setup",
-            "Lable Change ",   "Save to Disk",   "Write to Disk Help", "Sample",
-            "Help Setup Page", "Descent Profile"};
+            "About",           "Error",           "Descent Help",        "Varelo v3.0.1.5 Setup",
+            "Lable Change ",   "Save to Disk",    "Write to Disk Help",  "Sample",
+            "Help Setup Page", "Descent Profile", "Descent Profile Help"};
         for (int i = 0; i < names.size(); ++i)
             QCOMPARE(windows[i]->windowTitle(), titles[i]);
     }

@@ -8,6 +8,7 @@
 #include "ErrorReport.h"
 #include "Failure.h"
 #include "FolderLock.h"
+#include "PlausibleFigures.h"
 #include "Version.h"
 
 #include <QApplication>
@@ -35,6 +36,13 @@ const QString RocketMessage = QStringLiteral("             Is this a Rocket!!");
 // Where each row stands, from top to bottom: the entries in field order, then the results.
 constexpr std::array<int, EntryCount> EntryTops = {81, 115, 149, 183, 217, 251, 285};
 constexpr std::array<int, ResultCount> ResultTops = {422, 446, 469, 491};
+// The simulator link's line, under the results while a simulator is linked, and the notice under
+// it: a line that needs more than the gap between them moves the notice and the client's bottom
+// down.
+constexpr int LinkLineTop = 516;
+constexpr int LinkLineTextPx = 12;
+constexpr int NoticeTop = 548;
+constexpr int LinkLineGapPx = NoticeTop - LinkLineTop - 2;
 
 int topOf(Entry entry)
 {
@@ -46,22 +54,24 @@ int topOf(Result result)
     return ResultTops[static_cast<std::size_t>(result)];
 }
 
-// What Take Entries puts into the entry fields: the simulator's figures, rounded as a pilot
-// reads them. The target altitude and the descent rate stay the user's.
+// What Take Entries puts into the entry fields: the simulator's figures that an aircraft can
+// show, rounded as a pilot reads them. The target altitude and the descent rate stay the user's.
 struct TakenEntry
 {
     Entry entry;
     StateFigure figure;
-    double step;    // the figure rounded to a multiple of this
-    bool direction; // a direction from 1 to 360, north as 360
+    AircraftFigure plausible; // the row of the table of what an aircraft can show
+    double step;              // the figure rounded to a multiple of this
+    bool direction;           // a direction from 1 to 360, north as 360
 };
 
 constexpr std::array<TakenEntry, 5> TakenEntries = {{
-    {Entry::Heading, &AircraftState::trackDegTrue, 1, true},
-    {Entry::WindDirection, &AircraftState::windFromDegTrue, 1, true},
-    {Entry::WindSpeed, &AircraftState::windSpeedKt, 1, false},
-    {Entry::AirSpeed, &AircraftState::indicatedAirspeedKt, 1, false},
-    {Entry::StartAltitude, &AircraftState::altitudeFt, 10, false},
+    {Entry::Heading, &AircraftState::trackDegTrue, AircraftFigure::TrackDeg, 1, true},
+    {Entry::WindDirection, &AircraftState::windFromDegTrue, AircraftFigure::WindFromDeg, 1, true},
+    {Entry::WindSpeed, &AircraftState::windSpeedKt, AircraftFigure::WindSpeedKt, 1, false},
+    {Entry::AirSpeed, &AircraftState::indicatedAirspeedKt, AircraftFigure::IndicatedAirspeedKt, 1,
+     false},
+    {Entry::StartAltitude, &AircraftState::altitudeFt, AircraftFigure::AltitudeFt, 10, false},
 }};
 
 // The entry's digits for a figure: the fields take no sign, so nothing below zero.
@@ -272,6 +282,12 @@ void CalculatorWindow::buildControls()
 
     m_simulatorNotice = MakeLabel(client, QStringLiteral("For Simulators Use Only!"), Tahoma(11),
                                   Colour::Red, Qt::AlignCenter);
+    // The link's state stands in the window, readable on any palette; a line of the menu could
+    // only be read as a disabled command.
+    m_linkLine = MakeLabel(client, QString(), Tahoma(LinkLineTextPx), {}, Qt::AlignCenter);
+    m_linkLine->setWordWrap(true);
+    m_linkLine->setAccessibleDescription(tr("Simulator link"));
+    m_linkLine->hide();
 
     QList<QWidget*> tabOrder(m_entryFields.begin(), m_entryFields.end());
     tabOrder << m_calculateButton << m_saveButton;
@@ -306,16 +322,17 @@ void CalculatorWindow::buildMenu()
 
 void CalculatorWindow::buildSimulatorMenu()
 {
-    auto* simulator = new QMenu(QStringLiteral("&Simulator"), menuBar());
+    auto* simulator = new QMenu(tr("&Simulator"), menuBar());
     menuBar()->insertMenu(m_clearAllBarAction, simulator); // right after Profile
-    m_linkStatusAction = simulator->addAction(QString());
-    m_linkStatusAction->setEnabled(false);
-    simulator->addSeparator();
-    m_connectXPlaneAction = simulator->addAction(QStringLiteral("Connect to &X-Plane..."));
-    m_connectFlightGearAction = simulator->addAction(QStringLiteral("Connect to &FlightGear..."));
-    m_takeEntriesAction = simulator->addAction(QStringLiteral("&Take Entries"));
+    m_connectXPlaneAction = simulator->addAction(tr("Connect to &X-Plane..."));
+    m_connectFlightGearAction = simulator->addAction(tr("Connect to &FlightGear..."));
+    m_takeEntriesAction = simulator->addAction(tr("&Take Entries"));
     m_takeEntriesAction->setShortcut(Qt::Key_F5);
-    m_disconnectAction = simulator->addAction(QStringLiteral("&Disconnect"));
+    m_disconnectAction = simulator->addAction(tr("&Disconnect"));
+    simulator->addSeparator();
+    m_pauseAtTopAction = simulator->addAction(tr("&Pause at Top of Descent"));
+    m_pauseAtTopAction->setCheckable(true);
+    m_pauseAtTopAction->setChecked(m_state.pauseAtTopOfDescent());
     showLinkStatus();
 }
 
@@ -356,6 +373,9 @@ void CalculatorWindow::connectHandlers()
     connect(&m_state, &AppState::linkStateChanged, this, &CalculatorWindow::showLinkStatus);
     connect(m_stayOnTopAction, &QAction::toggled, this,
             [this](bool on) { ErrorReport::Run([this, on] { onStayOnTop(on); }); });
+    connect(m_pauseAtTopAction, &QAction::toggled, this, [this](bool on) {
+        ErrorReport::Run([this, on] { m_state.setPauseAtTopOfDescent(on); });
+    });
 }
 
 void CalculatorWindow::layOut()
@@ -410,16 +430,20 @@ void CalculatorWindow::layOut()
         int Height;
         int Inset;
     };
+    const int linkLineWidth = width - 2 * Design::ButtonInset;
+    const int linkLinePx = m_linkLine->isHidden() ? 0 : m_linkLine->heightForWidth(linkLineWidth);
+    const int extraPx = std::max(0, linkLinePx - LinkLineGapPx);
     const Line lines[] = {{m_title, 8, 46, 0},
                           {m_instructions, 57, 18, 0},
                           {m_calculatePrompt, 318, 24, 0},
                           {m_calculateButton, 344, 32, Design::ButtonInset},
                           {m_saveButton, 381, 32, Design::ButtonInset},
-                          {m_simulatorNotice, 548, 18, 0}};
+                          {m_linkLine, LinkLineTop, linkLinePx, Design::ButtonInset},
+                          {m_simulatorNotice, NoticeTop + extraPx, 18, 0}};
     for (const Line& line : lines)
         line.Control->setGeometry(line.Inset, line.Top, width - 2 * line.Inset, line.Height);
 
-    FixClientSize(this, width, Design::ClientHeight);
+    FixClientSize(this, width, Design::ClientHeight + extraPx);
     if (isVisible())
         KeepOnScreen(this);
 }
@@ -543,6 +567,10 @@ void CalculatorWindow::checkField(const EntryRow& row)
 
 void CalculatorWindow::showResults()
 {
+    if (!m_typeNote.isEmpty()) {
+        m_typeNote.clear();
+        showLinkStatus();
+    }
     for (const ResultRow& row : ResultRows)
         m_results[row.result].value->setText(m_state.resultText(row.result));
 }
@@ -633,15 +661,36 @@ void CalculatorWindow::onProfile()
 
 void CalculatorWindow::showLinkStatus()
 {
-    m_linkStatusAction->setText(m_state.linkStatusText());
+    const bool shown = m_state.linkTried();
+    QStringList lines{m_state.linkStatusText()};
+    for (const QString& note : {m_takeNote, m_typeNote}) {
+        if (!note.isEmpty())
+            lines << note;
+    }
+    m_linkLine->setText(lines.join(u'\n'));
+    // What asks the user to act stands out, in a shade readable on the palette.
+    const bool act = lines.size() > 1 || m_state.linkPhase() == LinkPhase::Failed ||
+                     m_state.linkQuietSeconds().value_or(0) >= LossAfterMs / 1000 ||
+                     (shown && !m_state.linked());
+    QPalette palette = m_client->palette();
+    if (act)
+        palette.setColor(QPalette::WindowText, ReadableOn(Colour::Maroon, m_client));
+    m_linkLine->setPalette(palette);
+    if (m_linkLine->isHidden() == shown) {
+        m_linkLine->setVisible(shown);
+        layOut();
+    }
     m_takeEntriesAction->setEnabled(m_state.linkPhase() == LinkPhase::Receiving);
     m_disconnectAction->setEnabled(m_state.linked());
 }
 
 void CalculatorWindow::connectTo(Simulator simulator)
 {
-    if (const std::optional<LinkSettings> settings = SimulatorAddressDialog::Ask(this, simulator))
+    if (const std::optional<LinkSettings> settings = SimulatorAddressDialog::Ask(this, simulator)) {
+        m_takeNote.clear();
+        m_typeNote.clear();
         m_state.connectLink(*settings);
+    }
 }
 
 void CalculatorWindow::onConnectToXPlane()
@@ -656,16 +705,42 @@ void CalculatorWindow::onConnectToFlightGear()
 
 void CalculatorWindow::onTakeEntries()
 {
+    // What the simulator knows fills its fields; a figure no aircraft can show leaves its field
+    // as it was, and the line under the results says which and why.
     const AircraftState& aircraft = m_state.aircraft();
+    QStringList notes;
     for (const TakenEntry& taken : TakenEntries) {
-        if (const std::optional<Reading>& figure = aircraft.*taken.figure)
-            m_entryFields[taken.entry]->setText(takenText(taken, figure->value));
+        const std::optional<Reading>& figure = aircraft.*taken.figure;
+        if (!figure)
+            continue;
+        if (const std::optional<ImplausibleFigure> refused =
+                CheckPlausible(taken.plausible, figure->value)) {
+            notes << tr("%1 kept as it was: the simulator sent %2, and %3")
+                         .arg(m_entryFields[taken.entry]->accessibleName(),
+                              QLocale().toString(figure->value, 'g', 6), PlausibleReason(*refused));
+            continue;
+        }
+        m_entryFields[taken.entry]->setText(takenText(taken, figure->value));
     }
+    m_takeNote = notes.join(u'\n');
+    // The fields the simulator cannot fill are the user's: the first still empty, or holding no
+    // number, is where the user goes on, without an error box, told so until the next calculation.
+    if (const EntryRow* unread = FirstUnreadEntry(m_state.entries())) {
+        DigitEdit* field = m_entryFields[unread->entry];
+        m_typeNote = tr("Type the %1, then calculate").arg(field->accessibleName());
+        showLinkStatus();
+        EnterField(field);
+        return;
+    }
+    m_typeNote.clear();
+    showLinkStatus();
     onCalculate();
 }
 
 void CalculatorWindow::onDisconnect()
 {
+    m_takeNote.clear();
+    m_typeNote.clear();
     m_state.disconnectLink();
 }
 

@@ -115,6 +115,9 @@ private:
     QPushButton* m_saveButton = nullptr;
     ByKey<Result, ResultRowControls, ResultCount> m_results;
     QLabel* m_simulatorNotice = nullptr;
+    QLabel* m_linkLine = nullptr; // the simulator link's state, and what Take Entries left out
+    QString m_takeNote;           // what the last Take Entries could not take, and why
+    QString m_typeNote;           // what it left to type, until the next calculation
 
     QAction* m_setUpAction = nullptr;
     QAction* m_clearAllAction = nullptr;
@@ -126,11 +129,11 @@ private:
     QAction* m_profileAction = nullptr; // also F9
     QAction* m_clearAllBarAction = nullptr;
     QAction* m_exitDontSaveBarAction = nullptr;
-    QAction* m_linkStatusAction = nullptr; // the link's state, a line to read
     QAction* m_connectXPlaneAction = nullptr;
     QAction* m_connectFlightGearAction = nullptr;
     QAction* m_takeEntriesAction = nullptr; // also F5
     QAction* m_disconnectAction = nullptr;
+    QAction* m_pauseAtTopAction = nullptr; // Pause at Top of Descent, a choice kept in its file
 
     QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar
     int m_exitCode = 0;

@@ -7,6 +7,7 @@
 #include "ErrorReport.h"
 #include "Failure.h"
 #include "LiveDescentStrip.h"
+#include "Look.h"
 #include "NumberText.h"
 #include "PlanFigures.h"
 #include "PlanSettings.h"
@@ -14,7 +15,9 @@
 #include "PrintModule.h"
 #include "ProfileDrawing.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QButtonGroup>
 #include <QClipboard>
 #include <QDir>
 #include <QGridLayout>
@@ -39,13 +42,16 @@ namespace varelo::ui {
 
 namespace {
 
-constexpr QSize StartSize{900, 940};
+// As large as a 1366 x 768 screen allows at 100 %, where the headline, the basis and the picture
+// stand above the card and beside the settings without scrolling; smaller screens scroll.
+constexpr QSize StartSize{1320, 900};
 constexpr int TextPx = 13;
-constexpr int CardRowsShown = 11; // the rest scroll
-constexpr int WhatIfRows = 5;
+constexpr int CardRowsShown = 8; // the rest scroll
+constexpr int WhatIfRows = 4;
+constexpr int FieldDigits = 7;
 // A saved picture has twice the window's pixels, sharp when zoomed or printed.
 constexpr qreal SavedPixelRatio = 2;
-const QColor Warning{0xB7, 0x1C, 0x1C};
+const QColor Warning = ProfileColour::Warning;
 
 // A table that asks for the height of its rows, up to a number of them, and scrolls beyond. Its
 // first column, which names the rows, takes the room the figures leave and gives way first, so
@@ -185,79 +191,74 @@ QLabel* makeProblemLabel(QWidget* parent, const QString& description)
     QLabel* label = MakeLabel(parent, QString(), Tahoma(TextPx), Warning);
     label->setAccessibleDescription(description);
     label->setWordWrap(true);
+    label->hide();
     return label;
 }
 
-// The settings with a figure of their own, in the window's order.
-struct SettingRow
+// Says why a value was refused under its field and marks the field as the calculator marks an
+// entry in doubt; an empty problem takes both back.
+void showRefusal(QLineEdit* field, QLabel* problem, const QString& text)
 {
-    PlanOption Option;
-    const ValueRange* Range;
-    const char* WhenEmpty; // what an empty field means; the default's figure when null
+    if (field) {
+        if (text.isEmpty())
+            field->setPalette(QPalette()); // the window's own again
+        else
+            SetFieldColour(field, Colour::Red);
+        field->setAccessibleDescription(text);
+    }
+    if (problem) {
+        problem->setText(text);
+        problem->setVisible(!text.isEmpty());
+    }
+}
+
+// Which group of the settings panel a setting stands in.
+enum class SettingGroup { Descent, Speeds };
+
+// The settings that are one figure, in the panel's order.
+struct FigureRow
+{
+    PlanOption option;
+    const ValueRange* range;
+    const char* whenEmpty; // what an empty field means; the default's figure when null
+    SettingGroup group;
 };
 
-constexpr std::array<SettingRow, 5> SettingRows{{
-    {PlanOption::Mach, &MachRange, "none"},
-    {PlanOption::Speed, &SpeedRange, "calculator's"},
-    {PlanOption::SpeedLimit, &SpeedLimitRange, nullptr},
-    {PlanOption::SpeedLimitAltitude, &SpeedLimitAltitudeRange, nullptr},
-    {PlanOption::IsaDeviation, &IsaDeviationRange, nullptr},
+constexpr std::array<FigureRow, 7> FigureRows{{
+    {PlanOption::PathAngle, &PathAngleRange, nullptr, SettingGroup::Descent},
+    {PlanOption::RateBelowLimit, &RateBelowLimitRange,
+     QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "same"), SettingGroup::Descent},
+    {PlanOption::Mach, &MachRange, QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "none"),
+     SettingGroup::Speeds},
+    {PlanOption::Speed, &SpeedRange,
+     QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "calculator's"), SettingGroup::Speeds},
+    {PlanOption::SpeedLimit, &SpeedLimitRange, nullptr, SettingGroup::Speeds},
+    {PlanOption::SpeedLimitAltitude, &SpeedLimitAltitudeRange, nullptr, SettingGroup::Speeds},
+    {PlanOption::IsaDeviation, &IsaDeviationRange, nullptr, SettingGroup::Speeds},
 }};
 
 constexpr std::array<const ValueRange*, 3> WindColumnRanges{
     {&WindAltitudeRange, &WindDirectionRange, &WindSpeedRange}};
-constexpr std::array<const char*, 3> WindColumnWords{{"altitude", "direction", "speed"}};
+constexpr std::array<const char*, 3> WindColumnWords{
+    {QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "altitude"),
+     QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "direction"),
+     QT_TRANSLATE_NOOP("varelo::ui::DescentPlannerWindow", "speed")}};
 
-std::optional<double> settingOf(const PlanOptions& o, PlanOption option)
+// A setting's name as the user reads it: its field's caption and accessible name.
+QString settingName(const ValueRange& range)
 {
-    switch (option) {
-    case PlanOption::Mach:
-        return o.Mach;
-    case PlanOption::Speed:
-        return o.SpeedKt;
-    case PlanOption::SpeedLimit:
-        return o.SpeedLimitKt;
-    case PlanOption::SpeedLimitAltitude:
-        return o.SpeedLimitAltitudeFt;
-    case PlanOption::IsaDeviation:
-        return o.IsaDeviationC;
-    case PlanOption::Winds:
-    case PlanOption::Model:
-    case PlanOption::Basis:
-    case PlanOption::PathAngle:
-    case PlanOption::RateBelowLimit:
-        break;
-    }
-    return std::nullopt;
+    return QCoreApplication::translate("varelo::ValueRange", range.Name);
 }
 
-// An empty field is no Mach, the calculator's speed, or the setting's default.
-void setSetting(PlanOptions& o, PlanOption option, std::optional<double> value)
+// What an empty field means, in grey in the field: the default's figure, or words.
+QString emptyMeaning(const FigureRow& row, QChar separator)
 {
-    const PlanOptions defaults;
-    switch (option) {
-    case PlanOption::Mach:
-        o.Mach = value;
-        break;
-    case PlanOption::Speed:
-        o.SpeedKt = value;
-        break;
-    case PlanOption::SpeedLimit:
-        o.SpeedLimitKt = value.value_or(defaults.SpeedLimitKt);
-        break;
-    case PlanOption::SpeedLimitAltitude:
-        o.SpeedLimitAltitudeFt = value.value_or(defaults.SpeedLimitAltitudeFt);
-        break;
-    case PlanOption::IsaDeviation:
-        o.IsaDeviationC = value.value_or(defaults.IsaDeviationC);
-        break;
-    case PlanOption::Winds:
-    case PlanOption::Model:
-    case PlanOption::Basis:
-    case PlanOption::PathAngle:
-    case PlanOption::RateBelowLimit:
-        break;
-    }
+    if (row.whenEmpty)
+        return QCoreApplication::translate("varelo::ui::DescentPlannerWindow", row.whenEmpty);
+    const std::optional<double> figure = optionFigure(row.option, PlanOptions{});
+    // The path angle as the plan writes an angle, "3.0".
+    return row.option == PlanOption::PathAngle ? AngleText(*figure, separator)
+                                               : OptionFigure(*figure, separator);
 }
 
 // The typed figure, or its problem in words when it is no figure or out of range.
@@ -299,8 +300,14 @@ DescentPlannerWindow::DescentPlannerWindow(AppState& state, QWidget* owner)
     : BuiltWhenShown(owner, SecondaryWindow | Qt::WindowMinMaxButtonsHint), m_state(state)
 {
     setObjectName(QStringLiteral("DescentPlannerWindow"));
-    setWindowTitle(QStringLiteral("Descent Profile"));
+    setWindowTitle(tr("Descent Profile"));
     CloseOnEscape(this);
+    // F1 asks for the planner's help, as it asks for each window's own.
+    auto* help = new QAction(this);
+    help->setShortcut(Qt::Key_F1);
+    help->setShortcutContext(Qt::WindowShortcut);
+    addAction(help);
+    connect(help, &QAction::triggered, this, &DescentPlannerWindow::helpAsked);
     // Read as the window is made, as every window reads its files.
     m_state.planSettings();
     // A closed planner shows the plan as it opens again.
@@ -309,6 +316,14 @@ DescentPlannerWindow::DescentPlannerWindow(AppState& state, QWidget* owner)
             showPlan();
     });
     connect(&m_state, &AppState::cleared, this, &DescentPlannerWindow::forgetTyped);
+}
+
+DescentPlannerWindow::~DescentPlannerWindow()
+{
+    // A visible window loses its focus as it is destroyed: a field left then must not be taken
+    // by a window already half gone.
+    for (QLineEdit* field : findChildren<QLineEdit*>())
+        disconnect(field, nullptr, this, nullptr);
 }
 
 void DescentPlannerWindow::build()
@@ -326,7 +341,8 @@ void DescentPlannerWindow::build()
 
 void DescentPlannerWindow::buildControls()
 {
-    // Everything but the buttons scrolls, so a small screen at a large scale reaches it all.
+    // Everything but the buttons scrolls, so a small screen at a large scale reaches it all; the
+    // headline comes first.
     m_scroll = new QScrollArea(this);
     m_scroll->setWidgetResizable(true);
     m_scroll->setFrameShape(QFrame::NoFrame);
@@ -334,16 +350,24 @@ void DescentPlannerWindow::buildControls()
 
     m_message = MakeLabel(content, QString(), Tahoma(20), {}, Qt::AlignCenter);
     m_message->setWordWrap(true);
-    m_message->setAccessibleDescription(QStringLiteral("No plan"));
+    m_message->setAccessibleDescription(tr("No plan"));
     m_message->setMinimumHeight(6 * m_message->fontMetrics().lineSpacing());
     m_message->hide();
 
+    QWidget* head = buildHead(content);
     buildPlanArea(content);
+    auto* left = new QVBoxLayout;
+    left->setContentsMargins(0, 0, 0, 0);
+    left->addWidget(m_message);
+    left->addWidget(m_planArea, 1);
+    left->addStretch(0);
+    m_body = new QBoxLayout(QBoxLayout::LeftToRight);
+    m_body->addLayout(left, 1);
+    m_body->addWidget(buildSettings(content), 0, Qt::AlignTop);
     auto* contentLayout = new QVBoxLayout(content);
     contentLayout->setContentsMargins(0, 0, 0, 0);
-    contentLayout->addWidget(m_message, 1);
-    contentLayout->addWidget(m_planArea, 1);
-    contentLayout->addWidget(buildSettings(content));
+    contentLayout->addWidget(head);
+    contentLayout->addLayout(m_body, 1);
     m_scroll->setWidget(content);
 
     auto* root = new QVBoxLayout(this);
@@ -353,52 +377,59 @@ void DescentPlannerWindow::buildControls()
     orderTabs();
 }
 
+QWidget* DescentPlannerWindow::buildHead(QWidget* parent)
+{
+    m_head = new QWidget(parent);
+    m_headline =
+        MakeLabel(m_head, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::TopOfDescent);
+    m_headline->setAccessibleDescription(tr("Top of descent"));
+    m_headline->setWordWrap(true);
+    m_basis = MakeLabel(m_head, QString(), Tahoma(TextPx));
+    m_basis->setAccessibleDescription(tr("Basis of the plan"));
+    m_basis->setWordWrap(true);
+    auto* layout = new QVBoxLayout(m_head);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_headline);
+    layout->addWidget(m_basis);
+    return m_head;
+}
+
 void DescentPlannerWindow::buildPlanArea(QWidget* parent)
 {
     m_planArea = new QWidget(parent);
-    m_headline =
-        MakeLabel(m_planArea, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::TopOfDescent);
-    m_headline->setAccessibleDescription(QStringLiteral("Top of descent"));
-    m_headline->setWordWrap(true);
-    m_basis = MakeLabel(m_planArea, QString(), Tahoma(TextPx));
-    m_basis->setAccessibleDescription(QStringLiteral("Basis of the plan"));
-    m_basis->setWordWrap(true);
     m_picture = new ProfilePicture(m_planArea);
-    m_picture->setAccessibleName(QStringLiteral("Descent profile picture"));
+    // A picture, described in words; its role before anything asks for its accessible name.
+    SetAccessibleRole(m_picture, QAccessible::Graphic);
+    m_picture->setAccessibleName(tr("Descent profile picture"));
 
-    m_card = makeTable(m_planArea, QStringLiteral("Descent card"), CardRowsShown);
-    m_whatIf = makeTable(m_planArea, QStringLiteral("What if"), WhatIfRows);
+    m_card = makeTable(m_planArea, tr("Descent card"), CardRowsShown);
+    m_whatIf = makeTable(m_planArea, tr("What if"), WhatIfRows);
     m_whatIf->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
 
     auto* right = new QVBoxLayout;
-    right->addWidget(groupAround(m_planArea, QStringLiteral("What if"), column({m_whatIf})));
-    right->addWidget(groupAround(m_planArea, QStringLiteral("Late descent"), buildLateDescent()));
+    right->addWidget(groupAround(m_planArea, tr("What if"), column({m_whatIf})));
+    right->addWidget(groupAround(m_planArea, tr("Late descent"), buildLateDescent()));
     right->addStretch();
     auto* lower = new QHBoxLayout;
-    lower->addWidget(groupAround(m_planArea, QStringLiteral("Descent card"), column({m_card})), 3);
+    lower->addWidget(groupAround(m_planArea, tr("Descent card"), column({m_card})), 3);
     lower->addLayout(right, 2);
     auto* planLayout = new QVBoxLayout(m_planArea);
     planLayout->setContentsMargins(0, 0, 0, 0);
-    planLayout->addWidget(m_headline);
-    planLayout->addWidget(m_basis);
     planLayout->addWidget(m_picture, 1);
     planLayout->addLayout(lower);
 }
 
 QLayout* DescentPlannerWindow::buildLateDescent()
 {
-    QLabel* distanceCaption =
-        MakeLabel(m_planArea, QStringLiteral("Distance to the fix now:"), Tahoma(TextPx));
-    m_distanceNow =
-        makeFigureField(m_planArea, QStringLiteral("Distance to the fix now"), 9, false);
+    QLabel* distanceCaption = MakeLabel(m_planArea, tr("Distance to the fix now:"), Tahoma(TextPx));
+    m_distanceNow = makeFigureField(m_planArea, tr("Distance to the fix now"), 9, false);
     distanceCaption->setBuddy(m_distanceNow);
-    QLabel* altitudeCaption =
-        MakeLabel(m_planArea, QStringLiteral("Altitude now:"), Tahoma(TextPx));
-    m_altitudeNow = makeFigureField(m_planArea, QStringLiteral("Altitude now"), 9, true);
+    QLabel* altitudeCaption = MakeLabel(m_planArea, tr("Altitude now:"), Tahoma(TextPx));
+    m_altitudeNow = makeFigureField(m_planArea, tr("Altitude now"), 9, true);
     altitudeCaption->setBuddy(m_altitudeNow);
     m_lateAnswer = MakeLabel(m_planArea, QString(), Tahoma(TextPx));
     // A label's accessible name is its text; the description says what the text answers.
-    m_lateAnswer->setAccessibleDescription(QStringLiteral("Late-descent answer"));
+    m_lateAnswer->setAccessibleDescription(tr("Late-descent answer"));
     m_lateAnswer->setWordWrap(true);
     m_lateAnswer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     m_lateAnswer->setMinimumHeight(4 * m_lateAnswer->fontMetrics().lineSpacing());
@@ -406,10 +437,10 @@ QLayout* DescentPlannerWindow::buildLateDescent()
     auto* nowGrid = new QGridLayout;
     nowGrid->addWidget(distanceCaption, 0, 0);
     nowGrid->addWidget(m_distanceNow, 0, 1);
-    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("nm"), Tahoma(TextPx)), 0, 2);
+    nowGrid->addWidget(MakeLabel(m_planArea, tr("nm"), Tahoma(TextPx)), 0, 2);
     nowGrid->addWidget(altitudeCaption, 1, 0);
     nowGrid->addWidget(m_altitudeNow, 1, 1);
-    nowGrid->addWidget(MakeLabel(m_planArea, QStringLiteral("ft"), Tahoma(TextPx)), 1, 2);
+    nowGrid->addWidget(MakeLabel(m_planArea, tr("ft"), Tahoma(TextPx)), 1, 2);
     nowGrid->setColumnStretch(3, 1);
     QVBoxLayout* late = column({});
     late->addLayout(nowGrid);
@@ -421,11 +452,12 @@ QLayout* DescentPlannerWindow::buildButtons()
 {
     m_keepStatus = MakeLabel(this, QString(), Tahoma(TextPx));
     m_keepStatus->setWordWrap(true);
-    m_keepStatus->setAccessibleDescription(QStringLiteral("Copy, save and print"));
-    m_copyButton = MakeButton(this, QStringLiteral("&Copy"), Tahoma(TextPx));
-    m_saveButton = MakeButton(this, QStringLiteral("&Save Picture..."), Tahoma(TextPx));
-    m_printButton = MakeButton(this, QStringLiteral("&Print..."), Tahoma(TextPx));
-    m_closeButton = MakeButton(this, QStringLiteral("Cl&ose"), Tahoma(TextPx));
+    m_keepStatus->setAccessibleDescription(tr("Copy, save and print"));
+    m_helpButton = MakeButton(this, tr("&Help"), Tahoma(TextPx));
+    m_copyButton = MakeButton(this, tr("&Copy"), Tahoma(TextPx));
+    m_saveButton = MakeButton(this, tr("&Save Picture..."), Tahoma(TextPx));
+    m_printButton = MakeButton(this, tr("&Print..."), Tahoma(TextPx));
+    m_closeButton = MakeButton(this, tr("Cl&ose"), Tahoma(TextPx));
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {m_copyButton, m_saveButton, m_printButton}) {
         b->setMinimumWidth(b->sizeHint().width() + b->fontMetrics().averageCharWidth() * 2);
@@ -433,93 +465,140 @@ QLayout* DescentPlannerWindow::buildButtons()
     }
     buttons->addSpacing(8);
     buttons->addWidget(m_keepStatus, 1); // beside the buttons, so the picture keeps its size
+    buttons->addWidget(m_helpButton);
     buttons->addWidget(m_closeButton);
     return buttons;
 }
 
 void DescentPlannerWindow::orderTabs()
 {
-    QList<QWidget*> order{m_distanceNow, m_altitudeNow, m_card,
-                          m_whatIf,      m_asFlown,     m_asCalculator};
-    for (const SettingControls& setting : m_settings)
-        order << setting.Field;
+    QList<QWidget*> order{m_distanceNow, m_altitudeNow,  m_card,   m_whatIf,
+                          m_asFlown,     m_asCalculator, m_byRate, m_byAngle};
+    for (const FigureControls& figure : m_figures)
+        order << figure.field;
     for (const auto& row : m_winds)
         order << row[0] << row[1] << row[2];
-    order << m_copyButton << m_saveButton << m_printButton << m_closeButton;
+    order << m_copyButton << m_saveButton << m_printButton << m_helpButton << m_closeButton;
     SetTabOrder(order);
 }
 
-QGroupBox* DescentPlannerWindow::buildSettings(QWidget* parent)
+QWidget* DescentPlannerWindow::buildSettings(QWidget* parent)
 {
-    auto* group = new QGroupBox(QStringLiteral("Speeds and winds"), parent);
-    m_asFlown = new QRadioButton(QStringLiteral("as flown (schedule)"), group);
-    m_asCalculator = new QRadioButton(QStringLiteral("as the calculator (constant)"), group);
-    auto* model = new QHBoxLayout;
-    model->addWidget(MakeLabel(group, QStringLiteral("Speeds:"), Tahoma(TextPx)));
-    model->addWidget(m_asFlown);
-    model->addWidget(m_asCalculator);
-    model->addStretch();
+    m_settingsPanel = new QWidget(parent);
+    m_settingsPanel->setSizePolicy(QSizePolicy::Maximum, QSizePolicy::Preferred);
+    m_settingsNote = makeProblemLabel(m_settingsPanel, tr("Settings note"));
+    auto* layout = new QVBoxLayout(m_settingsPanel);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(buildDescentGroup(m_settingsPanel));
+    layout->addWidget(buildSpeedsGroup(m_settingsPanel));
+    layout->addWidget(m_settingsNote);
+    layout->addStretch();
+    return m_settingsPanel;
+}
 
-    const PlanOptions defaults;
-    const QChar separator = DecimalSeparator();
-    auto* figures = new QGridLayout;
-    for (size_t i = 0; i < SettingRows.size(); ++i) {
-        const SettingRow& row = SettingRows[i];
-        const QString name = QLatin1String(row.Range->Name);
-        SettingControls& setting = m_settings[i];
-        setting.Field = makeFigureField(group, name, 7, row.Range->Lowest < 0);
-        setting.Field->setPlaceholderText(
-            row.WhenEmpty ? QLatin1String(row.WhenEmpty)
-                          : OptionFigure(*settingOf(defaults, row.Option), separator));
-        setting.Field->setMaximumWidth(std::max(
-            setting.Field->maximumWidth(),
-            setting.Field->fontMetrics().horizontalAdvance(setting.Field->placeholderText()) + 16));
-        setting.Problem = makeProblemLabel(group, name + QStringLiteral(" problem"));
-        QLabel* caption = MakeLabel(group, name + QLatin1Char(':'), Tahoma(TextPx));
-        caption->setBuddy(setting.Field);
-        const int r = int(i);
-        figures->addWidget(caption, r, 0);
-        figures->addWidget(setting.Field, r, 1);
-        figures->addWidget(
-            MakeLabel(group, QString::fromUtf8(row.Range->Unit).trimmed(), Tahoma(TextPx)), r, 2);
-        figures->addWidget(setting.Problem, r, 3);
+namespace {
+
+// Two choices in a row, one of them checked at a time.
+QRadioButton* addChoice(QWidget* group, QButtonGroup* choices, QBoxLayout* row,
+                        const QString& caption)
+{
+    auto* choice = new QRadioButton(caption, group);
+    choices->addButton(choice);
+    row->addWidget(choice);
+    return choice;
+}
+
+} // namespace
+
+QGroupBox* DescentPlannerWindow::buildDescentGroup(QWidget* parent)
+{
+    auto* group = new QGroupBox(tr("Descent"), parent);
+    auto* grid = new QGridLayout;
+    // The model's two choices each have a line of their own: the captions are long.
+    auto* models = new QVBoxLayout;
+    auto* modelChoices = new QButtonGroup(group);
+    m_asFlown = addChoice(group, modelChoices, models, tr("as flown (schedule)"));
+    m_asCalculator = addChoice(group, modelChoices, models, tr("as the calculator (constant)"));
+    grid->addWidget(MakeLabel(group, tr("Model:"), Tahoma(TextPx)), 0, 0, Qt::AlignTop);
+    grid->addLayout(models, 0, 1, 1, 2);
+    auto* bases = new QHBoxLayout;
+    auto* basisChoices = new QButtonGroup(group);
+    m_byRate = addChoice(group, basisChoices, bases, tr("the rate"));
+    m_byAngle = addChoice(group, basisChoices, bases, tr("the path angle"));
+    grid->addWidget(MakeLabel(group, tr("Plan by:"), Tahoma(TextPx)), 1, 0);
+    grid->addLayout(bases, 1, 1, 1, 2);
+    for (size_t i = 0; i < FigureRows.size(); ++i) {
+        if (FigureRows[i].group == SettingGroup::Descent)
+            addFigureRow(i, group, grid);
     }
-    figures->setColumnStretch(3, 1);
+    grid->setColumnStretch(3, 1);
+    group->setLayout(grid);
+    return group;
+}
 
+QGroupBox* DescentPlannerWindow::buildSpeedsGroup(QWidget* parent)
+{
+    auto* group = new QGroupBox(tr("Speeds and winds"), parent);
+    auto* grid = new QGridLayout;
+    for (size_t i = 0; i < FigureRows.size(); ++i) {
+        if (FigureRows[i].group == SettingGroup::Speeds)
+            addFigureRow(i, group, grid);
+    }
+    grid->setColumnStretch(3, 1);
+    auto* layout = new QVBoxLayout(group);
+    layout->addLayout(grid);
+    layout->addSpacing(6);
+    layout->addLayout(buildWinds(group));
+    return group;
+}
+
+// A caption, the field, its unit, and under them the line that says why a value was refused.
+void DescentPlannerWindow::addFigureRow(size_t figure, QWidget* group, QGridLayout* grid)
+{
+    const FigureRow& row = FigureRows[figure];
+    const QString name = settingName(*row.range);
+    FigureControls& controls = m_figures[figure];
+    controls.field = makeFigureField(group, name, FieldDigits, row.range->Lowest < 0);
+    controls.field->setPlaceholderText(emptyMeaning(row, DecimalSeparator()));
+    controls.field->setMaximumWidth(std::max(
+        controls.field->maximumWidth(),
+        controls.field->fontMetrics().horizontalAdvance(controls.field->placeholderText()) + 16));
+    controls.problem = makeProblemLabel(group, tr("%1 problem").arg(name));
+    QLabel* caption = MakeLabel(group, tr("%1:").arg(name), Tahoma(TextPx));
+    caption->setBuddy(controls.field);
+    const int r = grid->rowCount();
+    grid->addWidget(caption, r, 0);
+    grid->addWidget(controls.field, r, 1);
+    grid->addWidget(MakeLabel(group, QString::fromUtf8(row.range->Unit).trimmed(), Tahoma(TextPx)),
+                    r, 2);
+    grid->addWidget(controls.problem, r + 1, 0, 1, 4);
+}
+
+QLayout* DescentPlannerWindow::buildWinds(QWidget* group)
+{
     auto* winds = new QGridLayout;
-    winds->addWidget(MakeLabel(group, QStringLiteral("Winds aloft (empty: the calculator's wind)"),
-                               Tahoma(TextPx)),
-                     0, 0, 1, WindColumns + 1);
-    const QStringList headings{QStringLiteral("Altitude (ft)"),
-                               QStringLiteral("From (%1)").arg(QChar(0x00B0)),
-                               QStringLiteral("Speed (kt)")};
+    winds->addWidget(
+        MakeLabel(group, tr("Winds aloft (empty: the calculator's wind)"), Tahoma(TextPx)), 0, 0, 1,
+        WindColumns + 2);
+    const QStringList headings{tr("Altitude (ft)"), tr("From (%1)").arg(QChar(0x00B0)),
+                               tr("Speed (kt)")};
     for (int c = 0; c < WindColumns; ++c)
         winds->addWidget(MakeLabel(group, headings[c], Tahoma(TextPx)), 1, c + 1);
     for (int level = 0; level < MostWindLevels; ++level) {
         winds->addWidget(MakeLabel(group, QString::number(level + 1), Tahoma(TextPx)), level + 2,
                          0);
         for (int c = 0; c < WindColumns; ++c) {
-            const QString name = QStringLiteral("Wind %1 %2")
-                                     .arg(level + 1)
-                                     .arg(QLatin1String(WindColumnWords[size_t(c)]));
-            m_winds[size_t(level)][size_t(c)] =
-                makeFigureField(group, name, 6, WindColumnRanges[size_t(c)]->Lowest < 0);
+            const QString name =
+                tr("Wind %1 %2").arg(level + 1).arg(tr(WindColumnWords[size_t(c)]));
+            m_winds[size_t(level)][size_t(c)] = makeFigureField(
+                group, name, FieldDigits - 1, WindColumnRanges[size_t(c)]->Lowest < 0);
             winds->addWidget(m_winds[size_t(level)][size_t(c)], level + 2, c + 1);
         }
     }
-    m_windsProblem = makeProblemLabel(group, QStringLiteral("Winds aloft problem"));
-    winds->addWidget(m_windsProblem, MostWindLevels + 2, 0, 1, WindColumns + 1);
-
-    m_settingsNote = makeProblemLabel(group, QStringLiteral("Settings note"));
-    auto* sides = new QHBoxLayout;
-    sides->addLayout(figures, 3);
-    sides->addSpacing(16);
-    sides->addLayout(winds, 2);
-    auto* layout = new QVBoxLayout(group);
-    layout->addLayout(model);
-    layout->addLayout(sides);
-    layout->addWidget(m_settingsNote);
-    return group;
+    winds->setColumnStretch(WindColumns + 1, 1);
+    m_windsProblem = makeProblemLabel(group, tr("Winds aloft problem"));
+    winds->addWidget(m_windsProblem, MostWindLevels + 2, 0, 1, WindColumns + 2);
+    return winds;
 }
 
 void DescentPlannerWindow::connectHandlers()
@@ -527,17 +606,19 @@ void DescentPlannerWindow::connectHandlers()
     for (QLineEdit* field : {m_distanceNow, m_altitudeNow})
         connect(field, &QLineEdit::textChanged, this,
                 Handler(this, &DescentPlannerWindow::showLateAnswer));
-    for (const SettingControls& setting : m_settings)
-        connect(setting.Field, &QLineEdit::textEdited, this,
-                Handler(this, &DescentPlannerWindow::onSettingEdited));
+    // A setting is taken as its field is left or Enter is pressed in it, never half typed.
+    for (size_t i = 0; i < m_figures.size(); ++i)
+        connect(m_figures[i].field, &QLineEdit::editingFinished, this,
+                [this, i] { ErrorReport::Run([&] { takeFigure(i); }); });
     for (const auto& row : m_winds) {
         for (QLineEdit* field : row)
-            connect(field, &QLineEdit::textEdited, this,
-                    Handler(this, &DescentPlannerWindow::onSettingEdited));
+            connect(field, &QLineEdit::editingFinished, this,
+                    [this, field] { ErrorReport::Run([&] { takeWinds(field); }); });
     }
-    for (QRadioButton* model : {m_asFlown, m_asCalculator})
-        connect(model, &QRadioButton::clicked, this,
-                Handler(this, &DescentPlannerWindow::onSettingEdited));
+    for (QRadioButton* choice : {m_asFlown, m_asCalculator, m_byRate, m_byAngle})
+        connect(choice, &QRadioButton::clicked, this,
+                Handler(this, &DescentPlannerWindow::takeChoices));
+    connect(m_helpButton, &QPushButton::clicked, this, &DescentPlannerWindow::helpAsked);
     connect(m_copyButton, &QPushButton::clicked, this,
             Handler(this, &DescentPlannerWindow::onCopy));
     connect(m_saveButton, &QPushButton::clicked, this,
@@ -549,101 +630,184 @@ void DescentPlannerWindow::connectHandlers()
 
 void DescentPlannerWindow::showSettings()
 {
-    const QChar separator = DecimalSeparator();
     const PlanOptions& settings = m_state.planSettings();
-    for (size_t i = 0; i < SettingRows.size(); ++i) {
-        const std::optional<double> value = settingOf(settings, SettingRows[i].Option);
-        // A default stays unwritten, so the field shows what an empty one means.
-        const bool asDefault = value == settingOf(PlanOptions{}, SettingRows[i].Option);
-        m_settings[i].Field->setText(value && !asDefault ? OptionFigure(*value, separator)
+    for (size_t i = 0; i < m_figures.size(); ++i)
+        showFigure(i, settings);
+    showWinds(settings);
+    (settings.Model == PlanModel::Schedule ? m_asFlown : m_asCalculator)->setChecked(true);
+    (settings.basis == DescentBasis::Rate ? m_byRate : m_byAngle)->setChecked(true);
+    enableForModel();
+}
+
+void DescentPlannerWindow::showFigure(size_t figure, const PlanOptions& settings)
+{
+    const PlanOption option = FigureRows[figure].option;
+    const std::optional<double> value = optionFigure(option, settings);
+    // A default stays unwritten, so the field shows what an empty one means.
+    const bool asDefault = value == optionFigure(option, PlanOptions{});
+    m_figures[figure].field->setText(value && !asDefault ? OptionFigure(*value, DecimalSeparator())
                                                          : QString());
-    }
+    showRefusal(m_figures[figure].field, m_figures[figure].problem, {});
+}
+
+void DescentPlannerWindow::showWinds(const PlanOptions& settings)
+{
     for (size_t level = 0; level < m_winds.size(); ++level) {
         const bool given = level < settings.Winds.size();
         const WindLevel wind = given ? settings.Winds[level] : WindLevel{};
         const std::array<double, WindColumns> values{wind.AltitudeFt, wind.FromDeg, wind.SpeedKt};
-        for (size_t c = 0; c < values.size(); ++c)
-            m_winds[level][c]->setText(given ? OptionFigure(values[c], separator) : QString());
-    }
-    (settings.Model == PlanModel::Schedule ? m_asFlown : m_asCalculator)->setChecked(true);
-}
-
-std::optional<std::vector<WindLevel>> DescentPlannerWindow::typedWinds()
-{
-    const QChar separator = DecimalSeparator();
-    std::vector<WindLevel> winds;
-    QString problem;
-    for (size_t level = 0; level < m_winds.size() && problem.isEmpty(); ++level) {
-        std::array<double, WindColumns> values{};
-        int typed = 0;
-        for (size_t c = 0; c < values.size() && problem.isEmpty(); ++c) {
-            const TypedNumber read =
-                readSetting(m_winds[level][c], *WindColumnRanges[c], separator);
-            problem = read.Problem;
-            if (read.Value) {
-                values[c] = *read.Value;
-                ++typed;
-            }
+        for (size_t c = 0; c < values.size(); ++c) {
+            m_winds[level][c]->setText(given ? OptionFigure(values[c], DecimalSeparator())
+                                             : QString());
+            showRefusal(m_winds[level][c], nullptr, {});
         }
-        if (problem.isEmpty() && typed == WindColumns)
-            winds.push_back({values[0], values[1], values[2]});
-        else if (problem.isEmpty() && typed > 0)
-            problem = QStringLiteral("altitude, direction and speed are all needed");
-        if (!problem.isEmpty())
-            problem = QStringLiteral("Wind %1: %2").arg(level + 1).arg(problem);
     }
-    std::stable_sort(winds.begin(), winds.end(), [](const WindLevel& a, const WindLevel& b) {
-        return a.AltitudeFt < b.AltitudeFt;
-    });
-    if (problem.isEmpty()) {
-        PlanOptions windsOnly;
-        windsOnly.Winds = winds;
-        problem = OptionsProblem(windsOnly, separator);
-    }
-    m_windsProblem->setText(problem);
-    if (!problem.isEmpty())
-        return std::nullopt;
-    return winds;
+    showRefusal(nullptr, m_windsProblem, {});
 }
 
-std::optional<PlanOptions> DescentPlannerWindow::typedSettings()
+// The calculator's model flies the desired rate, as the calculator does: the rule's settings
+// are for the descent as flown.
+void DescentPlannerWindow::enableForModel()
 {
-    const QChar separator = DecimalSeparator();
-    PlanOptions options = m_state.planSettings(); // the settings without a field here stay as they are
-    bool allGood = true;
-    for (size_t i = 0; i < SettingRows.size(); ++i) {
-        const TypedNumber read = readSetting(m_settings[i].Field, *SettingRows[i].Range, separator);
-        m_settings[i].Problem->setText(read.Problem);
-        allGood = allGood && read.Problem.isEmpty();
-        setSetting(options, SettingRows[i].Option, read.Value);
+    const bool flown = m_asFlown->isChecked();
+    m_byRate->setEnabled(flown);
+    m_byAngle->setEnabled(flown);
+    for (size_t i = 0; i < FigureRows.size(); ++i) {
+        const PlanOption option = FigureRows[i].option;
+        if (option == PlanOption::PathAngle)
+            m_figures[i].field->setEnabled(flown && m_byAngle->isChecked());
+        else if (option == PlanOption::RateBelowLimit)
+            m_figures[i].field->setEnabled(flown && m_byRate->isChecked());
     }
-    std::optional<std::vector<WindLevel>> winds = typedWinds();
-    if (!allGood || !winds)
-        return std::nullopt;
-    options.Winds = std::move(*winds);
-    options.Model = m_asCalculator->isChecked() ? PlanModel::Constant : PlanModel::Schedule;
-    return options;
 }
 
-void DescentPlannerWindow::onSettingEdited()
+void DescentPlannerWindow::takeFigure(size_t figure)
 {
-    // A value refused beside its field keeps the last good plan on screen.
-    const std::optional<PlanOptions> typed = typedSettings();
-    if (!typed || *typed == m_state.planSettings())
+    const FigureRow& row = FigureRows[figure];
+    const FigureControls& controls = m_figures[figure];
+    const TypedNumber read = readSetting(controls.field, *row.range, DecimalSeparator());
+    showRefusal(controls.field, controls.problem, read.Problem);
+    if (!read.Problem.isEmpty())
+        return; // the plan and the file stay as they were
+    PlanOptions wanted = m_state.planSettings();
+    setOptionFigure(row.option, wanted, read.Value);
+    keep(wanted);
+}
+
+void DescentPlannerWindow::takeWinds(const QLineEdit* left)
+{
+    const std::optional<std::vector<WindLevel>> winds = typedWinds(left);
+    if (!winds)
         return;
-    // Only the settings changed are written, each to its own file; one another copy changed
-    // meanwhile is taken from its file instead.
+    PlanOptions wanted = m_state.planSettings();
+    wanted.Winds = *winds;
+    keep(wanted);
+}
+
+void DescentPlannerWindow::takeChoices()
+{
+    PlanOptions wanted = m_state.planSettings();
+    wanted.Model = m_asCalculator->isChecked() ? PlanModel::Constant : PlanModel::Schedule;
+    wanted.basis = m_byAngle->isChecked() ? DescentBasis::Angle : DescentBasis::Rate;
+    enableForModel();
+    keep(wanted);
+}
+
+void DescentPlannerWindow::keep(const PlanOptions& wanted)
+{
+    if (wanted == m_state.planSettings())
+        return;
+    // Only the setting changed is written, to its own file; one another copy changed meanwhile is
+    // taken from its file instead, and shown as it is now.
     QStringList said;
-    bool reread = false;
-    for (const Fault& fault : m_state.setPlanSettings(*typed)) {
+    for (const Fault& fault : m_state.setPlanSettings(wanted))
         said << settingSaveText(fault);
-        reread = reread || fault.kind == FailureKind::ChangedElsewhere;
-    }
     said << m_state.planSettingsNotes();
     m_settingsNote->setText(said.join(QLatin1Char('\n')));
     m_settingsNote->setVisible(!said.isEmpty());
-    if (reread)
+    const PlanOptions& now = m_state.planSettings();
+    for (size_t i = 0; i < FigureRows.size(); ++i) {
+        if (!sameOption(FigureRows[i].option, now, wanted))
+            showFigure(i, now);
+    }
+    if (!sameOption(PlanOption::Winds, now, wanted))
+        showWinds(now);
+    if (!sameOption(PlanOption::Model, now, wanted) || !sameOption(PlanOption::Basis, now, wanted))
         showSettings();
+}
+
+// The winds table as typed, lowest level first; none while a level is refused, which is marked
+// and said why. A level half typed is refused once the user leaves it or presses Enter in it, not
+// while Tab goes on to its next field.
+std::optional<std::vector<WindLevel>> DescentPlannerWindow::typedWinds(const QLineEdit* left)
+{
+    const QChar separator = DecimalSeparator();
+    const QWidget* focus = QApplication::focusWidget();
+    std::vector<WindLevel> winds;
+    std::vector<QLineEdit*> altitudeFields; // each level's taken, in the same order
+    std::vector<QLineEdit*> refused;
+    QString problem;
+    bool stillTyping = false;
+    for (size_t level = 0; level < m_winds.size() && problem.isEmpty(); ++level) {
+        const auto& row = m_winds[level];
+        std::array<double, WindColumns> values{};
+        std::vector<QLineEdit*> empty;
+        for (size_t c = 0; c < values.size() && problem.isEmpty(); ++c) {
+            const TypedNumber read = readSetting(row[c], *WindColumnRanges[c], separator);
+            if (!read.Problem.isEmpty()) {
+                problem = read.Problem;
+                refused = {row[c]};
+            } else if (read.Value) {
+                values[c] = *read.Value;
+            } else {
+                empty.push_back(row[c]);
+            }
+        }
+        const bool typingOn =
+            focus != left && std::find(row.begin(), row.end(), focus) != row.end();
+        if (!problem.isEmpty() || empty.size() == values.size()) {
+            // refused, or a level not used
+        } else if (empty.empty()) {
+            winds.push_back({values[0], values[1], values[2]});
+            altitudeFields.push_back(row[0]);
+        } else if (typingOn) {
+            stillTyping = true;
+        } else {
+            problem = tr("altitude, direction and speed are all needed");
+            refused = empty;
+        }
+        if (!problem.isEmpty())
+            problem = tr("Wind %1: %2").arg(level + 1).arg(problem);
+    }
+    if (problem.isEmpty()) {
+        std::vector<size_t> order(winds.size());
+        for (size_t i = 0; i < order.size(); ++i)
+            order[i] = i;
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) {
+            return winds[a].AltitudeFt < winds[b].AltitudeFt;
+        });
+        PlanOptions sorted;
+        for (size_t i : order)
+            sorted.Winds.push_back(winds[i]);
+        problem = optionProblem(PlanOption::Winds, sorted, separator);
+        for (size_t i = 1; i < order.size() && !problem.isEmpty(); ++i) {
+            if (winds[order[i - 1]].AltitudeFt == winds[order[i]].AltitudeFt)
+                refused.insert(refused.end(),
+                               {altitudeFields[order[i - 1]], altitudeFields[order[i]]});
+        }
+        winds = std::move(sorted.Winds);
+    }
+    for (const auto& row : m_winds) {
+        for (QLineEdit* field : row)
+            showRefusal(field, nullptr,
+                        std::find(refused.begin(), refused.end(), field) != refused.end()
+                            ? problem
+                            : QString());
+    }
+    showRefusal(nullptr, m_windsProblem, problem);
+    if (!problem.isEmpty() || stillTyping)
+        return std::nullopt;
+    return winds;
 }
 
 void DescentPlannerWindow::open()
@@ -694,7 +858,10 @@ void DescentPlannerWindow::showPlan()
         b->setEnabled(ready);
     m_keepStatus->setText({});
 
+    m_head->setVisible(ready);
     m_headline->setText(headlineText(plan));
+    // A plan that cannot be flown says so in its headline, in the warning colour too.
+    setTextColour(m_headline, plan.flyable ? ProfileColour::TopOfDescent : Warning);
     m_basis->setText(BasisText(plan) + QLatin1Char('\n') + WindsUsedText(plan));
     m_picture->SetPlan(m_state.plan());
     m_picture->setAccessibleDescription(summaryText(plan));
@@ -715,8 +882,8 @@ void DescentPlannerWindow::showLateAnswer()
     const TypedNumber altitude = ReadTypedNumber(m_altitudeNow->text(), separator);
     if (!miles.Problem.isEmpty() || !altitude.Problem.isEmpty()) {
         m_lateAnswer->setText(!miles.Problem.isEmpty()
-                                  ? QStringLiteral("Distance to the fix: ") + miles.Problem
-                                  : QStringLiteral("Altitude now: ") + altitude.Problem);
+                                  ? tr("Distance to the fix: %1").arg(miles.Problem)
+                                  : tr("Altitude now: %1").arg(altitude.Problem));
         setTextColour(m_lateAnswer, QColor());
         return;
     }
@@ -730,23 +897,23 @@ void DescentPlannerWindow::showLateAnswer()
 void DescentPlannerWindow::onCopy()
 {
     QApplication::clipboard()->setText(PlanText(*m_state.plan()));
-    m_keepStatus->setText(QStringLiteral("The card and the what-ifs are on the clipboard."));
+    m_keepStatus->setText(tr("The card and the what-ifs are on the clipboard."));
 }
 
 void DescentPlannerWindow::onSavePicture()
 {
     const QString path =
-        SaveFileDialog::Ask(this, QStringLiteral("Save Picture"),
+        SaveFileDialog::Ask(this, tr("Save Picture"),
                             QDir::current().absoluteFilePath(QStringLiteral("descent-profile.png")),
-                            QStringLiteral("PNG pictures (*.png)"));
+                            tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
     const QSize size = m_picture->isVisible() ? m_picture->size() : m_picture->sizeHint();
     const Outcome<> written = writePng(m_picture->Render(size, SavedPixelRatio), path);
     const QString shownPath = QDir::toNativeSeparators(path);
-    m_keepStatus->setText(written ? QStringLiteral("Picture saved to %1.").arg(shownPath)
-                                  : QStringLiteral("The picture was not saved to %1: %2")
-                                        .arg(shownPath, written.fault().reason));
+    m_keepStatus->setText(
+        written ? tr("Picture saved to %1.").arg(shownPath)
+                : tr("The picture was not saved to %1: %2").arg(shownPath, written.fault().reason));
 }
 
 void DescentPlannerWindow::onPrint()
@@ -754,7 +921,7 @@ void DescentPlannerWindow::onPrint()
     Printout printout;
     try {
         printout = PrintModule::PrintPage(
-            this, QStringLiteral("Descent Profile"),
+            this, tr("Descent Profile"),
             QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")),
             [this, plan = m_state.plan()](QPainter& painter, const QRectF& page) {
                 const QString late =
@@ -769,8 +936,8 @@ void DescentPlannerWindow::onPrint()
     if (printout.Outcome == PrintOutcome::Cancelled)
         return;
     m_keepStatus->setText(printout.Outcome == PrintOutcome::Printed
-                              ? QStringLiteral("Printed to %1.").arg(printout.Where)
-                              : QStringLiteral("Printing to %1 failed.").arg(printout.Where));
+                              ? tr("Printed to %1.").arg(printout.Where)
+                              : tr("Printing to %1 failed.").arg(printout.Where));
 }
 
 bool DescentPlannerWindow::focusNextPrevChild(bool next)
@@ -781,6 +948,24 @@ bool DescentPlannerWindow::focusNextPrevChild(bool next)
     if (QWidget* focus = focusWidget(); focus && m_scroll->isAncestorOf(focus))
         m_scroll->ensureWidgetVisible(focus);
     return moved;
+}
+
+void DescentPlannerWindow::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    fitToWidth();
+}
+
+// The settings stand beside the plan where the window is wide enough for both, and under it on
+// a narrow screen or at a large scale, so that nothing needs scrolling sideways.
+void DescentPlannerWindow::fitToWidth()
+{
+    if (!m_body)
+        return;
+    const int besideWidth = m_planArea->minimumSizeHint().width() + m_body->spacing() +
+                            m_settingsPanel->sizeHint().width();
+    const int width = m_scroll->viewport()->width();
+    m_body->setDirection(width >= besideWidth ? QBoxLayout::LeftToRight : QBoxLayout::TopToBottom);
 }
 
 void DescentPlannerWindow::showEvent(QShowEvent* event)

@@ -6,13 +6,13 @@
 namespace varelo::ui {
 
 /// The windows that show a fixed text to read: the calculator's help, the Setup window's help,
-/// the save window's help and the sample report. They differ only in what the table of pages
-/// gives them (title, size, heading, text, buttons).
+/// the save window's help, the sample report and the descent planner's help. They differ only in
+/// what the table of pages gives them (title, size, heading, text, buttons).
 class TextWindow : public BuiltWhenShown<MenuWindow>
 {
     Q_OBJECT
 public:
-    enum class Page { CalculatorHelp, SetupHelp, SaveHelp, SampleReport };
+    enum class Page { CalculatorHelp, SetupHelp, SaveHelp, SampleReport, PlannerHelp };
 
     TextWindow(Page page, QWidget* owner);
 
