@@ -203,6 +203,13 @@ void AppState::disconnectLink()
     m_link->disconnectNow();
 }
 
+void AppState::requestSimulatorRoute()
+{
+    // Until the link reads a simulator's route, the answer is that it cannot.
+    emit simulatorRouteRead(
+        {std::nullopt, tr("The route cannot be taken from this simulator")});
+}
+
 PauseOutcome AppState::requestSimulatorPause()
 {
     return m_link->requestPause();

@@ -5,6 +5,7 @@
 #include "Failure.h"
 #include "LinkFactory.h"
 #include "PlanSettings.h"
+#include "Route.h"
 
 #include <QObject>
 #include <QStringList>
@@ -106,6 +107,8 @@ public:
     void connectLink(const LinkSettings& settings);
     /// Ends the link and empties the kept choice.
     void disconnectLink();
+    /// Asks the linked simulator for the route loaded in it; simulatorRouteRead answers.
+    void requestSimulatorRoute();
     /// Asks the simulator to pause: the only thing ever sent to it besides the requests for
     /// figures.
     PauseOutcome requestSimulatorPause();
@@ -129,6 +132,8 @@ signals:
     void linkStateChanged();
     /// The calculation found the start altitude below the target; it goes on after this.
     void startBelowTarget();
+    /// The route the simulator holds, or why none was read (requestSimulatorRoute).
+    void simulatorRouteRead(const varelo::RouteRead& read);
 
 private:
     void makePlan();
