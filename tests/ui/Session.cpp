@@ -36,6 +36,10 @@ Session::Session()
         dialogs << QStringLiteral("save");
         return QString();
     });
+    OpenFileDialog::SetSink([this](const QString&) {
+        dialogs << QStringLiteral("open");
+        return QString();
+    });
     PrintDialog::SetSink([this](QPrinter&) {
         dialogs << QStringLiteral("print");
         return false;
@@ -55,6 +59,7 @@ Session::~Session()
     ErrorReport::SetSink({});
     DocumentOpener::SetSink({});
     SaveFileDialog::SetSink({});
+    OpenFileDialog::SetSink({});
     PrintDialog::SetSink({});
     FailedSaveBox::SetSink({});
 }
