@@ -137,9 +137,9 @@ private slots:
         // The card: one row per waypoint, the runway's last.
         QCOMPARE(card()->rowCount(), 6);
         QCOMPARE(card()->item(1, 0)->text(), QStringLiteral("ROBOS"));
-        QCOMPARE(card()->item(1, 1)->text(), QStringLiteral("at or below FL240"));
+        QCOMPARE(card()->item(1, 2)->text(), QStringLiteral("24000 ft"));
         QCOMPARE(card()->item(5, 0)->text(), QStringLiteral("RWY 26"));
-        QCOMPARE(card()->item(5, 3)->text(), QStringLiteral("350 ft"));
+        QCOMPARE(card()->item(5, 2)->text(), QStringLiteral("350 ft"));
         // Every restriction met.
         QVERIFY2(!described("Missed restrictions")->isVisible(),
                  qPrintable(described("Missed restrictions")->text()));

@@ -936,7 +936,13 @@ void DescentPlannerWindow::showRoutePlan()
     m_basis->setText(m_basis->text() + QLatin1Char(' ') + slowDowns.join(QStringLiteral(". ")) +
                      QLatin1Char('.'));
     m_routePicture->setAccessibleDescription(topOfDescentText(plan, separator));
-    fillTable(static_cast<RowsTable*>(m_card), routeCardTable(plan, separator));
+    // The restrictions are drawn in the picture and typed in the route's tab: the card on the
+    // screen leaves them out, so that the names and the figures stay in view.
+    TextTable card = routeCardTable(plan, separator);
+    card.Headers.removeAt(1);
+    for (QStringList& row : card.Rows)
+        row.removeAt(1);
+    fillTable(static_cast<RowsTable*>(m_card), card);
 }
 
 void DescentPlannerWindow::showLines(QLabel* label, const QStringList& lines)
