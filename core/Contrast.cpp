@@ -72,21 +72,21 @@ double ContrastRatio(Rgb first, Rgb second)
     return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
 }
 
-Rgb ReadableShade(Rgb colour, Rgb background)
+Rgb ReadableShade(Rgb colour, Rgb background, Drawn drawn)
 {
-    if (ContrastRatio(colour, background) >= ReadableContrast)
+    const double needed = ContrastFor(drawn);
+    if (ContrastRatio(colour, background) >= needed)
         return colour;
     // Away from the background's own lightness: the contrast then only grows with the share,
     // so the least share that reaches it is found by halving.
     const Rgb end = Luminance(background) < 0.18 ? White : Black;
-    if (ContrastRatio(end, background) < ReadableContrast)
+    if (ContrastRatio(end, background) < needed)
         return ReadableText(colour, background);
     double low = 0;
     double high = 1;
     for (int step = 0; step < 20; ++step) {
         const double mid = (low + high) / 2;
-        (ContrastRatio(towards(colour, end, mid), background) >= ReadableContrast ? high : low) =
-            mid;
+        (ContrastRatio(towards(colour, end, mid), background) >= needed ? high : low) = mid;
     }
     return towards(colour, end, high);
 }

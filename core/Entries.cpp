@@ -2,12 +2,30 @@
 
 #include "NumberText.h"
 
+#include <QCoreApplication>
+
 namespace varelo {
 
-EntryMark MarkFor(Entry entry, double value)
+Marking MarkFor(Entry entry, double value)
 {
     const EntryRow& row = RowOf(entry);
-    return value > row.markAbove || value < row.markBelow ? row.mark : EntryMark::None;
+    if (value > row.markAbove)
+        return {row.mark, MarkReason::Above, row.markAbove};
+    if (value < row.markBelow)
+        return {row.mark, MarkReason::Below, row.markBelow};
+    return {};
+}
+
+QString MarkWhy(Entry entry, const Marking& marking)
+{
+    const EntryRow& row = RowOf(entry);
+    const char* why = marking.reason == MarkReason::Above   ? row.markAboveWhy
+                      : marking.reason == MarkReason::Below ? row.markBelowWhy
+                                                            : nullptr;
+    if (!why)
+        return {};
+    // The limits are whole numbers: no separator to choose.
+    return QCoreApplication::translate("Entries", why).arg(QString::number(marking.limit, 'f', 0));
 }
 
 EntryValue ReadEntry(const QString& text, QChar decimalSeparator)

@@ -41,6 +41,19 @@ inline constexpr std::size_t ResultCount = 4;
 /// refused or corrected: pilots in a simulator do fly odd figures on purpose.
 enum class EntryMark { None, Red, Yellow };
 
+/// Why a value is marked: it lies above its row's upper limit or below its lower one.
+enum class MarkReason { None, Above, Below };
+
+/// The mark a value gets, why, and the limit it passed.
+struct Marking
+{
+    EntryMark mark = EntryMark::None;
+    MarkReason reason = MarkReason::None;
+    double limit = 0;
+
+    bool operator==(const Marking&) const = default;
+};
+
 /// An air speed above this is no aircraft's: leaving the field says so in the error window.
 inline constexpr double RocketAirSpeed = 1000;
 
@@ -66,6 +79,10 @@ struct EntryRow
     const char* summaryCaption;
     const char* summaryLabel;
     const char* unit;
+    /// Why a value beyond `markAbove` or below `markBelow` is marked, with %1 for the limit;
+    /// untranslated, MarkWhy gives them in the user's language.
+    const char* markAboveWhy;
+    const char* markBelowWhy;
 };
 
 // Labels and units as the report has always had them: "wind Direction" is spelled so in every
@@ -74,26 +91,36 @@ struct EntryRow
 inline constexpr std::array<EntryRow, EntryCount> EntryRows = {{
     {Entry::Heading, "HeadingEdit1.txt", Caption::Heading, "Descent Heading", "Descent heading",
      &DescentInputs::Heading, EntryMark::Red, 360, -NoLimit,
-     "Heading............ ", "Heading", "Heading......................... ", " Deg"},
+     "Heading............ ", "Heading", "Heading......................... ", " Deg",
+     QT_TRANSLATE_NOOP("Entries", "A heading above %1° is more than a full turn. It is used as typed."),
+     nullptr},
     {Entry::WindDirection, "WindDirectionEdit2.txt", Caption::WindDirection, "Wind Direction",
      "Wind direction", &DescentInputs::WindDirection, EntryMark::Red, 360, -NoLimit,
-     "wind Direction..... ", "Wind Direction", "Wind Direction................ ", " Deg"},
+     "wind Direction..... ", "Wind Direction", "Wind Direction................ ", " Deg",
+     QT_TRANSLATE_NOOP("Entries", "A wind direction above %1° is more than a full turn. It is used as typed."),
+     nullptr},
     {Entry::WindSpeed, "WindSpeedEdit3.txt", Caption::WindSpeed, "Wind Speed", "Wind speed",
      &DescentInputs::WindSpeed, EntryMark::Yellow, 50, -NoLimit,
-     "Wind Speed......... ", "Wind Speed", "Wind Speed.................... ", " Kts"},
+     "Wind Speed......... ", "Wind Speed", "Wind Speed.................... ", " Kts",
+     QT_TRANSLATE_NOOP("Entries", "A wind above %1 kt is rare: check it. It is used as typed."),
+     nullptr},
     {Entry::AirSpeed, "IASEdit4.txt", Caption::AirSpeed, "Indicated Air Speed",
      "Indicated air speed", &DescentInputs::AirSpeed, EntryMark::Yellow, RocketAirSpeed, 70,
-     "IAS................ ", "IAS", "IAS................................ ", " Kts"},
+     "IAS................ ", "IAS", "IAS................................ ", " Kts",
+     QT_TRANSLATE_NOOP("Entries", "No aircraft indicates more than %1 kt: check it. It is used as typed."),
+     QT_TRANSLATE_NOOP("Entries", "Few aircraft fly slower than %1 kt: check it. It is used as typed.")},
     {Entry::StartAltitude, "VareloEdit5.txt", Caption::StartAltitude, "Start Altitude",
      "Start altitude", &DescentInputs::StartAltitude, EntryMark::Yellow, 50000, -NoLimit,
-     "TOD................ ", "TOD", "TOD............................... ", " Ft."},
+     "TOD................ ", "TOD", "TOD............................... ", " Ft.",
+     QT_TRANSLATE_NOOP("Entries", "Few aircraft fly above %1 ft: check it. It is used as typed."),
+     nullptr},
     {Entry::TargetAltitude, "TargetEdit6.txt", Caption::TargetAltitude, "Target Altitude",
      "Target altitude", &DescentInputs::TargetAltitude, EntryMark::None, NoLimit, -NoLimit,
-     "Target Altitude.... ", "Target Altitude", "Target Altitude................. ", " Ft."},
+     "Target Altitude.... ", "Target Altitude", "Target Altitude................. ", " Ft.", nullptr, nullptr},
     {Entry::DescentRate, "DescentRateEdit7.txt", Caption::DescentRate, "Desired Descent Rate",
      "Desired descent rate", &DescentInputs::DescentRate, EntryMark::None, NoLimit, -NoLimit,
      "Descent Rate....... ", "Descent Rate", "Descent Rate.................... ",
-     " Ft. Per Min."},
+     " Ft. Per Min.", nullptr, nullptr},
 }};
 // clang-format on
 
@@ -148,9 +175,12 @@ inline constexpr const ResultRow& RowOf(Result result)
     return ResultRows[static_cast<std::size_t>(result)];
 }
 
-/// The mark for a value just left in an entry field; "above" and "below" are strict. The target
-/// altitude and the descent rate are never marked.
-EntryMark MarkFor(Entry entry, double value);
+/// The mark for a value just left in an entry field, and why; "above" and "below" are strict.
+/// The target altitude and the descent rate are never marked.
+Marking MarkFor(Entry entry, double value);
+
+/// Why a value is marked, in the user's language; empty for an unmarked one.
+QString MarkWhy(Entry entry, const Marking& marking);
 
 /// One entry as typed, which the report and the entry file keep, and as the calculation takes
 /// it: its number, or why the text is no number (the conversion's own message as the reason).

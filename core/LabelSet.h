@@ -50,6 +50,13 @@ struct LabelEntry
     const char* setupRowCaption;  // the Setup window's row caption until the restore changes it
 };
 
+/// How many characters of a caption are ever shown: as many as the calculator reads of its own
+/// captions, as many as the Setup window reads of its three (a read keeps limit - 1).
+inline int ShownChars(const LabelEntry& entry)
+{
+    return (entry.MainLimit > 0 ? entry.MainLimit : entry.SetupLimit) - 1;
+}
+
 /// The label set in catalogue order.
 extern const std::array<LabelEntry, LabelCount> LabelSet;
 

@@ -9,7 +9,7 @@ packages=(
   googletest libgtest-dev libbenchmark-dev
   clang clang-format clang-tidy libclang-rt-14-dev shellcheck
   fonts-dejavu-core fonts-liberation
-  xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick xclip poppler-utils
+  xvfb openbox xdotool x11-utils wmctrl x11vnc imagemagick xclip poppler-utils qt6ct
   dbus at-spi2-core python3-pyatspi
   desktop-file-utils dpkg-dev file xdg-utils
 )

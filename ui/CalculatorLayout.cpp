@@ -55,10 +55,12 @@ Columns LayOut(const TextWidths& widths)
     };
     const auto promptAt = [&](int textPx) { return widths.Prompt(textPx) + 2 * EntryMargin; };
 
-    // The window widens for texts that need it, as far as the screen allows; only beyond that are
-    // texts drawn smaller.
-    const int neededPx = std::max({entriesAt(RowTextPx).Right, resultsAt(RowTextPx).Right,
-                                   promptAt(PromptTextPx), widths.ButtonPx + 2 * ButtonInset});
+    // The window widens for texts that need it, and for a menu bar that would otherwise hide a
+    // command behind its overflow button (a large desktop font), as far as the screen allows;
+    // only beyond that are texts drawn smaller.
+    const int neededPx =
+        std::max({entriesAt(RowTextPx).Right, resultsAt(RowTextPx).Right, promptAt(PromptTextPx),
+                  widths.ButtonPx + 2 * ButtonInset, widths.MenuBarPx});
     const int width = std::max(ClientWidth, std::min(neededPx, widths.LargestClientPx));
     const int entryPx =
         fittingTextPx(RowTextPx, width, [&](int textPx) { return entriesAt(textPx).Right; });

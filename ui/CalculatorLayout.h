@@ -31,6 +31,7 @@ struct TextWidths
     WidthAt Prompt;
     int ButtonPx = 0;        // the Calculate button's own width
     int LargestClientPx = 0; // the widest client area the screen allows
+    int MenuBarPx = 0;       // the menu bar's width with every command on it
 };
 
 struct EntryColumns

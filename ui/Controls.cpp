@@ -1,11 +1,13 @@
 #include "Controls.h"
 
 #include <QAbstractButton>
+#include <QAbstractSpinBox>
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShortcut>
 #include <QTextDocument>
@@ -232,6 +234,42 @@ void InstallEnterPressesButtons()
     if (!filter) {
         filter = new EnterPressesButtons(qApp);
         // Application-wide, as every window's buttons answer Enter, not only Space as in Qt.
+        qApp->installEventFilter(filter);
+    }
+}
+
+namespace {
+
+// A key reaches a control as a key press only when it is no shortcut; Qt's text controls then
+// type the letter of Alt+letter, as the Option key types on a Mac. Alt is the key of commands
+// here: what it leaves over is nothing. AltGr, which types characters on many keyboards, comes
+// without the Alt modifier and types as ever.
+class AltNeverTypes : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        const bool typesText =
+            qobject_cast<QLineEdit*>(watched) || qobject_cast<QTextEdit*>(watched) ||
+            qobject_cast<QPlainTextEdit*>(watched) || qobject_cast<QAbstractSpinBox*>(watched);
+        return typesText && key->modifiers().testFlag(Qt::AltModifier) && !key->text().isEmpty() &&
+               key->text().front().isPrint();
+    }
+};
+
+} // namespace
+
+void InstallAltNeverTypes()
+{
+    static AltNeverTypes* filter = nullptr;
+    if (!filter) {
+        filter = new AltNeverTypes(qApp);
         qApp->installEventFilter(filter);
     }
 }

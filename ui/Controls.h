@@ -111,5 +111,7 @@ protected:
 
 /// Enter on a focused push button presses it, in every window of the program.
 void InstallEnterPressesButtons();
+/// Alt with a key is a command or nothing: it never types into a field of any window.
+void InstallAltNeverTypes();
 
 } // namespace varelo::ui

@@ -12,6 +12,7 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QSet>
 #include <QShowEvent>
 #include <QStandardPaths>
 #include <QStyle>
@@ -38,8 +39,52 @@ int menuHeight(const MenuWindow* window)
 }
 
 // The frame a window manager puts around a window is known only once the window is shown; until
-// then what a usual frame takes is kept free.
+// then room for a usual frame is kept. Frames differ between windows of one program (a window
+// the user can resize has a wider edge to grip), so no other window's frame is taken for it.
 constexpr QSize UsualFrame(10, 40);
+
+bool framed(const QWidget* window)
+{
+    return window->isVisible() && window->frameGeometry() != window->geometry();
+}
+
+QSize frameSizeOf(const QWidget* window)
+{
+    return framed(window) ? window->frameGeometry().size() - window->size() : UsualFrame;
+}
+
+// The window with its frame, as it is or will be on the screen: a window's position is that of
+// its frame, also while the frame is not there yet.
+QRect frameRectOf(const QWidget* window)
+{
+    if (framed(window))
+        return window->frameGeometry();
+    return {window->pos(), window->size() + frameSizeOf(window)};
+}
+
+// The area the window is placed in: its screen's, less what the desktop's panels take.
+QRect workAreaOf(const QWidget* window)
+{
+    const QScreen* screen = window->screen() ? window->screen() : QGuiApplication::primaryScreen();
+    return screen->availableGeometry();
+}
+
+// Moves the window so that its frame stands at `frame`'s place, as far within the work area as
+// it fits (its top left corner first, where the window is larger than the area).
+void placeFrame(QWidget* window, QRect frame)
+{
+    const QRect area = workAreaOf(window);
+    if (frame.right() > area.right())
+        frame.moveRight(area.right());
+    if (frame.bottom() > area.bottom())
+        frame.moveBottom(area.bottom());
+    if (frame.left() < area.left())
+        frame.moveLeft(area.left());
+    if (frame.top() < area.top())
+        frame.moveTop(area.top());
+    // A window's position is that of its frame.
+    window->move(frame.topLeft());
+}
 
 } // namespace
 
@@ -108,19 +153,16 @@ void FixClientSize(MenuWindow* window, int width, int height)
 
 QSize LargestClientSize(const MenuWindow* window)
 {
-    const QSize frame = window->frameGeometry().size() - window->size();
-    const QSize kept(std::max(frame.width(), UsualFrame.width()),
-                     std::max(frame.height(), UsualFrame.height()) + menuHeight(window));
-    return window->screen()->availableGeometry().size() - kept;
+    return workAreaOf(window).size() - frameSizeOf(window) - QSize(0, menuHeight(window));
 }
 
 namespace {
 
 void centreIn(QWidget* window, const QRect& area)
 {
-    QRect frame = window->frameGeometry();
+    QRect frame = frameRectOf(window);
     frame.moveCenter(area.center());
-    window->move(frame.topLeft());
+    placeFrame(window, frame);
 }
 
 } // namespace
@@ -133,22 +175,54 @@ void CentreOnScreen(QWidget* window)
 
 void KeepOnScreen(QWidget* window)
 {
-    const QRect area = window->screen()->availableGeometry();
-    QRect frame = window->frameGeometry();
-    if (frame.right() > area.right())
-        frame.moveRight(area.right());
-    if (frame.left() < area.left())
-        frame.moveLeft(area.left());
-    if (frame.bottom() > area.bottom())
-        frame.moveBottom(area.bottom());
-    if (frame.top() < area.top())
-        frame.moveTop(area.top());
-    window->move(frame.topLeft());
+    placeFrame(window, frameRectOf(window));
 }
 
 void CentreOver(QWidget* window, const QWidget* over)
 {
     centreIn(window, over->frameGeometry());
+}
+
+namespace {
+
+// Placed before it was shown, a window's frame was a guess; once the window manager has framed
+// it (the first move it reports), a window that sticks out of the work area is moved into it.
+// Only then: a window the user moves later stays where it is put.
+class FramedOnScreen : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        auto* window = qobject_cast<QWidget*>(watched);
+        if (!window || !window->isWindow() || window->windowType() == Qt::Popup ||
+            window->windowType() == Qt::ToolTip)
+            return false;
+        if (event->type() == QEvent::Show && !event->spontaneous()) {
+            m_placing.insert(window);
+        } else if ((event->type() == QEvent::Move && event->spontaneous()) ||
+                   event->type() == QEvent::Hide) {
+            if (m_placing.remove(window) && event->type() == QEvent::Move && framed(window))
+                KeepOnScreen(window);
+        }
+        return false;
+    }
+
+private:
+    QSet<const QObject*> m_placing;
+};
+
+} // namespace
+
+void KeepWindowsOnScreenOnceFramed()
+{
+    static FramedOnScreen* filter = nullptr;
+    if (!filter) {
+        filter = new FramedOnScreen(qApp);
+        qApp->installEventFilter(filter);
+    }
 }
 
 void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event)

@@ -37,10 +37,15 @@ void SetClientSize(MenuWindow* window, int width, int height);
 void FixClientSize(MenuWindow* window, int width, int height);
 /// The largest client area the window can have below its menu bar, with its frame, on its screen.
 QSize LargestClientSize(const MenuWindow* window);
+/// Centres a window, with its frame, on the screen's work area, or over another window, within
+/// that area. Before a window is shown, room is kept for a usual frame.
 void CentreOnScreen(QWidget* window);
-/// Moves a window that sticks out of its screen's work area back into it.
-void KeepOnScreen(QWidget* window);
 void CentreOver(QWidget* window, const QWidget* over);
+/// Moves a window whose frame sticks out of its screen's work area back into it.
+void KeepOnScreen(QWidget* window);
+/// Every window of the program, once the window manager has put its frame around it as it is
+/// shown, is moved into the work area where its frame sticks out.
+void KeepWindowsOnScreenOnceFramed();
 
 /// For windows that open centred on the calculator: call from showEvent.
 void CentreOverOwnerWhenShown(QWidget* window, const QShowEvent* event);

@@ -8,6 +8,7 @@
 #include <QProxyStyle>
 #include <QStringList>
 #include <QWidget>
+#include <algorithm>
 
 #ifdef VARELO_FONTCONFIG
 #include <fontconfig/fontconfig.h>
@@ -128,6 +129,37 @@ QFont TimesNewRoman(int pixelSize, FontStyle style)
     return makeFont(family, pixelSize, style);
 }
 
+namespace {
+
+bool drawsEvery(const QFont& font, const QString& text)
+{
+    const QFontMetrics metrics(font);
+    const QList<uint> codePoints = text.toUcs4();
+    return std::all_of(codePoints.cbegin(), codePoints.cend(), [&metrics](uint c) {
+        // Spaces and marks of direction or joining take no glyph.
+        return QChar::isSpace(c) || QChar::category(c) == QChar::Other_Format ||
+               metrics.inFontUcs4(c);
+    });
+}
+
+} // namespace
+
+QFont FontDrawing(const QFont& font, const QString& text)
+{
+    // Italic goes first: a slanted face is the rarer, and a bold one still stands out.
+    QFont upright = font;
+    upright.setItalic(false);
+    QFont plain = upright;
+    plain.setBold(false);
+    QFont italic = font;
+    italic.setBold(false);
+    for (const QFont& candidate : {font, upright, italic, plain}) {
+        if (drawsEvery(candidate, text))
+            return candidate;
+    }
+    return font;
+}
+
 std::jthread PrepareFontsAside()
 {
     return std::jthread([] {
@@ -188,9 +220,9 @@ QColor colourOf(Rgb rgb)
 
 } // namespace
 
-QColor Readable(const QColor& design, const QColor& background)
+QColor Readable(const QColor& design, const QColor& background, Drawn drawn)
 {
-    return colourOf(ReadableShade(rgbOf(design), rgbOf(background)));
+    return colourOf(ReadableShade(rgbOf(design), rgbOf(background), drawn));
 }
 
 QColor ReadableOn(const QColor& design, const QWidget* widget)

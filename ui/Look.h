@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Contrast.h"
+
 #include <QColor>
 #include <QFont>
 #include <thread>
@@ -33,15 +35,20 @@ void StartFontSystemEarly();
 enum class FontStyle { Plain, Bold, Italic, BoldItalic };
 QFont Tahoma(int pixelSize, FontStyle style = FontStyle::Plain);
 QFont TimesNewRoman(int pixelSize, FontStyle style = FontStyle::Plain);
+/// The font for a text in any script: the font itself where it draws every character, else the
+/// font with as much of its bold and italic kept as a face that draws them has (no installed
+/// face may draw Arabic in bold italic, where one draws it in bold).
+QFont FontDrawing(const QFont& font, const QString& text);
 
 /// Draws every window in the desktop's own style, as Qt chose it (or as -style asked), with one
 /// change that costs the start-up nothing: the menu bar's overflow button, made with every menu
 /// bar, takes its arrow from the style's built-in picture rather than from an image file.
 void UseProgramStyle();
 
-/// A design colour as drawn on a background: itself where it is readable there (as on a light
-/// palette), else a readable shade of its hue (as on a dark one).
-QColor Readable(const QColor& design, const QColor& background);
+/// A design colour as drawn on a background: itself where it is readable there (text at 4.5:1,
+/// a line or mark at 3:1, as on a light palette), else a readable shade of its hue (as on a dark
+/// one). Every fixed colour the windows and the profile draw with goes through it.
+QColor Readable(const QColor& design, const QColor& background, Drawn drawn = Drawn::Text);
 /// A design colour for text on the widget's own background.
 QColor ReadableOn(const QColor& design, const QWidget* widget);
 

@@ -163,6 +163,17 @@ QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
     return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
 }
 
+// The design colours as drawn on the paper: texts readable, lines and marks visible.
+QColor textColour(const QColor& design)
+{
+    return Readable(design, ProfileColour::Paper, Drawn::Text);
+}
+
+QColor markColour(const QColor& design)
+{
+    return Readable(design, ProfileColour::Paper, Drawn::Mark);
+}
+
 void drawAxes(QPainter& p, const ProfileLayout& l)
 {
     p.setPen(pen(ProfileColour::Grid, 1));
@@ -200,13 +211,14 @@ bool comparesWithCalculator(const DescentPlan& plan)
 std::vector<LegendEntry> legend(const DescentPlan& plan)
 {
     std::vector<LegendEntry> entries{
-        {Words::tr("Your descent"), pen(ProfileColour::Path, PathWidth)}};
+        {Words::tr("Your descent"), pen(markColour(ProfileColour::Path), PathWidth)}};
     if (comparesWithCalculator(plan))
-        entries.push_back({Words::tr("Calculator"), pen(ProfileColour::Path, 1, Qt::DashLine)});
+        entries.push_back(
+            {Words::tr("Calculator"), pen(markColour(ProfileColour::Path), 1, Qt::DashLine)});
     entries.push_back({Words::tr("3%1 path").arg(QChar(0x00B0)),
-                       pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine)});
+                       pen(markColour(ProfileColour::ThreeDegree), 1.6, Qt::DashLine)});
     entries.push_back(
-        {Words::tr("Target altitude"), pen(ProfileColour::Target, 1.6, Qt::DashLine)});
+        {Words::tr("Target altitude"), pen(markColour(ProfileColour::Target), 1.6, Qt::DashLine)});
     return entries;
 }
 
@@ -491,9 +503,9 @@ void drawSlowDown(QPainter& p, const DescentPlan& plan, const ProfileLayout& l)
     if (!plan.slowsDown())
         return;
     const double limitFt = plan.Conditions.SpeedLimitAltitudeFt;
-    p.setPen(pen(ProfileColour::SlowDown, 1, Qt::DotLine));
+    p.setPen(pen(markColour(ProfileColour::SlowDown), 1, Qt::DotLine));
     p.drawLine(levelLine(l, limitFt));
-    p.setPen(pen(ProfileColour::SlowDown, SlowDownWidth));
+    p.setPen(pen(markColour(ProfileColour::SlowDown), SlowDownWidth));
     p.drawLine(l.At(plan.Flown.SlowDownStart.DistanceNm, limitFt),
                l.At(plan.Flown.SlowDownEnd.DistanceNm, limitFt));
 }
@@ -504,24 +516,24 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l)
     const QPointF top = topOfDescent(plan, l);
     const QPointF fix = l.At(0, plan.Inputs.TargetAltitude);
 
-    p.setPen(pen(ProfileColour::Target, 1.6, Qt::DashLine));
+    p.setPen(pen(markColour(ProfileColour::Target), 1.6, Qt::DashLine));
     p.drawLine(levelLine(l, plan.Inputs.TargetAltitude));
-    p.setPen(pen(ProfileColour::ThreeDegree, 1.6, Qt::DashLine));
+    p.setPen(pen(markColour(ProfileColour::ThreeDegree), 1.6, Qt::DashLine));
     p.drawLine(l.At(plan.ThreeDegreeNm, startFt), fix);
     if (comparesWithCalculator(plan)) {
-        p.setPen(pen(ProfileColour::Path, 1, Qt::DashLine));
+        p.setPen(pen(markColour(ProfileColour::Path), 1, Qt::DashLine));
         p.drawLine(l.At(plan.Result.MilesFromTarget, startFt), fix);
     }
 
     // Level flight up to the top of descent, then the descent itself.
-    p.setPen(pen(ProfileColour::Path, 1.6));
+    p.setPen(pen(markColour(ProfileColour::Path), 1.6));
     p.drawLine(QPointF(l.Plot.left(), top.y()), top);
-    p.setPen(pen(ProfileColour::Path, PathWidth));
+    p.setPen(pen(markColour(ProfileColour::Path), PathWidth));
     p.setBrush(Qt::NoBrush);
     p.drawPolyline(plannedPath(plan, l));
     drawSlowDown(p, plan, l);
 
-    p.setPen(pen(ProfileColour::Path, 1.5));
+    p.setPen(pen(markColour(ProfileColour::Path), 1.5));
     p.setBrush(ProfileColour::Paper);
     for (const QPointF& point : checkpointPoints(plan, l))
         p.drawEllipse(point, CheckpointRadius, CheckpointRadius);
@@ -534,7 +546,7 @@ void drawPaths(QPainter& p, const DescentPlan& plan, const ProfileLayout& l)
     p.drawText(l.FixLabel.Rect, Qt::AlignVCenter, l.FixLabel.Value);
 
     p.setPen(pen(ProfileColour::Paper, 1.5));
-    p.setBrush(ProfileColour::TopOfDescent);
+    p.setBrush(markColour(ProfileColour::TopOfDescent));
     p.drawEllipse(top, TopOfDescentRadius, TopOfDescentRadius);
 }
 
@@ -545,7 +557,7 @@ void drawLabels(QPainter& p, const std::vector<ProfileLabel>& labels, const QFon
         QFont labelFont = font;
         labelFont.setBold(label.bold);
         p.setFont(labelFont);
-        p.setPen(Readable(labelColour(label.kind), ProfileColour::Paper));
+        p.setPen(textColour(labelColour(label.kind)));
         p.drawText(label.rect, Qt::AlignVCenter, label.text);
     }
     p.setFont(font);
@@ -600,7 +612,7 @@ void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(pen(ProfileColour::Paper, 1.5));
-    painter.setBrush(aircraft.Stale ? ProfileColour::Stale : ProfileColour::Aircraft);
+    painter.setBrush(markColour(aircraft.Stale ? ProfileColour::Stale : ProfileColour::Aircraft));
     painter.drawPolygon(QPolygonF({p + QPointF(Size, 0), p + QPointF(-Size, -Size * 0.75),
                                    p + QPointF(-Size * 0.45, 0), p + QPointF(-Size, Size * 0.75)}));
     painter.restore();

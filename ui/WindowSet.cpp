@@ -110,6 +110,8 @@ private:
 WindowSet::WindowSet() : m_state(std::make_unique<AppState>())
 {
     InstallEnterPressesButtons();
+    InstallAltNeverTypes();
+    KeepWindowsOnScreenOnceFramed();
     m_calculator = new CalculatorWindow(*m_state);
     m_trigger = new Trigger(*this);
     // Application-wide until the other windows exist: the first key or click anywhere must

@@ -17,6 +17,11 @@ constexpr Rgb Maroon{128, 0, 0};
 constexpr Rgb LightFace{240, 240, 240}; // a light desktop's button face
 constexpr Rgb DarkFace{53, 53, 53};     // a dark desktop's window
 constexpr Rgb MidGrey{119, 119, 119};   // neither black nor white on it reaches the ratio
+constexpr Rgb BreezeWindow{42, 46, 50}; // KDE's dark palette
+constexpr Rgb StaleGrey{0x9E, 0x9E, 0x9E};
+constexpr Rgb TopOrange{0xD8, 0x43, 0x15};
+constexpr Rgb SlowDownOrange{0xEF, 0x6C, 0x00};
+constexpr Rgb PathGrey{0x80, 0x80, 0x80};
 
 TEST(Contrast, RatiosOfTheGuidelines)
 {
@@ -49,7 +54,8 @@ struct ShadeCase
     const char* name;
     Rgb colour;
     Rgb background;
-    bool kept; // the design colour is readable there as it is
+    Drawn drawn;
+    bool kept; // the design colour is readable, or visible, there as it is
 };
 
 class ReadableShadeTest : public testing::TestWithParam<ShadeCase>
@@ -59,28 +65,38 @@ class ReadableShadeTest : public testing::TestWithParam<ShadeCase>
 TEST_P(ReadableShadeTest, KeepsTheDesignColourOrFindsAReadableShadeOfItsHue)
 {
     const ShadeCase& c = GetParam();
-    const Rgb shade = ReadableShade(c.colour, c.background);
-    EXPECT_GE(ContrastRatio(shade, c.background), ReadableContrast);
+    const Rgb shade = ReadableShade(c.colour, c.background, c.drawn);
+    EXPECT_GE(ContrastRatio(shade, c.background), ContrastFor(c.drawn));
     EXPECT_EQ(shade == c.colour, c.kept);
     if (!c.kept && c.background != MidGrey) {
         EXPECT_EQ(hueOrder(shade), hueOrder(c.colour));
         // The nearest such shade: one step back towards the design colour is not readable.
-        EXPECT_LT(ContrastRatio(shade, c.background), ReadableContrast + 0.2);
+        EXPECT_LT(ContrastRatio(shade, c.background), ContrastFor(c.drawn) + 0.2);
     }
 }
 
 // clang-format off
 INSTANTIATE_TEST_SUITE_P(Palettes, ReadableShadeTest, testing::Values(
-    ShadeCase{"BlueResultOnLightFace",   Blue,   LightFace, true},
-    ShadeCase{"MaroonTitleOnLightFace",  Maroon, LightFace, true},
-    ShadeCase{"BlackOnWhite",            Black,  White,     true},
-    ShadeCase{"BlueResultOnDarkFace",    Blue,   DarkFace,  false},
-    ShadeCase{"MaroonTitleOnDarkFace",   Maroon, DarkFace,  false},
-    ShadeCase{"RedNoticeOnDarkFace",     Red,    DarkFace,  false},
-    ShadeCase{"RedNoticeOnWhite",        Red,    White,     false},
-    ShadeCase{"YellowOnWhite",           Yellow, White,     false},
-    ShadeCase{"BlueOnBlack",             Blue,   Black,     false},
-    ShadeCase{"BlueOnMidGrey",           Blue,   MidGrey,   false}),
+    ShadeCase{"BlueResultOnLightFace",   Blue,   LightFace, Drawn::Text, true},
+    ShadeCase{"MaroonTitleOnLightFace",  Maroon, LightFace, Drawn::Text, true},
+    ShadeCase{"BlackOnWhite",            Black,  White,     Drawn::Text, true},
+    ShadeCase{"BlueResultOnDarkFace",    Blue,   DarkFace,  Drawn::Text, false},
+    ShadeCase{"MaroonTitleOnDarkFace",   Maroon, DarkFace,  Drawn::Text, false},
+    ShadeCase{"RedNoticeOnDarkFace",     Red,    DarkFace,  Drawn::Text, false},
+    ShadeCase{"RedNoticeOnWhite",        Red,    White,     Drawn::Text, false},
+    ShadeCase{"YellowOnWhite",           Yellow, White,     Drawn::Text, false},
+    ShadeCase{"BlueOnBlack",             Blue,   Black,     Drawn::Text, false},
+    ShadeCase{"BlueOnMidGrey",           Blue,   MidGrey,   Drawn::Text, false},
+    // The planner's colours: text at 4.5:1, its lines and marks at 3:1.
+    ShadeCase{"StaleTextOnLightFace",    StaleGrey,    LightFace,    Drawn::Text, false},
+    ShadeCase{"PastTopTextOnDarkWindow", TopOrange,    BreezeWindow, Drawn::Text, false},
+    ShadeCase{"PastTopMarkOnDarkWindow", TopOrange,    BreezeWindow, Drawn::Mark, true},
+    ShadeCase{"TopOfDescentTextOnPaper", TopOrange,    White,        Drawn::Text, false},
+    ShadeCase{"SlowDownTextOnPaper",     SlowDownOrange, White,      Drawn::Text, false},
+    ShadeCase{"SlowDownLineOnPaper",     SlowDownOrange, White,      Drawn::Mark, true},
+    ShadeCase{"ThreeDegreeTextOnPaper",  PathGrey,     White,        Drawn::Text, false},
+    ShadeCase{"ThreeDegreeLineOnPaper",  PathGrey,     White,        Drawn::Mark, true},
+    ShadeCase{"StaleMarkOnPaper",        StaleGrey,    White,        Drawn::Mark, false}),
     [](const testing::TestParamInfo<ShadeCase>& info) { return std::string(info.param.name); });
 // clang-format on
 

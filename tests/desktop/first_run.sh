@@ -27,6 +27,9 @@ ui press "$calculator_title" "push button" "Save to Disk"
 activate "Save to Disk"
 xdotool type --delay 30 "First Fix"
 ui press "Save to Disk" "push button" "Create/Overwrite TOD File"
+# The press clicks a moment later: the first save is done before the window is left, or its
+# summary would hide the buttons the window offers again once it is back.
+wait_for 'grep -q "First Fix" "$work/TOD_Report.txt"' || fail "the first save did not happen"
 activate "$calculator_title"         # back to the calculator, then to the save window again
 activate "Save to Disk"
 xdotool key ctrl+a

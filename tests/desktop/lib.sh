@@ -95,5 +95,16 @@ stop() {
   close_calculator
   expect_end
 }
-# Activates a window of the program by its title, as a click on it would.
-activate() { xdotool windowactivate --sync "$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)"; }
+# Activates a window of the program by its title, as a click on it would. On a loaded machine
+# the window manager may not have taken the request yet ("XGetWindowProperty[_NET_ACTIVE_WINDOW]
+# failed"): asked again until the window is the active one.
+activate() {
+  local id
+  id=$(xdotool search --sync --onlyvisible --name "^$1\$" | head -1)
+  for _ in $(seq 25); do
+    xdotool windowactivate --sync "$id" 2>/dev/null
+    [ "$(xdotool getactivewindow 2>/dev/null)" = "$id" ] && return 0
+    sleep 0.2
+  done
+  fail "the window '$1' did not become active"
+}

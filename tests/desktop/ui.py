@@ -41,13 +41,14 @@ def window(title):
 
 
 def control(win, role, name):
-    found = pyatspi.findDescendant(
-        win, lambda a: a is not None and a.getRoleName() == role
-        and name in (a.name, a.description))
-    # A command of a closed menu is not shown, yet a user reaches it through its menu.
-    if found is not None and (shown(found) or role == "menu item"):
-        return found
-    return None
+    def named(a):
+        return a is not None and a.getRoleName() == role and name in (a.name, a.description)
+    # The one shown, as a command on the menu bar before its namesake in a closed menu; a
+    # command of a closed menu is not shown, yet a user reaches it through its menu.
+    found = pyatspi.findDescendant(win, lambda a: named(a) and shown(a))
+    if found is None and role == "menu item":
+        found = pyatspi.findDescendant(win, named)
+    return found
 
 
 def wait_for(what, find):

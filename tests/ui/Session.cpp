@@ -5,6 +5,7 @@
 #include "ErrorReport.h"
 #include "Reach.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QDir>
 #include <QLineEdit>
@@ -190,7 +191,17 @@ void Session::setEntries(const QStringList& entries)
 
 QLineEdit* Session::field(const QString& name)
 {
-    return reach::described<QLineEdit>(calculator(), name);
+    // What the field is comes first in its description, before what a mark on it says.
+    QList<QLineEdit*> found;
+    for (QLineEdit* edit : reach::ofKind<QLineEdit>(calculator())) {
+        QAccessibleInterface* a11y = QAccessible::queryAccessibleInterface(edit);
+        const QString description = a11y ? a11y->text(QAccessible::Description) : QString();
+        if (description == name || description.startsWith(name + QStringLiteral(": ")))
+            found << edit;
+    }
+    if (found.size() != 1)
+        qFatal("%lld entry fields described as '%s'", qlonglong(found.size()), qPrintable(name));
+    return found.front();
 }
 
 QString Session::path(const QString& fileName) const

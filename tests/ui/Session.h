@@ -89,8 +89,8 @@ public:
     /// Puts the seven entries into the calculator's fields, as a paste would.
     void setEntries(const QStringList& entries);
 
-    /// The calculator's entry field with that accessible description (its English name, whatever
-    /// the captions say).
+    /// The calculator's entry field whose accessible description begins with that English name,
+    /// whatever the captions say and whatever a mark on it adds.
     QLineEdit* field(const QString& name);
 
     QString path(const QString& fileName) const;

@@ -9,6 +9,7 @@
 #include "TestSupport.h"
 #include "WindowTest.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QTest>
 
 using namespace varelo;
@@ -109,19 +111,19 @@ private:
 
         const std::pair<QLabel*, QLineEdit*> entries[] = {
             {reach::described<QLabel>(f, QStringLiteral("Descent Heading caption")),
-             reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))},
+             s->field(QStringLiteral("Descent Heading"))},
             {reach::described<QLabel>(f, QStringLiteral("Wind Direction caption")),
-             reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))},
+             s->field(QStringLiteral("Wind Direction"))},
             {reach::described<QLabel>(f, QStringLiteral("Wind Speed caption")),
-             reach::described<QLineEdit>(f, QStringLiteral("Wind Speed"))},
+             s->field(QStringLiteral("Wind Speed"))},
             {reach::described<QLabel>(f, QStringLiteral("Indicated Air Speed caption")),
-             reach::described<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))},
+             s->field(QStringLiteral("Indicated Air Speed"))},
             {reach::described<QLabel>(f, QStringLiteral("Start Altitude caption")),
-             reach::described<QLineEdit>(f, QStringLiteral("Start Altitude"))},
+             s->field(QStringLiteral("Start Altitude"))},
             {reach::described<QLabel>(f, QStringLiteral("Target Altitude caption")),
-             reach::described<QLineEdit>(f, QStringLiteral("Target Altitude"))},
+             s->field(QStringLiteral("Target Altitude"))},
             {reach::described<QLabel>(f, QStringLiteral("Desired Descent Rate caption")),
-             reach::described<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))}};
+             s->field(QStringLiteral("Desired Descent Rate"))}};
         for (const auto& [caption, edit] : entries) {
             QVERIFY(caption->geometry().right() < edit->x());
             QVERIFY(client->rect().contains(edit->geometry()));
@@ -175,8 +177,7 @@ private slots:
         QVERIFY(f->windowFlags() & Qt::WindowStaysOnTopHint);
         QVERIFY(!reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QVERIFY(!reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
-        QCOMPARE(QApplication::focusWidget(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
+        QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Descent Heading")));
     }
 
     void enterMovesThroughTheFieldsThenCalculates()
@@ -195,13 +196,11 @@ private slots:
         QCOMPARE(results(), QStringList({"25.42", "1000", "10000", "10.00"}));
         QVERIFY(!reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QVERIFY(reach::named<QPushButton>(f, QStringLiteral("Save to Disk"))->isVisible());
-        QCOMPARE(QApplication::focusWidget(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
+        QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Descent Heading")));
         QVERIFY(s->errors.isEmpty());
 
         s->type(QStringLiteral("310")); // a new heading replaces the old one
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
-                 QStringLiteral("310"));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QStringLiteral("310"));
     }
 
     void tabFromCalculateReachesSaveOnlyAfterACalculation()
@@ -210,8 +209,7 @@ private slots:
         fillEntries(testing_support::WorkedExampleEntries);
         reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressTab();
-        QCOMPARE(QApplication::focusWidget(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
+        QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Descent Heading")));
 
         reach::described<QPushButton>(f, QStringLiteral("Calculate"))->setFocus();
         s->pressEnter();
@@ -224,37 +222,50 @@ private slots:
     void onlyDigitsCanBeTypedButPastedTextStays()
     {
         s->type(QStringLiteral("1a2.-3 "));
-        QCOMPARE(
-            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
-            QStringLiteral("123"));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QStringLiteral("123"));
         QApplication::clipboard()->setText(QStringLiteral("-4.5"));
-        QTest::keyClick(
-            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading")),
-            Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(
-            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
-            QStringLiteral("123-4.5"));
+        QTest::keyClick(s->field(QStringLiteral("Descent Heading")), Qt::Key_V,
+                        Qt::ControlModifier);
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QStringLiteral("123-4.5"));
     }
 
+    // Leaving a field marks a doubtful value, and the mark says why, to the eye and to a screen
+    // reader, in the program's words.
     void leavingAFieldChecksIt_data()
     {
         QTest::addColumn<int>("field");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QColor>("colour");
         QTest::addColumn<bool>("errorWindow");
+        QTest::addColumn<QString>("reason");
         const QColor face = Colour::ButtonFace();
-        QTest::newRow("heading 361") << 1 << "361" << Colour::Red << false;
-        QTest::newRow("heading 360") << 1 << "360" << face << false;
-        QTest::newRow("wind direction 361") << 2 << "361" << Colour::Red << false;
-        QTest::newRow("wind speed 51") << 3 << "51" << Colour::Yellow << false;
-        QTest::newRow("wind speed 50") << 3 << "50" << face << false;
-        QTest::newRow("air speed 1001") << 4 << "1001" << Colour::Yellow << true;
-        QTest::newRow("air speed 1000") << 4 << "1000" << face << false;
-        QTest::newRow("air speed 70") << 4 << "70" << face << false;
-        QTest::newRow("air speed 69") << 4 << "69" << Colour::Yellow << false;
-        QTest::newRow("start altitude 50001") << 5 << "50001" << Colour::Yellow << false;
-        QTest::newRow("start altitude 50000") << 5 << "50000" << face << false;
-        QTest::newRow("target altitude never") << 6 << "99999" << face << false;
+        QTest::newRow("heading 361")
+            << 1 << "361" << Colour::Red << false
+            << "A heading above 360\u00b0 is more than a full turn. It is used as typed.";
+        QTest::newRow("heading 400")
+            << 1 << "400" << Colour::Red << false
+            << "A heading above 360\u00b0 is more than a full turn. It is used as typed.";
+        QTest::newRow("heading 360") << 1 << "360" << face << false << "";
+        QTest::newRow("wind direction 361")
+            << 2 << "361" << Colour::Red << false
+            << "A wind direction above 360\u00b0 is more than a full turn. It is used as typed.";
+        QTest::newRow("wind speed 51")
+            << 3 << "51" << Colour::Yellow << false
+            << "A wind above 50 kt is rare: check it. It is used as typed.";
+        QTest::newRow("wind speed 50") << 3 << "50" << face << false << "";
+        QTest::newRow("air speed 1001")
+            << 4 << "1001" << Colour::Yellow << true
+            << "No aircraft indicates more than 1000 kt: check it. It is used as typed.";
+        QTest::newRow("air speed 1000") << 4 << "1000" << face << false << "";
+        QTest::newRow("air speed 70") << 4 << "70" << face << false << "";
+        QTest::newRow("air speed 69")
+            << 4 << "69" << Colour::Yellow << false
+            << "Few aircraft fly slower than 70 kt: check it. It is used as typed.";
+        QTest::newRow("start altitude 50001")
+            << 5 << "50001" << Colour::Yellow << false
+            << "Few aircraft fly above 50000 ft: check it. It is used as typed.";
+        QTest::newRow("start altitude 50000") << 5 << "50000" << face << false << "";
+        QTest::newRow("target altitude never") << 6 << "99999" << face << false << "";
     }
 
     void leavingAFieldChecksIt()
@@ -263,6 +274,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QColor, colour);
         QFETCH(bool, errorWindow);
+        QFETCH(QString, reason);
         fillEntries(testing_support::WorkedExampleEntries);
         QLineEdit* edit = s->field(EntryFieldNames[field - 1]);
         edit->setFocus();
@@ -275,24 +287,35 @@ private slots:
             QCOMPARE(warningMessage()->text(), QStringLiteral("             Is this a Rocket!!"));
         }
         QVERIFY(s->errors.isEmpty());
+        QCOMPARE(edit->toolTip(), reason);
+        const QString what = EntryFieldNames[field - 1];
+        QCOMPARE(QAccessible::queryAccessibleInterface(edit)->text(QAccessible::Description),
+                 reason.isEmpty() ? what : what + QStringLiteral(": ") + reason);
+
+        // A value that is fine again takes the mark and its reason away.
+        if (!reason.isEmpty()) {
+            edit->setFocus();
+            edit->clear();
+            s->type(testing_support::WorkedExampleEntries[field - 1]);
+            s->pressEnter();
+            QCOMPARE(FieldColour(edit), Colour::ButtonFace());
+            QCOMPARE(edit->toolTip(), QString());
+            QCOMPARE(edit->accessibleDescription(), what);
+        }
     }
 
     void leavingAnEmptyFieldIsReportedAndKeepsItsColour()
     {
-        CalculatorWindow* f = s->calculator();
         fillEntries(testing_support::WorkedExampleEntries);
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))
-            ->setText(QStringLiteral("400"));
+        s->field(QStringLiteral("Descent Heading"))->setText(QStringLiteral("400"));
         s->pressEnter();
-        QCOMPARE(FieldColour(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))),
-                 Colour::Red);
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->setFocus();
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
+        QCOMPARE(FieldColour(s->field(QStringLiteral("Descent Heading"))), Colour::Red);
+        s->field(QStringLiteral("Descent Heading"))->setFocus();
+        s->field(QStringLiteral("Descent Heading"))->clear();
         s->pressEnter();
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
         QCOMPARE(s->errorTitles.value(0), QStringLiteral("Tst_calculator"));
-        QCOMPARE(FieldColour(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))),
-                 Colour::Red);
+        QCOMPARE(FieldColour(s->field(QStringLiteral("Descent Heading"))), Colour::Red);
     }
 
     void everyTextIsShownWholeInItsColumn_data()
@@ -321,7 +344,7 @@ private slots:
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QVERIFY(
             !reach::described<QLabel>(f, QStringLiteral("Miles From Target"))->text().isEmpty());
-        reach::described<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))->setFocus();
+        s->field(QStringLiteral("Desired Descent Rate"))->setFocus();
         s->pressEnter(); // leaving the last entry shows the prompt
         QVERIFY(reach::described<QLabel>(f, QStringLiteral("Calculate prompt"))->isVisible());
         QCoreApplication::sendPostedEvents();
@@ -341,6 +364,45 @@ private slots:
             QCOMPARE(f->centralWidget()->width(), LargestClientSize(f).width());
     }
 
+    // On a screen too small for the whole calculator (1366x768 at 150 %), a calculation scrolls
+    // its results into view, by Enter or by Calculate, with the first field where both fit.
+    void theResultsAreScrolledIntoView_data()
+    {
+        QTest::addColumn<bool>("byEnter");
+        QTest::newRow("Enter") << true;
+        QTest::newRow("Calculate") << false;
+    }
+    void theResultsAreScrolledIntoView()
+    {
+        QFETCH(bool, byEnter);
+        writeCaptions(QStringLiteral("defaults"));
+        s->restart();
+        CalculatorWindow* f = s->calculator();
+        const auto* area = qobject_cast<QScrollArea*>(f->centralWidget());
+        const auto inView = [area](const QWidget* control) {
+            const QRect rect(control->mapTo(area->viewport(), QPoint(0, 0)), control->size());
+            return area->viewport()->rect().contains(rect);
+        };
+        const QList<const QWidget*> resultRows = {
+            reach::described<QLabel>(f, QStringLiteral("Miles From Target caption")),
+            reach::described<QLabel>(f, QStringLiteral("Time of Descent unit"))};
+        if (!area || inView(resultRows.back()))
+            QSKIP("the results show without scrolling on this screen");
+        if (byEnter) {
+            s->calculate(testing_support::WorkedExampleEntries);
+        } else {
+            fillEntries(testing_support::WorkedExampleEntries);
+            QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
+        }
+        QCOMPARE(results(), QStringList({"25.42", "1000", "10000", "10.00"}));
+        for (const QWidget* row : resultRows)
+            QVERIFY(inView(row));
+        QCOMPARE(QApplication::focusWidget(), s->field(EntryFieldNames[0]));
+        const int span = resultRows.back()->geometry().bottom() - s->field(EntryFieldNames[0])->y();
+        if (span < area->viewport()->height())
+            QVERIFY(inView(s->field(EntryFieldNames[0])));
+    }
+
     void theDesignLayoutHoldsWhileTheTextsFitIt()
     {
         writeCaptions(QStringLiteral("defaults"));
@@ -349,8 +411,7 @@ private slots:
         s->calculate(testing_support::WorkedExampleEntries);
         QCoreApplication::sendPostedEvents();
         QCOMPARE(f->centralWidget()->size(), QSize(436, 578));
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->geometry(),
-                 QRect(262, 81, 86, 27));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->geometry(), QRect(262, 81, 86, 27));
         QCOMPARE(
             reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))->x() +
                 reach::described<QLabel>(f, QStringLiteral("Descent Heading caption"))->width(),
@@ -464,13 +525,11 @@ private slots:
 
     void goingOnFromTheMenuBarToAnotherControlLeavesTheField()
     {
-        CalculatorWindow* f = s->calculator(); // first run: the heading is empty
+        // First run: the heading is empty.
         s->pressKey(Qt::Key_Alt);
         QVERIFY(s->errors.isEmpty());
-        QTest::mouseClick(reach::described<QLineEdit>(f, QStringLiteral("Wind Speed")),
-                          Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Wind Speed")));
+        QTest::mouseClick(s->field(QStringLiteral("Wind Speed")), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Wind Speed")));
         QCOMPARE(s->errors, QStringList({"'' is not a valid floating point value."}));
     }
 
@@ -478,15 +537,14 @@ private slots:
     {
         CalculatorWindow* f = s->calculator();
         EntryWarningWindow* error = s->windows().entryWarning;
-        reach::described<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))->setFocus();
+        s->field(QStringLiteral("Indicated Air Speed"))->setFocus();
         s->type(QStringLiteral("1001"));
         s->pressEnter();
         QVERIFY(error->isVisible());
         QVERIFY(press(reach::named<QPushButton>(error, QStringLiteral("Close"))));
         QVERIFY(!error->isVisible());
         QVERIFY(Session::waitActive(f));
-        QCOMPARE(QApplication::focusWidget(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
+        QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Descent Heading")));
 
         fillEntries({"240", "211", "15", "250", "5000", "10000", "1200"});
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
@@ -496,10 +554,9 @@ private slots:
 
         error->close(); // the close box does what Close does
         QVERIFY(Session::waitActive(f));
-        QCOMPARE(QApplication::focusWidget(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->selectedText(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text());
+        QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Descent Heading")));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->selectedText(),
+                 s->field(QStringLiteral("Descent Heading"))->text());
     }
 
     void aFailedCalculationLeavesTheResults()
@@ -508,10 +565,9 @@ private slots:
         s->calculate(testing_support::WorkedExampleEntries);
         const QStringList before = results();
 
-        reach::described<QLineEdit>(f, QStringLiteral("Desired Descent Rate"))
-            ->setText(QStringLiteral("0"));
+        s->field(QStringLiteral("Desired Descent Rate"))->setText(QStringLiteral("0"));
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->clear();
+        s->field(QStringLiteral("Descent Heading"))->clear();
         QVERIFY(press(reach::described<QPushButton>(f, QStringLiteral("Calculate"))));
         QCOMPARE(s->errors, QStringList({"Floating point division by zero.",
                                          "'' is not a valid floating point value."}));
@@ -522,8 +578,7 @@ private slots:
     void resultsUseTheUsersDecimalSeparator()
     {
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
-        reach::described<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
-            ->setText(QStringLiteral("20000,0"));
+        s->field(QStringLiteral("Start Altitude"))->setText(QStringLiteral("20000,0"));
         s->calculate(testing_support::WorkedExampleEntries);
         QCOMPARE(results(), QStringList({"25,42", "1000", "10000", "10,00"}));
     }
@@ -531,27 +586,19 @@ private slots:
     void entriesComeBackWholeAfterARestart()
     {
         s->calculate(testing_support::WorkedExampleEntries);
-        reach::described<QLineEdit>(s->calculator(), QStringLiteral("Start Altitude"))
-            ->setText(QStringLiteral("100000"));
-        reach::described<QLineEdit>(s->calculator(), QStringLiteral("Target Altitude"))
-            ->setText(QStringLiteral("12000.5"));
+        s->field(QStringLiteral("Start Altitude"))->setText(QStringLiteral("100000"));
+        s->field(QStringLiteral("Target Altitude"))->setText(QStringLiteral("12000.5"));
         s->restart();
-        CalculatorWindow* f = s->calculator();
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
-                 QStringLiteral("300"));
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Start Altitude"))->text(),
-                 QStringLiteral("100000"));
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Target Altitude"))->text(),
-                 QStringLiteral("12000.5"));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QStringLiteral("300"));
+        QCOMPARE(s->field(QStringLiteral("Start Altitude"))->text(), QStringLiteral("100000"));
+        QCOMPARE(s->field(QStringLiteral("Target Altitude"))->text(), QStringLiteral("12000.5"));
         QCOMPARE(results(), QStringList({"", "", "", ""}));
         QCOMPARE(s->bytes("WhenToStartLabel17.txt"), QByteArray("25.42"));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray("300"));
         // The kept heading is selected: the first figure typed replaces it.
-        QCOMPARE(QApplication::focusWidget(),
-                 reach::described<QLineEdit>(f, QStringLiteral("Descent Heading")));
+        QCOMPARE(QApplication::focusWidget(), s->field(QStringLiteral("Descent Heading")));
         s->type(QStringLiteral("275"));
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
-                 QStringLiteral("275"));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QStringLiteral("275"));
     }
 
     void exitDontSaveLeavesElevenEmptyFiles()
@@ -562,9 +609,82 @@ private slots:
         for (const QString& file : testing_support::entryAndResultFiles())
             QCOMPARE(s->bytes(file), QByteArray());
         s->restart();
-        QCOMPARE(
-            reach::described<QLineEdit>(s->calculator(), QStringLiteral("Descent Heading"))->text(),
-            QString());
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QString());
+    }
+
+    // A command of the menu bar, chosen after the conversion box for an empty field, does what it
+    // does: the box is not shown again for a field the command itself empties or leaves.
+    void aCommandIsNeverStoppedByAnEmptyField_data()
+    {
+        QTest::addColumn<QString>("menu"); // empty: the command on the menu bar itself
+        QTest::addColumn<QString>("command");
+        QTest::addColumn<QList<QKeyCombination>>("keys"); // none: chosen with the mouse
+        using Keys = QList<QKeyCombination>;
+        const QKeyCombination altF(Qt::ALT | Qt::Key_F);
+        const struct
+        {
+            const char* menu;
+            const char* command;
+            Keys keys;
+        } commands[] = {
+            {"", "Exit Don't Save", {Qt::ALT | Qt::Key_E}},
+            {"File", "Exit Don't Save", {altF, QKeyCombination(Qt::Key_D)}},
+            {"", "Clear All", {Qt::ALT | Qt::Key_C}},
+            {"File", "Clear All", {altF, QKeyCombination(Qt::Key_C)}},
+            {"File", "Exit", {altF, QKeyCombination(Qt::Key_X)}},
+            {"File", "Set Up", {altF, QKeyCombination(Qt::Key_S)}},
+            {"", "Profile", {Qt::ALT | Qt::Key_P}},
+        };
+        for (const auto& c : commands) {
+            const QString where = QString::fromLatin1(*c.menu ? c.menu : "menu bar");
+            QTest::addRow("%s, %s, mouse", c.command, qPrintable(where))
+                << QString::fromLatin1(c.menu) << QString::fromLatin1(c.command) << Keys();
+            QTest::addRow("%s, %s, keys", c.command, qPrintable(where))
+                << QString::fromLatin1(c.menu) << QString::fromLatin1(c.command) << c.keys;
+        }
+        // Alt alone puts the menu bar in charge of the keys; Exit Don't Save is then reached by
+        // the arrow keys, as the last command on the bar.
+        QTest::addRow("Exit Don't Save, menu bar, Alt and arrows")
+            << QString() << QStringLiteral("Exit Don't Save")
+            << Keys{QKeyCombination(Qt::Key_Alt), QKeyCombination(Qt::Key_Left),
+                    QKeyCombination(Qt::Key_Return)};
+    }
+    void aCommandIsNeverStoppedByAnEmptyField()
+    {
+        QFETCH(QString, menu);
+        QFETCH(QString, command);
+        QFETCH(QList<QKeyCombination>, keys);
+        CalculatorWindow* f = s->calculator();
+        fillEntries(testing_support::WorkedExampleEntries);
+        s->field(EntryFieldNames[0])->setFocus();
+        s->field(EntryFieldNames[0])->clear();
+        s->pressEnter(); // the heading is left empty: the box, then the wind direction's turn
+        const QStringList box = {"'' is not a valid floating point value."};
+        QCOMPARE(s->errors, box);
+        QCOMPARE(QApplication::focusWidget(), s->field(EntryFieldNames[1]));
+        s->field(EntryFieldNames[1])->clear(); // the focused field is empty too
+
+        if (keys.isEmpty()) {
+            QVERIFY(press(menu.isEmpty() ? reach::barCommand(f, command)
+                                         : reach::menuCommand(f, menu, command)));
+        } else {
+            for (const QKeyCombination key : keys)
+                s->pressKey(key);
+        }
+        QCOMPARE(s->errors, box);
+        if (command == QLatin1String("Exit Don't Save") || command == QLatin1String("Exit")) {
+            QVERIFY(!f->isVisible());
+            QCOMPARE(s->bytes("HeadingEdit1.txt"), QByteArray());
+            QCOMPARE(s->bytes("IASEdit4.txt"),
+                     command == QLatin1String("Exit") ? QByteArray("110") : QByteArray());
+        } else if (command == QLatin1String("Clear All")) {
+            QCOMPARE(shownTexts(), QStringList(11, QString()));
+            QCOMPARE(QApplication::focusWidget(), s->field(EntryFieldNames[0]));
+        } else if (command == QLatin1String("Set Up")) {
+            QVERIFY(Session::waitActive(s->windows().captionSetup));
+        } else {
+            QVERIFY(Session::waitActive(s->windows().descentPlanner));
+        }
     }
 
     // Either Clear All empties the fields with their red and yellow marks and puts the focus in
@@ -674,12 +794,11 @@ private slots:
         QFETCH(QString, pasted);
         QFETCH(QString, after);
         CalculatorWindow* f = s->calculator();
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->setText(before);
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))
-            ->setCursorPosition(cursor);
+        s->field(QStringLiteral("Descent Heading"))->setText(before);
+        s->field(QStringLiteral("Descent Heading"))->setCursorPosition(cursor);
         QApplication::clipboard()->setText(pasted);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(), after);
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), after);
         QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), after.toLatin1());
     }
@@ -695,12 +814,9 @@ private slots:
         QFile::remove(s->path("IASEdit4.txt"));
         s->start();
         CalculatorWindow* f = s->calculator();
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
-                 QString());
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))->text(),
-                 QStringLiteral("25"));
-        reach::described<QLineEdit>(f, QStringLiteral("Wind Direction"))
-            ->setText(QStringLiteral("250"));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QString());
+        QCOMPARE(s->field(QStringLiteral("Wind Direction"))->text(), QStringLiteral("25"));
+        s->field(QStringLiteral("Wind Direction"))->setText(QStringLiteral("250"));
         QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->bytes("HeadingEdit1.txt"), tooLong);
         QCOMPARE(s->bytes("WindDirectionEdit2.txt"), QByteArray("25"));
@@ -728,14 +844,10 @@ private slots:
         CalculatorWindow* f = s->calculator();
         QCOMPARE(reach::described<QLabel>(f, QStringLiteral("Title"))->text(),
                  QStringLiteral("No Labels go to File->Setup"));
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))->text(),
-                 QString());
-        QCOMPARE(reach::described<QLineEdit>(f, QStringLiteral("Wind Speed"))->text(),
-                 QStringLiteral("10"));
-        reach::described<QLineEdit>(f, QStringLiteral("Descent Heading"))
-            ->setText(QStringLiteral("300"));
-        reach::described<QLineEdit>(f, QStringLiteral("Indicated Air Speed"))
-            ->setText(QStringLiteral("110"));
+        QCOMPARE(s->field(QStringLiteral("Descent Heading"))->text(), QString());
+        QCOMPARE(s->field(QStringLiteral("Wind Speed"))->text(), QStringLiteral("10"));
+        s->field(QStringLiteral("Descent Heading"))->setText(QStringLiteral("300"));
+        s->field(QStringLiteral("Indicated Air Speed"))->setText(QStringLiteral("110"));
         QVERIFY(press(reach::menuCommand(f, QStringLiteral("File"), QStringLiteral("Exit"))));
         QCOMPARE(s->failedSaves,
                  QStringList({QStringLiteral("Not saved: %1 could not be written (Not a regular "

@@ -24,6 +24,7 @@ using namespace varelo::ui;
 
 // The windows by their titles, opened as the program opens them.
 enum class Opened {
+    Calculator,
     Save,
     Setup,
     LabelChange,
@@ -47,6 +48,8 @@ private:
     QWidget* open(Opened which)
     {
         switch (which) {
+        case Opened::Calculator:
+            return s->calculator();
         case Opened::Save:
             s->calculate(testing_support::WorkedExampleEntries);
             if (!press(
@@ -201,6 +204,60 @@ private slots:
                         Qt::AltModifier);
         QTRY_COMPARE(s->bytes(QStringLiteral("Title.txt")),
                      QByteArray(Label(Caption::Title).DefaultText));
+    }
+
+    // Alt with a key is a command or nothing: it never types into a field, in any window.
+    void altWithAKeyNeverTypes_data()
+    {
+        QTest::addColumn<Opened>("which");
+        QTest::newRow("Varelo") << Opened::Calculator;
+        QTest::newRow("Save to Disk") << Opened::Save;
+        QTest::newRow("Setup") << Opened::Setup;
+        QTest::newRow("Lable Change") << Opened::LabelChange;
+        QTest::newRow("Descent Profile") << Opened::Planner;
+    }
+    void altWithAKeyNeverTypes()
+    {
+        QFETCH(Opened, which);
+        QWidget* window = open(which);
+        QVERIFY(window);
+        QVERIFY(Session::activate(window));
+        int tried = 0;
+        for (QLineEdit* edit : reach::ofKind<QLineEdit>(window)) {
+            if (!edit->isVisible() || !edit->isEnabled() || edit->isReadOnly())
+                continue;
+            edit->setFocus();
+            edit->setCursorPosition(0);
+            const QString before = edit->text();
+            for (const Qt::Key key : {Qt::Key_1, Qt::Key_5})
+                QTest::keyClick(edit, key, Qt::AltModifier);
+            QCOMPARE(edit->text(), before);
+            ++tried;
+        }
+        QVERIFY(tried > 0);
+    }
+
+    // Setup's write button answers Alt+T on a first run; once the restore has renamed it, Alt+T
+    // is no command, and the focused caption stays as it is. A character typed with AltGr, as on
+    // a German keyboard, is typed.
+    void altTAfterTheFirstRestoreTypesNothing()
+    {
+        QWidget* setup = open(Opened::Setup);
+        QVERIFY(Session::waitActive(setup));
+        auto* write = reach::described<QPushButton>(setup, QStringLiteral("Write captions"));
+        QCOMPARE(AltLetterOf(write->text()), QLatin1Char('T'));
+        QVERIFY(press(
+            reach::described<QPushButton>(setup, QStringLiteral("Restore default captions"))));
+        QVERIFY(AltLetterOf(write->text()) != QLatin1Char('T'));
+        auto* title = reach::described<QLineEdit>(setup, QStringLiteral("Title.txt"));
+        title->setFocus();
+        title->end(false);
+        QTest::keyClick(title, Qt::Key_T, Qt::AltModifier);
+        QCOMPARE(title->text(), QLatin1String(Label(Caption::Title).DefaultText));
+        QVERIFY(!QFile::exists(s->path(QStringLiteral("Title.txt"))));
+        QTest::sendKeyEvent(QTest::Click, title, Qt::Key_At, QStringLiteral("@"),
+                            Qt::GroupSwitchModifier);
+        QCOMPARE(title->text(), QLatin1String(Label(Caption::Title).DefaultText) + u'@');
     }
 
     // Tab from the title goes down the window as it is shown: Create before Add, on every visit.

@@ -9,6 +9,7 @@
 #include "LabelSet.h"
 #include "Look.h"
 #include "MenuWindow.h"
+#include "ProfileDrawing.h"
 #include "SaveReportWindow.h"
 #include "TestSupport.h"
 #include "TextWindow.h"
@@ -25,9 +26,12 @@
 #include <QScreen>
 #include <QScrollArea>
 #include <QTest>
+#include <QToolButton>
 
 using namespace varelo;
 using namespace varelo::ui;
+
+Q_DECLARE_METATYPE(varelo::Drawn)
 
 namespace {
 
@@ -75,11 +79,38 @@ class TestLook : public WindowTest
 {
     Q_OBJECT
 
+    const QFont m_font = QApplication::font();
+
 private slots:
     void cleanup()
     {
         WindowTest::cleanup();
         QApplication::setPalette(QPalette());
+        QApplication::setFont(m_font);
+    }
+
+    // The desktop's font (KDE's 10-point sans, through qt6ct) widens the calculator to hold its
+    // whole menu bar: no command is hidden behind the bar's overflow button.
+    void theMenuBarShowsEveryCommandInTheDesktopsFont_data()
+    {
+        QTest::addColumn<int>("points");
+        QTest::newRow("9 points") << 9;
+        QTest::newRow("10 points") << 10;
+        QTest::newRow("11 points") << 11;
+    }
+    void theMenuBarShowsEveryCommandInTheDesktopsFont()
+    {
+        QFETCH(int, points);
+        QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), points));
+        s->restart();
+        const auto* bar = reach::ofKind<QMenuBar>(s->calculator()).value(0);
+        QVERIFY(bar);
+        QCoreApplication::sendPostedEvents();
+        for (const QToolButton* overflow : bar->findChildren<QToolButton*>())
+            QVERIFY(!overflow->isVisible());
+        for (QAction* command : bar->actions())
+            QVERIFY2(bar->rect().contains(bar->actionGeometry(command)),
+                     qPrintable(command->text()));
     }
 
     // On a light palette the design colours stay; on a dark one every coloured text is readable
@@ -112,6 +143,55 @@ private slots:
             QVERIFY(FieldColour(field) == Colour::Red || FieldColour(field) == Colour::Yellow);
             QCOMPARE(field->palette().color(QPalette::Text), QColor(Qt::black));
         }
+    }
+
+    // Every fixed colour the program draws with, through the one rule, on white paper and on the
+    // backgrounds of light and dark palettes: text at 4.5:1, lines and marks at 3:1.
+    void everyColourIsReadableOnEveryBackground_data()
+    {
+        QTest::addColumn<QColor>("design");
+        QTest::addColumn<Drawn>("drawn");
+        QTest::addColumn<QColor>("background");
+        const std::pair<const char*, QColor> backgrounds[] = {
+            {"white paper", Qt::white},
+            {"light window", QColor(0xEF, 0xEF, 0xEF)},
+            {"Breeze dark window", QColor(0x2A, 0x2E, 0x32)},
+            {"Breeze dark field", QColor(0x1B, 0x1E, 0x20)},
+            {"Fusion dark window", QColor(0x35, 0x35, 0x35)}};
+        const std::tuple<const char*, QColor, Drawn> colours[] = {
+            {"red text", Colour::Red, Drawn::Text},
+            {"blue text", Colour::Blue, Drawn::Text},
+            {"maroon text", Colour::Maroon, Drawn::Text},
+            {"fuchsia text", Colour::Fuchsia, Drawn::Text},
+            {"profile text", ProfileColour::Text, Drawn::Text},
+            {"path label", ProfileColour::Path, Drawn::Text},
+            {"path", ProfileColour::Path, Drawn::Mark},
+            {"top-of-descent label", ProfileColour::TopOfDescent, Drawn::Text},
+            {"top-of-descent mark", ProfileColour::TopOfDescent, Drawn::Mark},
+            {"target label", ProfileColour::Target, Drawn::Text},
+            {"target line", ProfileColour::Target, Drawn::Mark},
+            {"3-degree label", ProfileColour::ThreeDegree, Drawn::Text},
+            {"3-degree line", ProfileColour::ThreeDegree, Drawn::Mark},
+            {"speed-limit label", ProfileColour::SlowDown, Drawn::Text},
+            {"slow-down line", ProfileColour::SlowDown, Drawn::Mark},
+            {"aircraft", ProfileColour::Aircraft, Drawn::Mark},
+            {"stale text", ProfileColour::Stale, Drawn::Text},
+            {"stale aircraft", ProfileColour::Stale, Drawn::Mark}};
+        for (const auto& [what, colour, drawn] : colours) {
+            for (const auto& [where, background] : backgrounds)
+                QTest::addRow("%s on %s", what, where) << colour << drawn << background;
+        }
+    }
+    void everyColourIsReadableOnEveryBackground()
+    {
+        QFETCH(QColor, design);
+        QFETCH(Drawn, drawn);
+        QFETCH(QColor, background);
+        const QColor shown = Readable(design, background, drawn);
+        QVERIFY(ContrastRatio(rgb(shown), rgb(background)) >= ContrastFor(drawn));
+        // A colour that is readable as designed stays as designed.
+        if (ContrastRatio(rgb(design), rgb(background)) >= ContrastFor(drawn))
+            QCOMPARE(shown, design);
     }
 
     // Right-to-left captions mirror the rows: each caption right of its field, each unit left of
@@ -159,6 +239,34 @@ private slots:
         QVERIFY(std::any_of(font.families().cbegin(), font.families().cend(),
                             [&having](const QString& family) { return having.contains(family); }));
         QCOMPARE(s->field(EntryFieldNames[0])->accessibleName(), caption.chopped(1));
+    }
+
+    // The title's bold italic serif has no Arabic, nor has every face that stands in for it: the
+    // title falls back to a face that draws every character, bold and italic where it has them.
+    void aTitleInAnyScriptIsDrawn_data()
+    {
+        QTest::addColumn<QString>("title");
+        QTest::newRow("English") << QStringLiteral("When to Varelo ");
+        QTest::newRow("Arabic") << QStringLiteral("\u0645\u062a\u0649 \u064a\u0628\u062f\u0623 "
+                                                  "\u0627\u0644\u0647\u0628\u0648\u0637");
+        QTest::newRow("Hebrew") << QStringLiteral("\u05de\u05ea\u05d9 \u05dc\u05e8\u05d3\u05ea");
+        QTest::newRow("Greek") << QStringLiteral(
+            "\u03a0\u03cc\u03c4\u03b5 \u03ba\u03ac\u03b8\u03bf\u03b4\u03bf\u03c2");
+    }
+    void aTitleInAnyScriptIsDrawn()
+    {
+        QFETCH(QString, title);
+        s->write(QStringLiteral("Title.txt"), "\xEF\xBB\xBF" + title.toUtf8());
+        s->restart();
+        const auto* label = reach::described<QLabel>(s->calculator(), QStringLiteral("Title"));
+        QCOMPARE(label->text(), title);
+        const QFontMetrics metrics(label->font());
+        for (const QChar c : title)
+            QVERIFY2(metrics.inFont(c), qPrintable(QString::number(c.unicode(), 16)));
+        QVERIFY(label->font().bold());
+        // Italic wherever a face draws the script in italic, or a face is slanted for it.
+        if (title.front().script() == QChar::Script_Latin)
+            QVERIFY(label->font().italic());
     }
 
     // Every window fits the screen's available area; where its design is larger, it scrolls.

@@ -1,5 +1,6 @@
 #include "HeadingCaptionDialog.h"
 #include "LabelSet.h"
+#include "Look.h"
 
 #include "CaptionSetupWindow.h"
 #include "Controls.h"
@@ -164,6 +165,57 @@ private slots:
         QCOMPARE(shown(writeButton()), QString());
     }
 
+    // Each field counts its characters against as many as are shown of it, and says where the
+    // calculator cuts a longer caption; the field still takes what it took.
+    void eachFieldCountsWhatIsShown_data()
+    {
+        QTest::addColumn<int>("row"); // a Caption
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("count");
+        QTest::addColumn<QString>("cutTo");
+        const QString german = QStringLiteral("Flugh\u00f6he zu Beginn des Sinkflugs");
+        QTest::newRow("start altitude within")
+            << int(Caption::StartAltitude) << german.left(24) << "24/24" << QString();
+        QTest::newRow("start altitude beyond")
+            << int(Caption::StartAltitude) << german << "32/24" << german.left(24);
+        QTest::newRow("title beyond") << int(Caption::Title) << QString(45, QLatin1Char('T'))
+                                      << "45/39" << QString(39, QLatin1Char('T'));
+        // The Setup window's own captions are shown as far as the field takes them.
+        QTest::newRow("errors full")
+            << int(Caption::Errors) << QString(30, QLatin1Char('E')) << "24/24" << QString();
+        QTest::newRow("empty") << int(Caption::WindSpeed) << QString() << "0/24" << QString();
+    }
+
+    void eachFieldCountsWhatIsShown()
+    {
+        QFETCH(int, row);
+        const auto which = static_cast<Caption>(row);
+        QFETCH(QString, typed);
+        QFETCH(QString, count);
+        QFETCH(QString, cutTo);
+        openSetup();
+        edit(which)->clear();
+        edit(which)->insert(typed); // as typed: no further than the field takes
+        auto* counter = reach::described<QLabel>(setup(), QLatin1String(Label(which).FileName) +
+                                                              QStringLiteral(" length"));
+        QCOMPARE(counter->text(), count);
+        QVERIFY(counter->isVisible());
+        QVERIFY(edit(which)->rect().contains(counter->geometry()));
+        if (cutTo.isEmpty()) {
+            QCOMPARE(edit(which)->toolTip(), QString());
+            QVERIFY(counter->accessibleName().endsWith(QStringLiteral(" characters")));
+        } else {
+            const QString note = QStringLiteral("The calculator shows only the first %1 "
+                                                "characters: %2")
+                                     .arg(cutTo.size())
+                                     .arg(cutTo);
+            QCOMPARE(edit(which)->toolTip(), note);
+            QCOMPARE(counter->accessibleName(), note);
+            QCOMPARE(counter->palette().color(counter->foregroundRole()),
+                     Readable(Colour::Red, FieldColour(edit(which))));
+        }
+    }
+
     void anAllEmptyWriteLeadsBackToTheFirstRun()
     {
         restoreAndWrite();
@@ -189,6 +241,10 @@ private slots:
         restoreAndWrite();
         QCOMPARE(errorField()->text(),
                  QStringLiteral("Could Not Find HitEnterAgainLabel.txt file (Not a regular file)"));
+        // Said where the user looks, in words that say what failed.
+        QCOMPARE(s->errors, QStringList({QStringLiteral("Captions not all written: %1 could not "
+                                                        "be written (Not a regular file)")
+                                             .arg(s->path("HitEnterAgainLabel.txt"))}));
         QVERIFY(!restartNotice()->isVisibleTo(setup()));
         QCOMPARE(s->bytes("WriteButtonChangeLabels.txt"),
                  QByteArray("Write Label Changes to Disk"));
@@ -197,6 +253,7 @@ private slots:
         dir.rmdir(QStringLiteral("RestoreAllLabels.txt"));
         QVERIFY(press(writeButton()));
         QCOMPARE(errorField()->text(), QString());
+        QCOMPARE(s->errors.size(), 1);
         QVERIFY(restartNotice()->isVisibleTo(setup()));
         QCOMPARE(s->bytes("RestoreAllLabels.txt"), QByteArray("Restore Labels to Default"));
     }
@@ -277,6 +334,10 @@ private slots:
                      QStringLiteral("Could Not Write Labels: Varelo.lock is held by another copy "
                                     "of Varelo (process %1)")
                          .arg(otherCopy.pid()));
+            QCOMPARE(s->errors,
+                     QStringList({QStringLiteral("Captions not written: Varelo.lock is held by "
+                                                 "another copy of Varelo (process %1)")
+                                      .arg(otherCopy.pid())}));
             QVERIFY(!restartNotice()->isVisible());
             for (const LabelEntry& e : LabelSet)
                 QVERIFY(!QFile::exists(s->path(e.FileName)));

@@ -156,6 +156,11 @@ private:
         return ReadableOn(design,
                           reach::described<QLabel>(planner(), QStringLiteral("Live descent")));
     }
+    // A design colour as the picture draws a mark in it: visible on the paper.
+    static QColor markOnPaper(const QColor& design)
+    {
+        return Readable(design, ProfileColour::Paper, Drawn::Mark);
+    }
     QByteArray keptLine() const
     {
         return "X-Plane 127.0.0.1 " + QByteArray::number(m_fake->Port()) + "\r\n";
@@ -496,7 +501,7 @@ private slots:
         const int quiet = quietSeconds(linkStatus());
         QTRY_COMPARE(headline(), QStringLiteral("No data from the simulator for %1 s").arg(quiet));
         QVERIFY(near(headlineColour(), readable(ProfileColour::Stale)));
-        QVERIFY(near(aircraftColour(30, 20000), ProfileColour::Stale));
+        QVERIFY(near(aircraftColour(30, 20000), markOnPaper(ProfileColour::Stale)));
         QVERIFY2(linkStatus().contains(QStringLiteral(": no data for %1 s. Is X-Plane running, and "
                                                       "is %2 the port it receives on")
                                            .arg(quiet)

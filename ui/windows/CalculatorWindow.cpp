@@ -17,6 +17,9 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QScopedValueRollback>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <algorithm>
 #include <cmath>
 #include <utility>
@@ -101,6 +104,11 @@ void setTextPx(QWidget* control, int textPx)
 {
     if (control->font().pixelSize() != textPx)
         control->setFont(Tahoma(textPx));
+}
+
+QFont TitleFont()
+{
+    return TimesNewRoman(37, FontStyle::BoldItalic);
 }
 
 bool isEnter(const QEvent* event)
@@ -206,7 +214,7 @@ void CalculatorWindow::ensureBuilt()
     connectHandlers();
     showKeptTexts();
     // The heading kept from the last run is selected, so the first figure typed replaces it.
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
     // Laid out once its captions are known; later changes of a text lay it out anew.
     layOut();
     if (isVisible()) {
@@ -239,8 +247,8 @@ void CalculatorWindow::buildControls()
     m_client = client;
 
     // A long title is drawn smaller rather than cut off.
-    m_title = MakeLabel<FittingLabel>(client, QString(), TimesNewRoman(37, FontStyle::BoldItalic),
-                                      Colour::Maroon, Qt::AlignCenter);
+    m_title =
+        MakeLabel<FittingLabel>(client, QString(), TitleFont(), Colour::Maroon, Qt::AlignCenter);
     m_title->setAccessibleDescription(QStringLiteral("Title"));
     m_instructions = MakeLabel(
         client, QStringLiteral("(Enter Information Below, Winds Optional Just Enter '0\")"),
@@ -391,7 +399,7 @@ void CalculatorWindow::layOut()
     const CalculatorLayout::Columns columns = CalculatorLayout::LayOut(
         {widest(entryCaptions), widest(resultCaptions), widest(results), widest(units),
          widest({m_calculatePrompt}), m_calculateButton->sizeHint().width(),
-         LargestClientSize(this).width()});
+         LargestClientSize(this).width(), menuBar()->sizeHint().width()});
     const int width = columns.ClientWidth;
     // Right-to-left captions mirror the rows: caption right of its field, unit left of its
     // value. The controls' own alignments follow the client's direction.
@@ -453,6 +461,7 @@ void CalculatorWindow::applyCaptions(const Captions& captions)
     ensureBuilt();
     const QString& title = captions[Caption::Title];
     m_title->setText(title.isEmpty() ? QString::fromLatin1(NoLabelsTitle) : title);
+    m_title->setFont(FontDrawing(TitleFont(), m_title->text()));
     for (const EntryRow& row : EntryRows)
         m_entryCaptions[row.entry]->setText(captions[row.caption]);
     for (const ResultRow& row : ResultRows) {
@@ -520,10 +529,19 @@ bool CalculatorWindow::eventFilter(QObject* watched, QEvent* event)
     return MenuWindow::eventFilter(watched, event);
 }
 
+void CalculatorWindow::startAtTheFirstField()
+{
+    // The program moving the focus is no user leaving a field: a command that empties the
+    // fields, or ends with the first one, is not stopped by the check of the one it leaves.
+    const QScopedValueRollback movingFocus(m_movingFocus, true);
+    m_fieldBeforeMenu = nullptr;
+    EnterField(m_entryFields[Entry::Heading]);
+}
+
 void CalculatorWindow::onFocusChanged(QWidget* old, QWidget* now)
 {
     // Only a move to another control of this window counts as leaving a field.
-    if (!old || !now || old->window() != this || now->window() != this)
+    if (m_movingFocus || !old || !now || old->window() != this || now->window() != this)
         return;
     // The menu bar is no control: Alt or a menu's Escape passes the focus through it and, when
     // the menu closes, back to the field it came from. The field is left only when the focus goes
@@ -562,7 +580,20 @@ void CalculatorWindow::checkField(const EntryRow& row)
     const double value = ValueOrThrow(m_state.entry(row.entry).number);
     if (row.entry == Entry::AirSpeed && value > RocketAirSpeed)
         emit warningAsked(RocketMessage);
-    SetFieldColour(m_entryFields[row.entry], colourOf(MarkFor(row.entry, value)));
+    const Marking marking = MarkFor(row.entry, value);
+    SetFieldColour(m_entryFields[row.entry], colourOf(marking.mark));
+    explainMark(row, marking);
+}
+
+// A marked field says why, to the eye in its tooltip and to a screen reader in its description,
+// after what the field is; an unmarked one says nothing more.
+void CalculatorWindow::explainMark(const EntryRow& row, const Marking& marking)
+{
+    DigitEdit* field = m_entryFields[row.entry];
+    const QString why = MarkWhy(row.entry, marking);
+    field->setToolTip(why);
+    const QString what = QLatin1String(row.accessibleName);
+    field->setAccessibleDescription(why.isEmpty() ? what : QStringLiteral("%1: %2").arg(what, why));
 }
 
 void CalculatorWindow::showResults()
@@ -573,25 +604,43 @@ void CalculatorWindow::showResults()
     }
     for (const ResultRow& row : ResultRows)
         m_results[row.result].value->setText(m_state.resultText(row.result));
+    bringResultsIntoView();
+}
+
+void CalculatorWindow::bringResultsIntoView()
+{
+    // Only on a screen too small for the whole calculator, where it scrolls.
+    auto* area = qobject_cast<QScrollArea*>(centralWidget());
+    if (!area)
+        return;
+    QRect results;
+    for (const ResultRowControls& row : m_results)
+        results |= row.caption->geometry() | row.unit->geometry();
+    // The first field too, where both fit: the next entry begins there.
+    const QRect first = m_entryFields[Entry::Heading]->geometry();
+    const int x = area->horizontalScrollBar()->value() + area->viewport()->width() / 2;
+    for (const QRect& shown : {first, results})
+        area->ensureVisible(x, shown.center().y(), 0, shown.height() / 2 + Design::ResultMargin);
 }
 
 void CalculatorWindow::showCleared()
 {
     // Empty fields carry no mark; the user starts again at the first.
-    for (DigitEdit* field : m_entryFields) {
-        field->clear();
-        SetFieldColour(field, colourOf(EntryMark::None));
+    for (const EntryRow& row : EntryRows) {
+        m_entryFields[row.entry]->clear();
+        SetFieldColour(m_entryFields[row.entry], colourOf(EntryMark::None));
+        explainMark(row, {});
     }
     for (const ResultRowControls& row : m_results)
         row.value->clear();
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
 }
 
 void CalculatorWindow::resumeEntry()
 {
     ensureBuilt();
     activateWindow();
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
 }
 
 void CalculatorWindow::onCalculate()
@@ -599,7 +648,7 @@ void CalculatorWindow::onCalculate()
     m_saveButton->show();
     m_state.calculate();
     m_calculatePrompt->hide();
-    EnterField(m_entryFields[Entry::Heading]);
+    startAtTheFirstField();
 }
 
 void CalculatorWindow::onSaveToDisk()

@@ -77,10 +77,13 @@ private:
     void saveAtExit();
 
     void showResults();
+    void bringResultsIntoView();
     void showCleared();
+    void startAtTheFirstField();
     void onFocusChanged(QWidget* old, QWidget* now);
     void onFieldLeft(const QWidget* field);
     void checkField(const EntryRow& row);
+    void explainMark(const EntryRow& row, const Marking& marking);
 
     void onCalculate();
     void onSaveToDisk();
@@ -136,6 +139,7 @@ private:
     QAction* m_pauseAtTopAction = nullptr; // Pause at Top of Descent, a choice kept in its file
 
     QPointer<QWidget> m_fieldBeforeMenu; // the field the focus left for the menu bar
+    bool m_movingFocus = false;          // the program, not the user, moves the focus
     int m_exitCode = 0;
 };
 

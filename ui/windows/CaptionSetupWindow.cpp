@@ -3,9 +3,11 @@
 #include "Controls.h"
 #include "Desktop.h"
 #include "ErrorReport.h"
+#include "Failure.h"
 #include "FolderLock.h"
 #include "Version.h"
 
+#include <QDir>
 #include <QPushButton>
 #include <QScrollArea>
 
@@ -140,6 +142,7 @@ void CaptionSetupWindow::buildControls()
         // Which file the text goes to, whatever the row's caption says.
         edit->setAccessibleDescription(fileName);
         m_edits[entry.caption] = edit;
+        addLengthCount(entry, edit);
         caption->setBuddy(edit); // names the field for screen readers
         tabOrder << edit;
     }
@@ -168,6 +171,48 @@ void CaptionSetupWindow::buildControls()
     m_exitAction = addBarAction(QStringLiteral("&Exit"));
     m_helpAction = addBarAction(QStringLiteral("&Help"));
     m_helpAction->setShortcut(Qt::Key_F1);
+}
+
+// Inside the field at its end, how many of its characters are shown: a caption longer than the
+// calculator shows is cut there without a word, so the count says so as it is typed.
+void CaptionSetupWindow::addLengthCount(const LabelEntry& entry, QLineEdit* edit)
+{
+    auto* count = new QLabel(edit);
+    count->setFont(Tahoma(10));
+    count->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // Inside a field a label would take the field's text colour, which the count sets apart.
+    count->setForegroundRole(QPalette::WindowText);
+    count->setAccessibleDescription(QString::fromLatin1(entry.FileName) +
+                                    QStringLiteral(" length"));
+    const int width = count->fontMetrics().horizontalAdvance(QStringLiteral("00/00")) + 6;
+    edit->setTextMargins(0, 0, width, 0);
+    count->setGeometry(edit->width() - width - 3, 0, width, edit->height());
+    m_lengthCounts[entry.caption] = count;
+    connect(edit, &QLineEdit::textChanged, count,
+            [this, caption = entry.caption] { showLength(caption); });
+    showLength(entry.caption);
+}
+
+void CaptionSetupWindow::showLength(Caption caption)
+{
+    const int shown = ShownChars(Label(caption));
+    QLineEdit* edit = m_edits[caption];
+    const QString text = edit->text();
+    const bool cut = text.size() > shown;
+    QLabel* count = m_lengthCounts[caption];
+    count->setText(QStringLiteral("%1/%2").arg(text.size()).arg(shown));
+    QPalette palette = count->palette();
+    const QColor face = FieldColour(edit);
+    palette.setColor(QPalette::WindowText,
+                     cut ? Readable(Colour::Red, face) : edit->palette().color(QPalette::Text));
+    count->setPalette(palette);
+    const QString note = cut ? tr("The calculator shows only the first %1 characters: %2")
+                                   .arg(shown)
+                                   .arg(text.left(shown))
+                             : tr("%1 of %2 characters").arg(text.size()).arg(shown);
+    count->setAccessibleName(note);
+    count->setToolTip(note);
+    edit->setToolTip(cut ? note : QString());
 }
 
 void CaptionSetupWindow::showCaptions(const Captions& captions)
@@ -204,15 +249,21 @@ void CaptionSetupWindow::onWrite()
     if (const Outcome<> taken = lock.Take(FolderLock::SaveWait); !taken) {
         m_errorField->setText(
             QStringLiteral("Could Not Write Labels: %1").arg(taken.fault().reason));
-        return;
+        throw Failure(taken.fault().kind, tr("Captions not written: %1").arg(taken.fault().reason));
     }
     // The restart is asked for only when every caption reached its file; otherwise the first
-    // that did not is named, with the system's reason.
+    // that did not is named, with the system's reason, in the error field at the foot of the
+    // window and in a box where the user looks.
     const Outcome<> written = WriteCaptions(editedCaptions());
     m_errorField->setText(written ? QString()
                                   : QStringLiteral("%1 (%2)").arg(failureTextOf(written.fault()),
                                                                   written.fault().reason));
     m_restartNotice->setVisible(written.ok());
+    if (!written)
+        throw Failure(written.fault().kind,
+                      tr("Captions not all written: %1 could not be written (%2)")
+                          .arg(QDir::current().absoluteFilePath(written.fault().fileName),
+                               written.fault().reason));
 }
 
 void CaptionSetupWindow::onRestore()

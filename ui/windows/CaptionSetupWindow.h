@@ -38,6 +38,8 @@ signals:
 private:
     void build() override;
     void buildControls();
+    void addLengthCount(const LabelEntry& entry, QLineEdit* edit);
+    void showLength(Caption caption);
     void showCaptions(const Captions& captions);
     Captions editedCaptions() const;
     void setButtonCaptions(const QString& restore, const QString& write);
@@ -53,7 +55,8 @@ private:
     QPushButton* m_restoreButton = nullptr;
     ByKey<Caption, QLineEdit*, LabelCount> m_edits;
     ByKey<Caption, QLabel*, LabelCount> m_captions;
-    DoubleClickLabel* m_headingCaption = nullptr; // the descent-heading row's caption
+    ByKey<Caption, QLabel*, LabelCount> m_lengthCounts; // inside each field, at its end
+    DoubleClickLabel* m_headingCaption = nullptr;       // the descent-heading row's caption
     QLabel* m_errorCaption = nullptr;
     QLineEdit* m_errorField = nullptr;
     QAction* m_exitAction = nullptr;
