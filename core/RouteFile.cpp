@@ -278,15 +278,14 @@ RouteRead readRouteText(const QString& text)
     return read;
 }
 
-QString routeText(const std::optional<Route>& kept)
+QString routeText(const std::optional<Route>& route)
 {
     QString text = QLatin1String(Header);
-    if (!kept)
+    if (!route)
         return text;
-    const Route& route = *kept;
-    text += QStringLiteral("cruise %1\n").arg(altitudeWord(route.cruiseAltitudeFt));
-    for (std::size_t i = 0; i + 1 < route.waypoints.size(); ++i) {
-        const Waypoint& w = route.waypoints[i];
+    text += QStringLiteral("cruise %1\n").arg(altitudeWord(route->cruiseAltitudeFt));
+    for (std::size_t i = 0; i + 1 < route->waypoints.size(); ++i) {
+        const Waypoint& w = route->waypoints[i];
         text += QStringLiteral("waypoint ") + w.name + positionWords(w.position);
         if (w.distanceToNextNm)
             text += QStringLiteral(" %1 nm").arg(figure(*w.distanceToNextNm));
@@ -295,12 +294,12 @@ QString routeText(const std::optional<Route>& kept)
             text += QStringLiteral(" speed ") + figure(*w.speedLimitKt);
         text += QLatin1Char('\n');
     }
-    if (!route.waypoints.empty()) {
-        const Approach& a = route.approach;
-        text += QStringLiteral("runway ") + route.runway().name +
-                positionWords(route.runway().position) +
+    if (!route->waypoints.empty()) {
+        const Approach& a = route->approach;
+        text += QStringLiteral("runway ") + route->runway().name +
+                positionWords(route->runway().position) +
                 QStringLiteral(" elevation %1 crossing %2 path %3 speed %4\n")
-                    .arg(figure(route.thresholdElevationFt), figure(a.crossingHeightFt),
+                    .arg(figure(route->thresholdElevationFt), figure(a.crossingHeightFt),
                          figure(a.pathAngleDeg), figure(a.speedKt));
     }
     return text;

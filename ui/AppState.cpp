@@ -148,7 +148,7 @@ Outcome<> AppState::setRoute(const std::optional<Route>& route)
     m_route = route;
     // The file is the user's route from now on, whatever it held at start.
     m_routeRead->error.clear();
-    const Outcome<> saved = saveRoute(m_route);
+    Outcome<> saved = saveRoute(m_route);
     m_routeWriteFault = saved ? QString()
                               : tr("The route was not kept in %1: %2")
                                     .arg(QLatin1String(RouteFileName), saved.fault().reason);

@@ -34,6 +34,7 @@ QString tr(const char* text)
 std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
 {
     std::vector<ProfileLayout::Text> texts;
+    texts.reserve(size_t(std::max(ticks.Count, 0)));
     for (int i = 0; i < ticks.Count; ++i)
         texts.push_back({QRectF(), TickText(ticks, i, separator)});
     return texts;
