@@ -166,8 +166,8 @@ QLayout* RouteEditor::buildFigures()
         auto* field = new QLineEdit(this);
         field->setAccessibleName(name);
         field->setPlaceholderText(whenEmpty[size_t(i)]);
-        field->setMaximumWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("000000")) +
-                               16);
+        // As wide as an altitude, never narrower: the tab scrolls rather than cut a figure.
+        field->setFixedWidth(field->fontMetrics().horizontalAdvance(QStringLiteral("FL0000")) + 16);
         QLabel* caption = MakeLabel(this, tr("%1:").arg(name), Tahoma(TextPx));
         caption->setBuddy(field);
         // Three figures a row: the cruise and the runway, then the approach.

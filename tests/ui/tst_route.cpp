@@ -355,6 +355,36 @@ private slots:
         QVERIFY(texts.contains(QStringLiteral("at or below FL240")));
     }
 
+    // On a dark palette the warnings are a readable shade of their red.
+    void theWarningsAreReadableOnADarkPalette()
+    {
+        QPalette dark;
+        const QColor window(53, 53, 53), base(35, 35, 35), text(230, 230, 230);
+        dark.setColor(QPalette::Window, window);
+        dark.setColor(QPalette::Base, base);
+        dark.setColor(QPalette::WindowText, text);
+        dark.setColor(QPalette::Text, text);
+        const QPalette light = QApplication::palette();
+        QApplication::setPalette(dark);
+        s->restart();
+        openThePlanner();
+        QList<QStringList> tight = Arrival;
+        tight[1] = QStringList{"ROBOS", "20", "", "", "at or below FL150", ""};
+        typeRoute(tight);
+        typeInto("Runway elevation", QStringLiteral("300"));
+        waypoints()->setItem(3, 4, new QTableWidgetItem(QStringLiteral("at FL2A0")));
+        if (qEnvironmentVariableIsSet("VARELO_ROUTE_GRAB"))
+            page()->grab().save(qEnvironmentVariable("VARELO_ROUTE_GRAB"));
+        for (const char* warning : {"Route problem", "Missed restrictions"}) {
+            const QLabel* label = described(warning);
+            QVERIFY2(!label->text().isEmpty(), warning);
+            QVERIFY2(ContrastRatio(toRgb(label->palette().color(QPalette::WindowText)),
+                                   toRgb(label->palette().color(QPalette::Window))) >= 4.5,
+                     warning);
+        }
+        QApplication::setPalette(light);
+    }
+
     void everythingIsInViewOnA1366By768ScreenWithARoute()
     {
         openThePlanner();
