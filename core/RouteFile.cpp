@@ -223,11 +223,13 @@ RouteRead readRouteText(const QString& text)
     std::optional<int> runwayLine;
     std::vector<int> waypointLines;
     RouteRead read;
+    bool anyLine = false;
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNumber = int(i + 1);
         const QString line = lines[i].section(QLatin1Char('#'), 0, 0).trimmed();
         if (line.isEmpty())
             continue;
+        anyLine = true;
         Words words(line.split(spaces));
         try {
             if (runwayLine)
@@ -257,6 +259,8 @@ RouteRead readRouteText(const QString& text)
             return read;
         }
     }
+    if (!anyLine)
+        return read;
     if (!cruiseLine) {
         read.error = QStringLiteral("No cruise line ('cruise FL350')");
         return read;
@@ -274,12 +278,14 @@ RouteRead readRouteText(const QString& text)
     return read;
 }
 
-QString routeText(const Route& route)
+QString routeText(const std::optional<Route>& route)
 {
     QString text = QLatin1String(Header);
-    text += QStringLiteral("cruise %1\n").arg(altitudeWord(route.cruiseAltitudeFt));
-    for (std::size_t i = 0; i + 1 < route.waypoints.size(); ++i) {
-        const Waypoint& w = route.waypoints[i];
+    if (!route)
+        return text;
+    text += QStringLiteral("cruise %1\n").arg(altitudeWord(route->cruiseAltitudeFt));
+    for (std::size_t i = 0; i + 1 < route->waypoints.size(); ++i) {
+        const Waypoint& w = route->waypoints[i];
         text += QStringLiteral("waypoint ") + w.name + positionWords(w.position);
         if (w.distanceToNextNm)
             text += QStringLiteral(" %1 nm").arg(figure(*w.distanceToNextNm));
@@ -288,12 +294,12 @@ QString routeText(const Route& route)
             text += QStringLiteral(" speed ") + figure(*w.speedLimitKt);
         text += QLatin1Char('\n');
     }
-    if (!route.waypoints.empty()) {
-        const Approach& a = route.approach;
-        text += QStringLiteral("runway ") + route.runway().name +
-                positionWords(route.runway().position) +
+    if (!route->waypoints.empty()) {
+        const Approach& a = route->approach;
+        text += QStringLiteral("runway ") + route->runway().name +
+                positionWords(route->runway().position) +
                 QStringLiteral(" elevation %1 crossing %2 path %3 speed %4\n")
-                    .arg(figure(route.thresholdElevationFt), figure(a.crossingHeightFt),
+                    .arg(figure(route->thresholdElevationFt), figure(a.crossingHeightFt),
                          figure(a.pathAngleDeg), figure(a.speedKt));
     }
     return text;
@@ -324,7 +330,36 @@ RouteRead loadRoute()
     return read;
 }
 
-Outcome<> saveRoute(const Route& route)
+RestrictionRead readRestriction(const QString& text)
+{
+    // The chart's words made the file's: "at or above" is "above", "between 7000 and FL190" is
+    // "between 7000 FL190", and "ft" after a figure goes.
+    static const QRegularExpression atOr(QStringLiteral("\\bat\\s+or\\s+(above|below)\\b"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression noise(QStringLiteral("(?<=[0-9])\\s*ft\\b|\\band\\b"),
+                                          QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression spaces(QStringLiteral("\\s+"));
+    QString plain = text;
+    plain.replace(atOr, QStringLiteral("\\1")).replace(noise, QStringLiteral(" "));
+    const QStringList words = plain.split(spaces, Qt::SkipEmptyParts);
+    RestrictionRead read;
+    if (words.isEmpty())
+        return read;
+    Words w(words);
+    try {
+        read.restriction = restriction(w);
+        if (read.restriction.kind == AltitudeKind::None)
+            throw LineError{QStringLiteral("'%1' is not at, above, below or between")
+                                .arg(textForMessage(w.peek()))};
+        noMore(w);
+    } catch (const LineError& e) {
+        read.restriction = {};
+        read.problem = e.text;
+    }
+    return read;
+}
+
+Outcome<> saveRoute(const std::optional<Route>& route)
 {
     return ValueFile(QLatin1String(RouteFileName)).Write(routeText(route));
 }

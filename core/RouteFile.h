@@ -4,6 +4,7 @@
 #include "Route.h"
 
 #include <QString>
+#include <optional>
 
 namespace varelo {
 
@@ -29,16 +30,30 @@ inline constexpr qsizetype RouteFileMaxChars = 200'000;
 
 /// The route a text holds, or the first line that is not understood: "Line 4: 'FL2A0' is not an
 /// altitude (feet, or a flight level such as FL240)". Nothing is taken from a text with an error.
+/// A text of comments and blank lines alone holds no route, and says nothing.
 RouteRead readRouteText(const QString& text);
 
 /// The route as the file holds it, the comment above first; readRouteText reads it back the same.
-QString routeText(const Route& route);
+/// Without a route, the comment alone.
+QString routeText(const std::optional<Route>& route);
+
+/// An altitude restriction as a pilot types it or the file holds it: "at 5000", "above FL100",
+/// "at or below FL240", "between 7000 and FL190", "ft" after a figure allowed; the empty text is
+/// none. `problem` says why a text is none of these: "'FL2A0' is not an altitude (feet, or a
+/// flight level such as FL240)".
+struct RestrictionRead
+{
+    AltitudeRestriction restriction;
+    QString problem;
+};
+RestrictionRead readRestriction(const QString& text);
 
 /// The kept route: none, and no error, when there is no file; a file that cannot be read or
 /// understood gives no route and the error naming the file (and the line).
 RouteRead loadRoute();
 
-/// Replaces the kept route's file whole, as every file of the program is written.
-Outcome<> saveRoute(const Route& route);
+/// Replaces the kept route's file whole, as every file of the program is written; without a
+/// route, with the comment alone, which reads back as none.
+Outcome<> saveRoute(const std::optional<Route>& route);
 
 } // namespace varelo

@@ -4,6 +4,8 @@
 #include "KeptTexts.h"
 #include "Log.h"
 #include "PlanTexts.h"
+#include "RouteFile.h"
+#include "RouteText.h"
 #include "SimulatorLink.h"
 
 namespace varelo::ui {
@@ -98,7 +100,62 @@ void AppState::makePlan()
     qCInfo(lcPlan).noquote() << "Planned:"
                              << (m_plan->State == PlanState::Ready ? headlineText(*m_plan)
                                                                    : planMessageText(*m_plan));
+    makeRoutePlan();
     emit planChanged(m_plan);
+}
+
+// The route is flown with the plan's schedule, winds and rule: the calculator's entries and the
+// planner's settings, the route's own cruise altitude where the descent starts.
+void AppState::makeRoutePlan()
+{
+    if (!route() || m_plan->State != PlanState::Ready) {
+        m_routePlan.reset();
+        return;
+    }
+    m_routePlan = std::make_shared<const RoutePlan>(
+        planRoute(*m_route, conditionsFor(m_plan->Inputs, m_plan->Options),
+                  scheduleRule(m_plan->Inputs, m_plan->Options)));
+    qCInfo(lcPlan).noquote() << "Planned along the route:"
+                             << (m_routePlan->planned()
+                                     ? topOfDescentText(*m_routePlan, DecimalSeparator())
+                                     : m_routePlan->failure);
+}
+
+const std::optional<Route>& AppState::route()
+{
+    if (!m_routeRead) {
+        m_routeRead = loadRoute();
+        m_route = m_routeRead->route;
+        if (!m_routeRead->error.isEmpty())
+            qCInfo(lcFiles).noquote() << m_routeRead->error;
+    }
+    return m_route;
+}
+
+QString AppState::routeNote()
+{
+    route();
+    if (!m_routeWriteFault.isEmpty())
+        return m_routeWriteFault;
+    return m_routeRead->error.isEmpty()
+               ? QString()
+               : tr("%1; no route is used until one is set").arg(m_routeRead->error);
+}
+
+Outcome<> AppState::setRoute(const std::optional<Route>& route)
+{
+    if (route == this->route() && m_routeRead->error.isEmpty() && m_routeWriteFault.isEmpty())
+        return {};
+    m_route = route;
+    // The file is the user's route from now on, whatever it held at start.
+    m_routeRead->error.clear();
+    Outcome<> saved = saveRoute(m_route);
+    m_routeWriteFault = saved ? QString()
+                              : tr("The route was not kept in %1: %2")
+                                    .arg(QLatin1String(RouteFileName), saved.fault().reason);
+    emit routeChanged();
+    makePlan();
+    return saved;
 }
 
 PlanSettingsStore& AppState::planStore()

@@ -6,6 +6,7 @@
 #include "LinkFactory.h"
 #include "PlanSettings.h"
 #include "Route.h"
+#include "RoutePlan.h"
 
 #include <QObject>
 #include <QStringList>
@@ -80,6 +81,21 @@ public:
     /// are taken all the same.
     QList<Fault> setPlanSettings(const PlanOptions& settings);
 
+    // The route the descent follows, kept in its file (PlanRoute.txt).
+
+    /// The route, read from its file when first asked for; none: the plan to one fix.
+    const std::optional<Route>& route();
+    /// Why the kept route's file could not be read, or a route not kept, in one line; empty
+    /// when all is well.
+    QString routeNote();
+    /// Takes the route (none: back to the plan to one fix), keeps it in its file and plans
+    /// again. A file that could not be read is written only now, as the user changed the route;
+    /// a failed write gives its fault, the route taken all the same for this run.
+    Outcome<> setRoute(const std::optional<Route>& route);
+    /// The plan along the route for the entries and settings of the plan; null without a route
+    /// or while the entries give no plan.
+    const std::shared_ptr<const RoutePlan>& routePlan() const { return m_routePlan; }
+
     // The simulator link.
 
     /// What the simulator last said; empty figures when not linked.
@@ -137,9 +153,12 @@ signals:
     void simulatorRouteRead(const varelo::Outcome<varelo::Route>& route);
     /// The calculation found the start altitude below the target; it goes on after this.
     void startBelowTarget();
+    /// The route was taken (setRoute); a new plan follows.
+    void routeChanged();
 
 private:
     void makePlan();
+    void makeRoutePlan();
     PlanSettingsStore& planStore();
 
     EntryValues m_entries;
@@ -152,6 +171,10 @@ private:
     std::optional<PlanSettingsStore> m_planStore;
     PlanOptions m_planSettings; // the store's, with what it refused to keep left out
     std::unique_ptr<SimulatorLink> m_link;
+    std::optional<RouteRead> m_routeRead; // as read at start, until the user sets one
+    std::optional<Route> m_route;
+    QString m_routeWriteFault;
+    std::shared_ptr<const RoutePlan> m_routePlan;
     std::optional<bool> m_pauseAtTop; // read when first asked for
 };
 

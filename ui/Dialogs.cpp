@@ -41,6 +41,26 @@ QString Ask(QWidget* parent, const QString& caption, const QString& suggestedPat
 
 } // namespace SaveFileDialog
 
+namespace OpenFileDialog {
+
+namespace {
+using OpenSeam = Seam<struct OpenFileDialogTag, QString(const QString&)>;
+}
+
+void SetSink(Sink sink)
+{
+    OpenSeam::Set(std::move(sink));
+}
+
+QString Ask(QWidget* parent, const QString& caption, const QString& folder, const QString& filter)
+{
+    if (const auto& sink = OpenSeam::Get())
+        return sink(folder);
+    return QFileDialog::getOpenFileName(parent, caption, folder, filter);
+}
+
+} // namespace OpenFileDialog
+
 namespace PrintDialog {
 
 namespace {

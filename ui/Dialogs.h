@@ -20,6 +20,13 @@ QString Ask(QWidget* parent, const QString& caption, const QString& suggestedPat
             const QString& filter);
 } // namespace SaveFileDialog
 
+/// Asks which file to open; the empty text when the user cancels.
+namespace OpenFileDialog {
+using Sink = std::function<QString(const QString& folder)>;
+void SetSink(Sink sink);
+QString Ask(QWidget* parent, const QString& caption, const QString& folder, const QString& filter);
+} // namespace OpenFileDialog
+
 /// Lets the user choose and set up a printer (or a PDF file); false when the user cancels. The
 /// print module shows the dialog (PrintModule), or hands the printer to the sink when one is set.
 namespace PrintDialog {

@@ -6,6 +6,7 @@
 #include "Look.h"
 #include "PlanTexts.h"
 #include "PlausibleFigures.h"
+#include "RouteText.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -97,6 +98,7 @@ void LiveDescentStrip::startOver()
     // and pauses the simulator, not a digit typed on the way to a distance ("3" of "30").
     m_lastStage.reset();
     m_lastMilesToTop.reset();
+    m_routeLeg.reset();
     if (m_topPause == TopPause::Due)
         m_topPause = TopPause::None;
     refresh();
@@ -176,6 +178,8 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
                        std::nullopt);
     if (!altitude.value)
         return present(tr("Waiting for the simulator"), ProfileColour::Stale, std::nullopt);
+    if (const auto& route = m_state.routePlan(); route && route->planned())
+        return followRoute(*route, aircraft, *altitude.value);
     const std::optional<double> distance = distanceNm(aircraft);
     if (!distance) {
         const Checked gps = checked(AircraftFigure::DistanceNm, aircraft.gpsDistanceNm);
@@ -206,6 +210,47 @@ void LiveDescentStrip::follow(const AircraftState& aircraft)
     const QColor colour = beyondFlying(progress.rejoin) ? ProfileColour::Warning
                           : pastTop                     ? ProfileColour::TopOfDescent
                                                         : QColor();
+    present(headline, colour, m_lastMark);
+}
+
+// Along a route the aircraft is placed by its position, or, where the route has no positions,
+// by the distance typed, taken as the distance to the runway.
+void LiveDescentStrip::followRoute(const RoutePlan& plan, const AircraftState& aircraft,
+                                   double altitudeFt)
+{
+    AircraftOnRoute on;
+    const std::optional<double> latitude =
+        checked(AircraftFigure::LatitudeDeg, aircraft.latitudeDeg).value;
+    const std::optional<double> longitude =
+        checked(AircraftFigure::LongitudeDeg, aircraft.longitudeDeg).value;
+    if (latitude && longitude)
+        on.position = GeoPoint{*latitude, *longitude};
+    if (m_distanceFrom->currentIndex() == FromTyped)
+        on.toRunwayNm = m_countedNm;
+    on.altitudeFt = altitudeFt;
+    on.groundSpeedKt =
+        checked(AircraftFigure::GroundSpeedKt, aircraft.groundSpeedKt).value.value_or(0);
+    const RouteProgress progress = varelo::followRoute(plan, on, m_routeLeg);
+    if (!progress.located) {
+        m_routeLeg.reset();
+        return present(tr("Not on the route: the simulator gives no position, and no distance to "
+                          "the runway is typed below"),
+                       {}, std::nullopt);
+    }
+    m_routeLeg = progress.place.placed ? std::optional<int>(progress.place.leg) : std::nullopt;
+    const bool pastTop = progress.stage != RouteStage::BeforeTop;
+    passTop(pastTop, progress.toTopOfDescentNm);
+    m_lastStage = pastTop ? DescentStage::OnPath : DescentStage::BeforeTop;
+    m_lastMilesToTop = progress.toTopOfDescentNm;
+    pauseAtTop(aircraft);
+    QString headline = progressText(plan, progress, DecimalSeparator());
+    if (const QString note = pauseNote(aircraft); !note.isEmpty())
+        headline = tr("%1: %2").arg(note, headline);
+    m_lastMark = AircraftMark{progress.toRunwayNm, altitudeFt, false};
+    const QColor colour = progress.energyWarning || beyondFlying(progress.rejoin)
+                              ? ProfileColour::Warning
+                          : pastTop ? ProfileColour::TopOfDescent
+                                    : QColor();
     present(headline, colour, m_lastMark);
 }
 
@@ -280,7 +325,11 @@ void LiveDescentStrip::present(const QString& headline, const QColor& colour,
 {
     m_headline->setText(headline);
     setColour(m_headline, colour);
-    emit aircraftMoved(mark);
+    // Along a route the aircraft is drawn on the route's picture, by its distance to the runway.
+    const auto& route = m_state.routePlan();
+    const bool alongRoute = route && route->planned();
+    emit aircraftMoved(alongRoute ? std::nullopt : mark);
+    emit aircraftMovedOnRoute(alongRoute ? mark : std::nullopt);
 }
 
 } // namespace varelo::ui

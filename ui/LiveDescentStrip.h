@@ -3,6 +3,7 @@
 #include "AircraftState.h"
 #include "DescentMonitor.h"
 #include "ProfileDrawing.h"
+#include "RouteFollow.h"
 
 #include <QWidget>
 #include <optional>
@@ -34,6 +35,8 @@ public:
 signals:
     /// Where to draw the aircraft on the profile; empty when it cannot be placed.
     void aircraftMoved(const std::optional<varelo::ui::AircraftMark>& mark);
+    /// Where to draw the aircraft on the route's picture: its distance to the runway.
+    void aircraftMovedOnRoute(const std::optional<varelo::ui::AircraftMark>& mark);
 
 private:
     // Where the pause the program asked for at the top of descent stands.
@@ -50,6 +53,7 @@ private:
     std::optional<double> distanceNm(const AircraftState& aircraft) const;
     void refresh();
     void follow(const AircraftState& aircraft);
+    void followRoute(const RoutePlan& plan, const AircraftState& aircraft, double altitudeFt);
     void passTop(bool pastTop, double milesToTop);
     void pauseAtTop(const AircraftState& aircraft);
     QString pauseNote(const AircraftState& aircraft) const;
@@ -69,6 +73,7 @@ private:
     std::optional<double> m_lastMilesToTop;  // and the countdown reaching it
     std::optional<AircraftMark> m_lastMark;  // where the aircraft was last seen
     TopPause m_topPause = TopPause::None;
+    std::optional<int> m_routeLeg; // the leg of the route the aircraft was last placed on
 };
 
 } // namespace varelo::ui

@@ -185,4 +185,61 @@ TEST_F(RouteFileOnDisk, ThatDoesNotParseGivesNoRouteAndNamesTheFileAndLine)
                              "flight level such as FL240)"));
 }
 
+TEST_F(RouteFileOnDisk, WithoutARouteHoldsTheCommentAloneAndReadsBackAsNone)
+{
+    ASSERT_TRUE(saveRoute(sampleRoute()).ok());
+    ASSERT_TRUE(saveRoute(std::nullopt).ok());
+    const QByteArray bytes = readBytes(QLatin1String(RouteFileName));
+    EXPECT_TRUE(bytes.startsWith("# Varelo's route"));
+    EXPECT_FALSE(bytes.contains("cruise 37000"));
+    const RouteRead read = loadRoute();
+    EXPECT_FALSE(read.route);
+    EXPECT_EQ(read.error, QString());
+}
+
+struct TypedRestriction
+{
+    const char* text;
+    AltitudeRestriction restriction;
+    const char* problem;
+};
+
+TEST(RouteFile, ReadsARestrictionAsAPilotTypesIt)
+{
+    const TypedRestriction cases[] = {
+        {"", {}, ""},
+        {"  ", {}, ""},
+        {"at 5000", AltitudeRestriction::at(5000), ""},
+        {"at 5000 ft", AltitudeRestriction::at(5000), ""},
+        {"AT 5000FT", AltitudeRestriction::at(5000), ""},
+        {"above FL100", AltitudeRestriction::atOrAbove(10000), ""},
+        {"at or above 9000 ft", AltitudeRestriction::atOrAbove(9000), ""},
+        {"at or below FL240", AltitudeRestriction::atOrBelow(24000), ""},
+        {"below FL240", AltitudeRestriction::atOrBelow(24000), ""},
+        {"between 7000 and FL190", AltitudeRestriction::between(7000, 19000), ""},
+        {"between 7000 ft and 9000 ft", AltitudeRestriction::between(7000, 9000), ""},
+        {"between 7000 9000", AltitudeRestriction::between(7000, 9000), ""},
+        {"at FL2A0", {}, "'FL2A0' is not an altitude (feet, or a flight level such as FL240)"},
+        {"FL240", {}, "'FL240' is not at, above, below or between"},
+        {"below", {}, "the altitude after 'below' is missing"},
+        {"between 7000", {}, "the upper altitude after 'between' is missing"},
+        {"at 5000 and more", {}, "'more' is not understood here"},
+        {"at 5000 or", {}, "'or' is not understood here"},
+    };
+    for (const TypedRestriction& c : cases) {
+        const RestrictionRead read = readRestriction(QLatin1String(c.text));
+        EXPECT_EQ(read.restriction, c.restriction) << c.text;
+        EXPECT_EQ(read.problem, QLatin1String(c.problem)) << c.text;
+    }
+}
+
+TEST(RouteFile, CommentsAloneHoldNoRouteAndSayNothing)
+{
+    for (const char* text : {"", "\r\n\r\n", "# nothing here\n   \n# nor here"}) {
+        const RouteRead read = readRouteText(QLatin1String(text));
+        EXPECT_FALSE(read.route) << text;
+        EXPECT_EQ(read.error, QString()) << text;
+    }
+}
+
 } // namespace

@@ -37,6 +37,10 @@ Session::Session()
         dialogs << QStringLiteral("save");
         return QString();
     });
+    OpenFileDialog::SetSink([this](const QString&) {
+        dialogs << QStringLiteral("open");
+        return QString();
+    });
     PrintDialog::SetSink([this](QPrinter&) {
         dialogs << QStringLiteral("print");
         return false;
@@ -56,6 +60,7 @@ Session::~Session()
     ErrorReport::SetSink({});
     DocumentOpener::SetSink({});
     SaveFileDialog::SetSink({});
+    OpenFileDialog::SetSink({});
     PrintDialog::SetSink({});
     FailedSaveBox::SetSink({});
 }

@@ -900,9 +900,9 @@ private slots:
     {
         openForTheJet();
         page()->resize(1342, 720);
-        QTest::qWait(0);
+        // Once the layout has settled: the route's tab is laid out after the card's.
         const auto* scroll = page()->findChild<QScrollArea*>();
-        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QTRY_VERIFY(!scroll->verticalScrollBar()->isVisible());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         QList<QWidget*> shown{describedLabel("Top of descent"),
                               describedLabel("Basis of the plan"),

@@ -9,6 +9,7 @@
 #include "ManualClock.h"
 #include "ProfileDrawing.h"
 #include "RouteFile.h"
+#include "RouteText.h"
 #include "SimulatorLink.h"
 #include "SocketLinkFactory.h"
 #include "Transcript.h"
@@ -542,6 +543,58 @@ private slots:
         QCOMPARE(m_bells, 1);
         // Pause at Top of Descent is off unless chosen: nothing but the requests was sent.
         QCOMPARE(m_fake->Commands(), std::vector<QByteArray>());
+    }
+
+    // Along a route the strip places the aircraft by its latitude and longitude: the distance to
+    // the top of descent along the route, then the next restriction, whether it is made, and the
+    // warning when it cannot be made at a flyable rate.
+    void alongARouteTheStripFollowsTheAircraftsPosition()
+    {
+        RouteRead read =
+            readRouteText(QStringLiteral("cruise FL350\n"
+                                         "waypoint ALPHA 52.5 10\n"
+                                         "waypoint BRAVO 51.5 10 below FL240\n"
+                                         "waypoint CHARLIE 50.8 10 below 12000 speed 250\n"
+                                         "runway 26 50.6 10 elevation 0\n"));
+        QVERIFY2(read.route, qPrintable(read.error));
+        s->calculate({"180", "0", "0", "280", "35000", "3000", "2000"});
+        QVERIFY(s->state().setRoute(read.route).ok());
+        const auto where = [this](float latitudeDeg, float altitudeFt) {
+            Figures figures;
+            figures.AltitudeFt = altitudeFt;
+            figures.GroundSpeedKt = 450;
+            figures.GpsNm = -1; // no GPS waypoint: the position places the aircraft
+            tell(*m_fake, figures);
+            m_fake->SetValue("sim/flightmodel/position/latitude", latitudeDeg);
+            m_fake->SetValue("sim/flightmodel/position/longitude", 10);
+        };
+        // What the route's plan says for the aircraft there, to the tenth of a mile.
+        const auto expected = [this](double latitudeDeg, double altitudeFt) {
+            const RoutePlan& plan = *s->state().routePlan();
+            AircraftOnRoute on;
+            on.position = GeoPoint{latitudeDeg, 10};
+            on.altitudeFt = altitudeFt;
+            on.groundSpeedKt = 450;
+            return progressText(plan, followRoute(plan, on, std::nullopt), QLatin1Char('.'));
+        };
+        where(53.0f, 35000);
+        connectToTheFake();
+        pressKeyInCalculator(Qt::Key_F9);
+        QVERIFY(Session::waitActive(planner()));
+        QVERIFY(s->state().routePlan() && s->state().routePlan()->planned());
+        const QString before = expected(53.0, 35000);
+        QVERIFY2(before.startsWith(QStringLiteral("Top of descent in ")), qPrintable(before));
+        QTRY_COMPARE(headline(), before);
+
+        // Still at the cruise 12 nm before BRAVO: too high to make its ceiling.
+        where(51.7f, 35000);
+        const QString high = expected(51.7, 35000);
+        QVERIFY2(high.contains(QStringLiteral("; at or below FL240 at BRAVO in 12.0 nm: ")) &&
+                     high.endsWith(QStringLiteral(" fpm needed, too high to make it")),
+                 qPrintable(high));
+        QTRY_COMPARE(headline(), high);
+        QVERIFY(near(headlineColour(), readable(ProfileColour::Warning)));
+        QCOMPARE(m_bells, 1); // the top of descent passed
     }
 
     void withoutAGpsWaypointTheStripSaysWhatToDo()

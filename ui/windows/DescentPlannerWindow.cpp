@@ -14,6 +14,9 @@
 #include "PlanTexts.h"
 #include "PrintModule.h"
 #include "ProfileDrawing.h"
+#include "RouteDrawing.h"
+#include "RouteEditor.h"
+#include "RouteText.h"
 
 #include <QAction>
 #include <QApplication>
@@ -34,6 +37,7 @@
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QShowEvent>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -384,12 +388,17 @@ QWidget* DescentPlannerWindow::buildHead(QWidget* parent)
         MakeLabel(m_head, QString(), Tahoma(18, FontStyle::Bold), ProfileColour::TopOfDescent);
     m_headline->setAccessibleDescription(tr("Top of descent"));
     m_headline->setWordWrap(true);
+    m_misses = MakeLabel(m_head, QString(), Tahoma(TextPx));
+    m_misses->setAccessibleDescription(tr("Missed restrictions"));
+    m_misses->setWordWrap(true);
+    m_misses->hide();
     m_basis = MakeLabel(m_head, QString(), Tahoma(TextPx));
     m_basis->setAccessibleDescription(tr("Basis of the plan"));
     m_basis->setWordWrap(true);
     auto* layout = new QVBoxLayout(m_head);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_headline);
+    layout->addWidget(m_misses);
     layout->addWidget(m_basis);
     return m_head;
 }
@@ -401,6 +410,11 @@ void DescentPlannerWindow::buildPlanArea(QWidget* parent)
     // A picture, described in words; its role before anything asks for its accessible name.
     SetAccessibleRole(m_picture, QAccessible::Graphic);
     m_picture->setAccessibleName(tr("Descent profile picture"));
+    // Along a route, its own picture in the same place.
+    m_routePicture = new RoutePicture(m_planArea);
+    SetAccessibleRole(m_routePicture, QAccessible::Graphic);
+    m_routePicture->setAccessibleName(tr("Route profile picture"));
+    m_routePicture->hide();
 
     m_card = makeTable(m_planArea, tr("Descent card"), CardRowsShown);
     m_whatIf = makeTable(m_planArea, tr("What if"), WhatIfRows);
@@ -410,12 +424,26 @@ void DescentPlannerWindow::buildPlanArea(QWidget* parent)
     right->addWidget(groupAround(m_planArea, tr("What if"), column({m_whatIf})));
     right->addWidget(groupAround(m_planArea, tr("Late descent"), buildLateDescent()));
     right->addStretch();
+    // The card and the route share the room under the picture, a tab each.
+    m_lowerTabs = new QTabWidget(m_planArea);
+    m_lowerTabs->setAccessibleName(tr("Card and route"));
+    m_lowerTabs->addTab(m_card, tr("Descent card"));
+    // The route takes the room the card has and scrolls within it where it needs more, so that
+    // it never makes the window larger.
+    auto* routeScroll = new QScrollArea(m_lowerTabs);
+    routeScroll->setWidgetResizable(true);
+    routeScroll->setFrameShape(QFrame::NoFrame);
+    routeScroll->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
+    m_routeEditor = new RouteEditor(m_state, routeScroll);
+    routeScroll->setWidget(m_routeEditor);
+    m_lowerTabs->addTab(routeScroll, tr("Route"));
     auto* lower = new QHBoxLayout;
-    lower->addWidget(groupAround(m_planArea, tr("Descent card"), column({m_card})), 3);
+    lower->addWidget(m_lowerTabs, 3);
     lower->addLayout(right, 2);
     auto* planLayout = new QVBoxLayout(m_planArea);
     planLayout->setContentsMargins(0, 0, 0, 0);
     planLayout->addWidget(m_picture, 1);
+    planLayout->addWidget(m_routePicture, 1);
     planLayout->addLayout(lower);
 }
 
@@ -472,8 +500,9 @@ QLayout* DescentPlannerWindow::buildButtons()
 
 void DescentPlannerWindow::orderTabs()
 {
-    QList<QWidget*> order{m_distanceNow, m_altitudeNow,  m_card,   m_whatIf,
-                          m_asFlown,     m_asCalculator, m_byRate, m_byAngle};
+    QList<QWidget*> order{m_distanceNow, m_altitudeNow, m_lowerTabs, m_card};
+    order << m_routeEditor->tabOrder();
+    order << m_whatIf << m_asFlown << m_asCalculator << m_byRate << m_byAngle;
     for (const FigureControls& figure : m_figures)
         order << figure.field;
     for (const auto& row : m_winds)
@@ -834,6 +863,8 @@ void DescentPlannerWindow::followSimulator()
     m_liveStrip = new LiveDescentStrip(m_state, this);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_liveStrip);
     connect(m_liveStrip, &LiveDescentStrip::aircraftMoved, m_picture, &ProfilePicture::SetAircraft);
+    connect(m_liveStrip, &LiveDescentStrip::aircraftMovedOnRoute, m_routePicture,
+            &RoutePicture::setAircraft);
     // The distance counts down from the moment it is typed, not from each new plan.
     connect(m_distanceNow, &QLineEdit::textChanged, m_liveStrip, [this] {
         const double miles = typedMiles();
@@ -866,12 +897,59 @@ void DescentPlannerWindow::showPlan()
     m_picture->SetPlan(m_state.plan());
     m_picture->setAccessibleDescription(summaryText(plan));
     fillTable(static_cast<RowsTable*>(m_card), CardTable(plan));
+    showRoutePlan();
     fillTable(static_cast<RowsTable*>(m_whatIf), WhatIfTable(plan));
     m_card->updateGeometry();
     m_whatIf->updateGeometry();
     m_altitudeNow->setPlaceholderText(
         ready ? FeetText(plan.Inputs.StartAltitude, plan.DecimalSeparator) : QString());
     showLateAnswer();
+}
+
+// Along a route the headline, the picture and the card are the route's; the basis, the late
+// descent and the what-ifs stay the descent's to the route's end.
+void DescentPlannerWindow::showRoutePlan()
+{
+    const std::shared_ptr<const RoutePlan>& routePlan = m_state.routePlan();
+    const bool alongRoute = routePlan && routePlan->planned();
+    m_picture->setVisible(!alongRoute);
+    m_routePicture->setVisible(alongRoute);
+    m_routePicture->setPlan(alongRoute ? routePlan : nullptr);
+    QStringList misses;
+    if (routePlan && !alongRoute)
+        misses << tr("No plan along the route: %1").arg(routePlan->failure);
+    if (!alongRoute) {
+        showLines(m_misses, misses);
+        return;
+    }
+    const RoutePlan& plan = *routePlan;
+    const QChar separator = m_state.plan()->DecimalSeparator;
+    m_headline->setText(topOfDescentText(plan, separator));
+    setTextColour(m_headline, ProfileColour::TopOfDescent);
+    for (const Miss& miss : plan.misses)
+        misses << missText(plan, miss, separator);
+    showLines(m_misses, misses);
+    QStringList slowDowns;
+    for (auto s = plan.slowDowns.rbegin(); s != plan.slowDowns.rend(); ++s)
+        slowDowns << slowDownText(plan, *s, separator);
+    // On the winds' line, which leaves the room.
+    m_basis->setText(m_basis->text() + QLatin1Char(' ') + slowDowns.join(QStringLiteral(". ")) +
+                     QLatin1Char('.'));
+    m_routePicture->setAccessibleDescription(topOfDescentText(plan, separator));
+    // The restrictions are drawn in the picture and typed in the route's tab: the card on the
+    // screen leaves them out, so that the names and the figures stay in view.
+    TextTable card = routeCardTable(plan, separator);
+    card.Headers.removeAt(1);
+    for (QStringList& row : card.Rows)
+        row.removeAt(1);
+    fillTable(static_cast<RowsTable*>(m_card), card);
+}
+
+void DescentPlannerWindow::showLines(QLabel* label, const QStringList& lines)
+{
+    label->setText(lines.join(QLatin1Char('\n')));
+    label->setVisible(!lines.isEmpty());
+    setTextColour(label, Warning);
 }
 
 void DescentPlannerWindow::showLateAnswer()
@@ -908,8 +986,12 @@ void DescentPlannerWindow::onSavePicture()
                             tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
-    const QSize size = m_picture->isVisible() ? m_picture->size() : m_picture->sizeHint();
-    const Outcome<> written = writePng(m_picture->Render(size, SavedPixelRatio), path);
+    const bool alongRoute = m_routePicture->isVisibleTo(this);
+    const QWidget* shown = alongRoute ? static_cast<QWidget*>(m_routePicture) : m_picture;
+    const QSize size = shown->isVisible() ? shown->size() : shown->sizeHint();
+    const Outcome<> written = writePng(alongRoute ? m_routePicture->render(size, SavedPixelRatio)
+                                                  : m_picture->Render(size, SavedPixelRatio),
+                                       path);
     const QString shownPath = QDir::toNativeSeparators(path);
     m_keepStatus->setText(
         written ? tr("Picture saved to %1.").arg(shownPath)

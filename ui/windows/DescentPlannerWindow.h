@@ -17,6 +17,7 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QScrollArea;
+class QTabWidget;
 class QTableWidget;
 
 namespace varelo::ui {
@@ -24,6 +25,8 @@ namespace varelo::ui {
 class AppState;
 class LiveDescentStrip;
 class ProfilePicture;
+class RouteEditor;
+class RoutePicture;
 
 /// The descent planner: the state's plan for the calculator's entries and the planner's own
 /// settings, shown as the headline and what the plan rests on, the profile picture, the descent
@@ -94,6 +97,8 @@ private:
     void followSimulator();
     double typedMiles() const;
     void showLateAnswer();
+    void showRoutePlan();
+    static void showLines(QLabel* label, const QStringList& lines);
 
     void onCopy();
     void onSavePicture();
@@ -110,7 +115,11 @@ private:
     QLabel* m_headline = nullptr;
     QLabel* m_basis = nullptr;
     ProfilePicture* m_picture = nullptr;
+    RoutePicture* m_routePicture = nullptr; // in the picture's place along a route
+    QLabel* m_misses = nullptr;             // the restrictions the route's plan misses
     QTableWidget* m_card = nullptr;
+    QTabWidget* m_lowerTabs = nullptr; // the card, and the route
+    RouteEditor* m_routeEditor = nullptr;
     QTableWidget* m_whatIf = nullptr;
     QLineEdit* m_distanceNow = nullptr;
     QLineEdit* m_altitudeNow = nullptr;
