@@ -60,9 +60,7 @@ void HundredWaypointsPlanned(benchmark::State& state)
 {
     const varelo::Route route = hundredWaypoints(double(state.range(0)) / 10);
     const varelo::FlightConditions c = jet();
-    if (const varelo::RoutePlan plan =
-            varelo::planRoute(route, c, descentRule());
-        !plan.planned())
+    if (const varelo::RoutePlan plan = varelo::planRoute(route, c, descentRule()); !plan.planned())
         state.SkipWithError(qPrintable(plan.failure));
     for (auto _ : state) {
         varelo::RoutePlan plan = varelo::planRoute(route, c, descentRule());

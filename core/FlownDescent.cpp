@@ -227,8 +227,7 @@ WindLevel WindAt(const std::vector<WindLevel>& winds, double altitudeFt)
     const Around a = levelsAround(winds, altitudeFt);
     if (a.below == a.above)
         return {altitudeFt, winds[a.below].FromDeg, winds[a.below].SpeedKt};
-    return fromVector(altitudeFt,
-                      mix(toVector(winds[a.below]), toVector(winds[a.above]), a.share));
+    return fromVector(altitudeFt, mix(toVector(winds[a.below]), toVector(winds[a.above]), a.share));
 }
 
 double GroundSpeedKt(double courseDeg, double tasKt, const WindLevel& wind)

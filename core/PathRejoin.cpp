@@ -155,13 +155,12 @@ Rejoin rejoin(const VerticalPath& path, const PlanPosition& position)
         r.meetsInNm = beforeTop ? d - path.topOfDescentNm() : 0;
         r.meetsAtFt = r.altitudeFt;
         if (beforeTop)
-            r.planRateFpm = path.planRateFpm(path.topOfDescentNm(), path.topAltitudeFt(),
-                                             r.groundSpeedKt);
+            r.planRateFpm =
+                path.planRateFpm(path.topOfDescentNm(), path.topAltitudeFt(), r.groundSpeedKt);
         else if (!path.levelAt(d))
             r.rateFpm = r.planRateFpm;
-        r.verdict = isFlyable(r.planRateFpm, path.tasKt(d, r.altitudeFt))
-                        ? LateVerdict::WithinRate
-                        : LateVerdict::NotFlyable;
+        r.verdict = isFlyable(r.planRateFpm, path.tasKt(d, r.altitudeFt)) ? LateVerdict::WithinRate
+                                                                          : LateVerdict::NotFlyable;
         return r;
     }
     if (r.abovePathFt < 0) {
@@ -250,8 +249,8 @@ public:
         const FlownDescent& planned = m_plan.Flown;
         if (m_plan.slowsDown() && altitudeFt > m_plan.Conditions.SpeedLimitAltitudeFt &&
             distanceNm > planned.SlowDownStart.DistanceNm)
-            gates.push_back({planned.SlowDownStart.DistanceNm,
-                             m_plan.Conditions.SpeedLimitAltitudeFt, false});
+            gates.push_back(
+                {planned.SlowDownStart.DistanceNm, m_plan.Conditions.SpeedLimitAltitudeFt, false});
         gates.push_back({0, m_plan.Inputs.TargetAltitude, true});
         return gates;
     }
@@ -270,9 +269,8 @@ public:
             d.slowestTasKt = m_plan.Result.TrueAirSpeed;
             return d;
         }
-        const FlownDescent flown =
-            FlyDescent(withTailWind(m_plan.Conditions, tailWindKt), altitudeFt, gate.altitudeFt,
-                       atRate(rateFpm));
+        const FlownDescent flown = FlyDescent(withTailWind(m_plan.Conditions, tailWindKt),
+                                              altitudeFt, gate.altitudeFt, atRate(rateFpm));
         d.failure = flown.failure;
         d.failureAtFt = flown.failureAtFt;
         if (!flown.Flown())
@@ -282,7 +280,8 @@ public:
         d.slowestTasKt = std::min_element(flown.Path.begin(), flown.Path.end(),
                                           [](const PathPoint& a, const PathPoint& b) {
                                               return a.TasKt < b.TasKt;
-                                          })->TasKt;
+                                          })
+                             ->TasKt;
         return d;
     }
     std::vector<double> distancesAt(double distanceNm, double altitudeFt, double tailWindKt,

@@ -113,7 +113,8 @@ public:
     virtual bool levelAt(double distanceNm) const = 0;
     virtual double plannedGsKt(double distanceNm, double altitudeFt) const = 0;
     /// The rate the plan descends at there, at a ground speed.
-    virtual double planRateFpm(double distanceNm, double altitudeFt, double groundSpeedKt) const = 0;
+    virtual double planRateFpm(double distanceNm, double altitudeFt,
+                               double groundSpeedKt) const = 0;
     /// The true air speed the plan flies at the altitude there.
     virtual double tasKt(double distanceNm, double altitudeFt) const = 0;
     /// The gates ahead of a position above the path, nearest first; the last is the target.
@@ -124,9 +125,8 @@ public:
                                 const PathGate& gate, double rateFpm) const = 0;
     /// The same descent's distance to the path's end as it passes each of the altitudes (falling,
     /// all above the gate's); none where the path is met only at the end of the descent.
-    virtual std::vector<double> distancesAt(double distanceNm, double altitudeFt,
-                                            double tailWindKt, const PathGate& gate,
-                                            double rateFpm,
+    virtual std::vector<double> distancesAt(double distanceNm, double altitudeFt, double tailWindKt,
+                                            const PathGate& gate, double rateFpm,
                                             const std::vector<double>& altitudesFt) const = 0;
 };
 
@@ -136,9 +136,9 @@ struct GateRate
 {
     FlightFailure failure = FlightFailure::None;
     double failureAtFt = 0;
-    double rateFpm = 0;       // infinite where the level stretches leave no miles to descend in
-    double descendingNm = 0;  // the miles it descends over
-    double slowestTasKt = 0;  // on the way: the flyable rule's air speed
+    double rateFpm = 0;      // infinite where the level stretches leave no miles to descend in
+    double descendingNm = 0; // the miles it descends over
+    double slowestTasKt = 0; // on the way: the flyable rule's air speed
 };
 GateRate rateToGate(const VerticalPath& path, const PlanPosition& position, const PathGate& gate);
 

@@ -2,6 +2,33 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
+    <name>Entries</name>
+    <message>
+        <source>A heading above %1° is more than a full turn. It is used as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wind direction above %1° is more than a full turn. It is used as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>A wind above %1 kt is rare: check it. It is used as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No aircraft indicates more than %1 kt: check it. It is used as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Few aircraft fly slower than %1 kt: check it. It is used as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Few aircraft fly above %1 ft: check it. It is used as typed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>FailedSaveBox</name>
     <message>
         <source>Try Again</source>
@@ -643,12 +670,28 @@ Bahnwinkel %3; %4.
         <source>the simulator sent no number</source>
         <translation>der Simulator sandte keine Zahl</translation>
     </message>
+    <message>
+        <source>no latitude is south of the South Pole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>no latitude is north of the North Pole</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a longitude is never west of -180 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a longitude is never east of 180 degrees</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>RoutePlanWords</name>
     <message>
         <source>no positive ground speed at %1 ft</source>
-        <translation>keine positive Geschwindigkeit über Grund in %1 ft</translation>
+        <translation type="vanished">keine positive Geschwindigkeit über Grund in %1 ft</translation>
     </message>
     <message>
         <source>the descent does not reach the cruise altitude</source>
@@ -711,7 +754,7 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>it conflicts with %1 at %2</source>
-        <translation>es widerspricht %1 bei %2</translation>
+        <translation type="vanished">es widerspricht %1 bei %2</translation>
     </message>
     <message>
         <source>it lies above the cruise altitude</source>
@@ -719,7 +762,7 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>a final path of %1° meets it</source>
-        <translation>ein Endanflugpfad von %1° trifft es</translation>
+        <translation type="vanished">ein Endanflugpfad von %1° trifft es</translation>
     </message>
     <message>
         <source>the final approach leaves no room for it</source>
@@ -755,27 +798,27 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>Top of descent %1 nm before %2</source>
-        <translation>Sinkflugbeginn %1 nm vor %2</translation>
+        <translation type="vanished">Sinkflugbeginn %1 nm vor %2</translation>
     </message>
     <message>
         <source>Top of descent %1 nm before %2, %3 nm to %4</source>
-        <translation>Sinkflugbeginn %1 nm vor %2, %3 nm bis %4</translation>
+        <translation type="vanished">Sinkflugbeginn %1 nm vor %2, %3 nm bis %4</translation>
     </message>
     <message>
         <source>%1 missed by %2 ft</source>
-        <translation>%1 um %2 ft verfehlt</translation>
+        <translation type="vanished">%1 um %2 ft verfehlt</translation>
     </message>
     <message>
         <source>Slow down to %1 kt at %2</source>
-        <translation>Verzögern auf %1 kt bei %2</translation>
+        <translation type="vanished">Verzögern auf %1 kt bei %2</translation>
     </message>
     <message>
         <source>Slow down to %1 kt before %2</source>
-        <translation>Verzögern auf %1 kt vor %2</translation>
+        <translation type="vanished">Verzögern auf %1 kt vor %2</translation>
     </message>
     <message>
         <source>Slow down to %1 kt for the approach</source>
-        <translation>Verzögern auf %1 kt für den Anflug</translation>
+        <translation type="vanished">Verzögern auf %1 kt für den Anflug</translation>
     </message>
     <message>
         <source>Waypoint</source>
@@ -811,7 +854,7 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>at or below %1 kt</source>
-        <translation>höchstens %1 kt</translation>
+        <translation type="vanished">höchstens %1 kt</translation>
     </message>
     <message>
         <source>%1 nm</source>
@@ -831,23 +874,23 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>Top of descent in %1 nm</source>
-        <translation>Sinkflugbeginn in %1 nm</translation>
+        <translation type="vanished">Sinkflugbeginn in %1 nm</translation>
     </message>
     <message>
         <source>On the path</source>
-        <translation>Auf dem Pfad</translation>
+        <translation type="vanished">Auf dem Pfad</translation>
     </message>
     <message>
         <source>%1 ft above the path</source>
-        <translation>%1 ft über dem Pfad</translation>
+        <translation type="vanished">%1 ft über dem Pfad</translation>
     </message>
     <message>
         <source>%1 ft below the path</source>
-        <translation>%1 ft unter dem Pfad</translation>
+        <translation type="vanished">%1 ft unter dem Pfad</translation>
     </message>
     <message>
         <source>: %1 rejoins it</source>
-        <translation>: %1 führt zurück auf den Pfad</translation>
+        <translation type="vanished">: %1 führt zurück auf den Pfad</translation>
     </message>
     <message>
         <source>On final</source>
@@ -859,11 +902,107 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>; %1 in %2 nm: %3 needed</source>
-        <translation>; %1 in %2 nm: %3 nötig</translation>
+        <translation type="vanished">; %1 in %2 nm: %3 nötig</translation>
     </message>
     <message>
         <source>, too high to make it</source>
         <translation>, zu hoch, um es zu schaffen</translation>
+    </message>
+    <message>
+        <source>it conflicts with %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a final path of %1 meets it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 above the path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 below the path</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>On the path: %1</source>
+        <translation type="unfinished">Auf dem Pfad: %1</translation>
+    </message>
+    <message>
+        <source>On the path: level</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Level off</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1. Level off: path in %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 at the approach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>path in %1</source>
+        <translation type="unfinished">Pfad in %1</translation>
+    </message>
+    <message>
+        <source>%1: %2, %3</source>
+        <translation type="unfinished">%1: %2. %3 {1:?} {2,?}</translation>
+    </message>
+    <message>
+        <source>, not flyable</source>
+        <translation type="unfinished">, nicht fliegbar</translation>
+    </message>
+    <message>
+        <source>%1: no rate gets down by the approach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: no descent, %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of descent %1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of descent %1 before %2, %3 to %4</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 missed by %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>Slow down to %1 at %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow down to %1 before %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Slow down to %1 for the approach</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of descent in %1</source>
+        <translation type="unfinished">Sinkflugbeginn in %1</translation>
+    </message>
+    <message>
+        <source> (%1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>; %1 in %2: %3 needed</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1130,6 +1269,25 @@ Bahnwinkel %3; %4.
     </message>
 </context>
 <context>
+    <name>varelo::ui</name>
+    <message>
+        <source>Altitude (ft)</source>
+        <translation type="unfinished">Höhe (ft)</translation>
+    </message>
+    <message>
+        <source>Distance to the runway (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Top of descent %1</source>
+        <translation type="unfinished">Sinkflugbeginn %1</translation>
+    </message>
+    <message>
+        <source>%1 kt</source>
+        <translation type="unfinished">%1 kt</translation>
+    </message>
+</context>
+<context>
     <name>varelo::ui::AboutWindow</name>
     <message>
         <source>About</source>
@@ -1153,6 +1311,14 @@ Bahnwinkel %3; %4.
     <message>
         <source>%1 could not be written (%2)</source>
         <translation>%1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>%1; no route is used until one is set</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The route was not kept in %1: %2</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1303,6 +1469,22 @@ Bahnwinkel %3; %4.
     <message>
         <source>Could Not Write Labels: %1</source>
         <translation>Beschriftungen konnten nicht geschrieben werden: %1</translation>
+    </message>
+    <message>
+        <source>The calculator shows only the first %1 characters: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 characters</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captions not written: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Captions not all written: %1 could not be written (%2)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1527,6 +1709,26 @@ Bahnwinkel %3; %4.
         <source>Printing to %1 failed.</source>
         <translation>Drucken auf %1 fehlgeschlagen.</translation>
     </message>
+    <message>
+        <source>Missed restrictions</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route profile picture</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Card and route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No plan along the route: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varelo::ui::EntryWarningWindow</name>
@@ -1644,6 +1846,10 @@ Bahnwinkel %3; %4.
         <source>No data from the simulator for %1 s</source>
         <translation>Seit %1 s keine Daten vom Simulator</translation>
     </message>
+    <message>
+        <source>Not on the route: the simulator gives no position, and no distance to the runway is typed below</source>
+        <translation type="unfinished"></translation>
+    </message>
 </context>
 <context>
     <name>varelo::ui::Module</name>
@@ -1737,6 +1943,177 @@ Bahnwinkel %3; %4.
     <message>
         <source>What if</source>
         <translation>Was wäre, wenn</translation>
+    </message>
+</context>
+<context>
+    <name>varelo::ui::RouteEditor</name>
+    <message>
+        <source>larger than %1 bytes: no flight plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route waypoints</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Waypoint</source>
+        <translation type="unfinished">Wegpunkt</translation>
+    </message>
+    <message>
+        <source>To next (nm)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Latitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Altitude restriction</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed at or below (kt)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>One row per waypoint, the runway last (its designator, 26L, or the airport). Type a distance to the next waypoint or positions in decimal degrees, north and east positive; a restriction as &quot;at 5000&quot;, &quot;at or above FL100&quot;, &quot;at or below FL240&quot; or &quot;between 7000 and FL190&quot;.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route problem</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route note</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise altitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ft</source>
+        <translation type="unfinished">ft</translation>
+    </message>
+    <message>
+        <source>Runway elevation</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Crossing height</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Final path angle</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Approach speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>kt</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1:</source>
+        <translation type="unfinished">%1:</translation>
+    </message>
+    <message>
+        <source>Add Waypoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Remove Waypoint</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Flight Plan...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Simulator</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Clear Route</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 (%2)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation type="unfinished">%1: %2</translation>
+    </message>
+    <message>
+        <source>the waypoint&apos;s name is missing</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a name holds no spaces</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>To next</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Speed</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>a position needs both the latitude and the longitude</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1 (%2): the runway, the last row, takes no distance, restriction or speed: its elevation and the approach are set above</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise altitude: type where the descent starts</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Cruise altitude: %1</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No route taken from %1: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Route of %1 waypoints taken from %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Open Flight Plan</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Flight plans (*.fms *.xml);;X-Plane flight plans (*.fms);;SimBrief OFP (*.xml);;All files (*)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No route: the plan is to one fix.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -1879,6 +2256,18 @@ Bahnwinkel %3; %4.
     <message>
         <source>The simulator link could not be kept: %1 could not be written (%2)</source>
         <translation>Die Simulatorverbindung konnte nicht gespeichert werden: %1 konnte nicht geschrieben werden (%2)</translation>
+    </message>
+    <message>
+        <source>no simulator is linked</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 is not connected yet</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 gives no flight plan over its link: open its flight plan file (.fms) instead</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>

@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Figures, CheckPlausibleTest, testing::Values(
 
 TEST(PlausibleRanges, EveryFigureHasOneRangeWithItsReasons)
 {
-    for (AircraftFigure figure : {TrackDeg, WindFromDeg, WindSpeedKt, IndicatedAirspeedKt,
-                                  AltitudeFt, GroundSpeedKt, DistanceNm, LatitudeDeg,
-                                  LongitudeDeg}) {
+    for (AircraftFigure figure :
+         {TrackDeg, WindFromDeg, WindSpeedKt, IndicatedAirspeedKt, AltitudeFt, GroundSpeedKt,
+          DistanceNm, LatitudeDeg, LongitudeDeg}) {
         const auto count =
             std::count_if(PlausibleRanges().begin(), PlausibleRanges().end(),
                           [&](const PlausibleRange& range) { return range.figure == figure; });

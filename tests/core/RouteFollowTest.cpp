@@ -38,10 +38,11 @@ double milesAtRate(const FlightConditions& c, double fromFt, double toFt, double
     double nm = 0;
     for (double h = fromFt - stepFt / 2; h > toFt; h -= stepFt) {
         const double ias = h < c.SpeedLimitAltitudeFt ? std::min(c.IasKt, c.SpeedLimitKt) : c.IasKt;
-        const double tas = std::min(CasToTasKt(ias, h, c.IsaDeviationC),
-                                    MachToTasKt(*c.Mach, h, c.IsaDeviationC));
+        const double tas =
+            std::min(CasToTasKt(ias, h, c.IsaDeviationC), MachToTasKt(*c.Mach, h, c.IsaDeviationC));
         const WindLevel w = WindAt(c.Winds, h);
-        const double tail = -w.SpeedKt * std::cos((w.FromDeg - c.CourseDeg) * std::numbers::pi / 180);
+        const double tail =
+            -w.SpeedKt * std::cos((w.FromDeg - c.CourseDeg) * std::numbers::pi / 180);
         nm += (tas + tail) / (60 * rateFpm) * stepFt;
     }
     if (fromFt > c.SpeedLimitAltitudeFt && toFt < c.SpeedLimitAltitudeFt) {
@@ -139,8 +140,9 @@ TEST(RouteFollow, TellsWhereTheAircraftStandsAgainstThePath)
     EXPECT_NEAR(on.abovePathFt, 40, 1e-3);
     EXPECT_EQ(on.rejoin.kind, RejoinKind::OnPath);
     EXPECT_EQ(on.rejoin.rateFpm, 2000);
-    EXPECT_TRUE(progressText(plan, on, Dot)
-                    .startsWith(QStringLiteral("On the path: 2000 fpm; at or below FL200 at BRAVO in ")));
+    EXPECT_TRUE(
+        progressText(plan, on, Dot)
+            .startsWith(QStringLiteral("On the path: 2000 fpm; at or below FL200 at BRAVO in ")));
 
     const RouteProgress above = followRoute(plan, aircraft(lon, pathFt + 800), on.place.leg);
     EXPECT_EQ(above.stage, RouteStage::Above);
@@ -157,8 +159,8 @@ TEST(RouteFollow, TellsWhereTheAircraftStandsAgainstThePath)
         (profileAt(plan, middle).altitudeFt < pathFt - 800 ? nearNm : farNm) = middle;
     }
     EXPECT_NEAR(below.rejoin.meetsInNm, d - nearNm, 1e-3);
-    EXPECT_TRUE(progressText(plan, below, Dot).startsWith(
-        QStringLiteral("800 ft below the path. Level off: path in ")));
+    EXPECT_TRUE(progressText(plan, below, Dot)
+                    .startsWith(QStringLiteral("800 ft below the path. Level off: path in ")));
 
     EXPECT_EQ(followRoute(plan, aircraft(1.95, 1000), 3).stage, RouteStage::OnFinal);
     EXPECT_EQ(followRoute(plan, aircraft(2.01, 0), 3).stage, RouteStage::AtRunway);
@@ -278,9 +280,8 @@ TEST(RouteFollow, TheRejoinAlongTheLegsMeetsThePathWhereItSays)
         w.position = GeoPoint{lat, lon};
         return w;
     };
-    r.waypoints = {placed("NORTH", 52.0, 3.5), placed("BEND", 51.0, 5.0),
-                   placed("EAST", 51.0, 6.5), placed("FAF", 50.9, 6.75),
-                   placed("09", 50.9, 6.95)};
+    r.waypoints = {placed("NORTH", 52.0, 3.5), placed("BEND", 51.0, 5.0), placed("EAST", 51.0, 6.5),
+                   placed("FAF", 50.9, 6.75), placed("09", 50.9, 6.95)};
     r.waypoints[1].altitude = AltitudeRestriction::atOrBelow(20000);
     r.waypoints[1].speedLimitKt = 250;
     const FlightConditions c = jet(90, {{0, 250, 30}, {30000, 280, 90}});
@@ -308,8 +309,8 @@ TEST(RouteFollow, TheRejoinAlongTheLegsMeetsThePathWhereItSays)
             continue;
         }
         const std::size_t leg = beforeBend ? 0 : 1;
-        const double course = initialCourseDeg(*r.waypoints[leg].position,
-                                               *r.waypoints[leg + 1].position);
+        const double course =
+            initialCourseDeg(*r.waypoints[leg].position, *r.waypoints[leg + 1].position);
         const double tas = std::min(CasToTasKt(beforeBend ? casKt : std::min(casKt, 250.0), h, 0),
                                     MachToTasKt(*c.Mach, h, 0));
         const double gs = GroundSpeedKt(course, tas, WindAt(c.Winds, h));

@@ -76,9 +76,8 @@ TEST(RouteText, WhatMissesARestrictionAndWhatMeetsIt)
     EXPECT_EQ(missText(plan, {MissKind::TooHigh, 0, 1796, 5.2, rate, {}, {}}, Dot),
               QStringLiteral("at or below FL240 at ROBOS missed by 1800 ft: start 6 nm earlier or "
                              "descend at 2600 fpm"));
-    EXPECT_EQ(
-        missText(plan, {MissKind::TooHigh, 0, 11000, 41, {}, {}, {}}, Dot),
-        QStringLiteral("at or below FL240 at ROBOS missed by 11000 ft: start 41 nm earlier"));
+    EXPECT_EQ(missText(plan, {MissKind::TooHigh, 0, 11000, 41, {}, {}, {}}, Dot),
+              QStringLiteral("at or below FL240 at ROBOS missed by 11000 ft: start 41 nm earlier"));
     EXPECT_EQ(
         missText(plan, {MissKind::BelowFloor, 1, 804, {}, angle, {}, {}}, Dot),
         QStringLiteral(
