@@ -5,27 +5,27 @@
     <name>Entries</name>
     <message>
         <source>A heading above %1° is more than a full turn. It is used as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Steuerkurs über %1° ist mehr als eine volle Umdrehung. Er wird wie eingegeben verwendet.</translation>
     </message>
     <message>
         <source>A wind direction above %1° is more than a full turn. It is used as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Windrichtung über %1° ist mehr als eine volle Umdrehung. Sie wird wie eingegeben verwendet.</translation>
     </message>
     <message>
         <source>A wind above %1 kt is rare: check it. It is used as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Wind über %1 kt ist selten: bitte prüfen. Er wird wie eingegeben verwendet.</translation>
     </message>
     <message>
         <source>No aircraft indicates more than %1 kt: check it. It is used as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Flugzeug zeigt mehr als %1 kt an: bitte prüfen. Der Wert wird wie eingegeben verwendet.</translation>
     </message>
     <message>
         <source>Few aircraft fly slower than %1 kt: check it. It is used as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenige Flugzeuge fliegen langsamer als %1 kt: bitte prüfen. Der Wert wird wie eingegeben verwendet.</translation>
     </message>
     <message>
         <source>Few aircraft fly above %1 ft: check it. It is used as typed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wenige Flugzeuge fliegen höher als %1 ft: bitte prüfen. Der Wert wird wie eingegeben verwendet.</translation>
     </message>
 </context>
 <context>
@@ -672,19 +672,19 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>no latitude is south of the South Pole</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Breite liegt südlich des Südpols</translation>
     </message>
     <message>
         <source>no latitude is north of the North Pole</source>
-        <translation type="unfinished"></translation>
+        <translation>keine Breite liegt nördlich des Nordpols</translation>
     </message>
     <message>
         <source>a longitude is never west of -180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Länge liegt nie westlich von -180 Grad</translation>
     </message>
     <message>
         <source>a longitude is never east of 180 degrees</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Länge liegt nie östlich von 180 Grad</translation>
     </message>
 </context>
 <context>
@@ -910,99 +910,99 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>it conflicts with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>es widerspricht %1</translation>
     </message>
     <message>
         <source>a final path of %1 meets it</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Endanflugpfad von %1 trifft es</translation>
     </message>
     <message>
         <source>%1 above the path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 über dem Pfad</translation>
     </message>
     <message>
         <source>%1 below the path</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 unter dem Pfad</translation>
     </message>
     <message>
         <source>On the path: %1</source>
-        <translation type="unfinished">Auf dem Pfad: %1</translation>
+        <translation>Auf dem Pfad: %1</translation>
     </message>
     <message>
         <source>On the path: level</source>
-        <translation type="unfinished"></translation>
+        <translation>Auf dem Pfad: Horizontalflug</translation>
     </message>
     <message>
         <source>%1. Level off</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Höhe halten</translation>
     </message>
     <message>
         <source>%1. Level off: path in %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1. Höhe halten: Pfad in %2</translation>
     </message>
     <message>
         <source>%1 at the approach</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 beim Anflug</translation>
     </message>
     <message>
         <source>path in %1</source>
-        <translation type="unfinished">Pfad in %1</translation>
+        <translation>Pfad in %1</translation>
     </message>
     <message>
         <source>%1: %2, %3</source>
-        <translation type="unfinished">%1: %2. %3 {1:?} {2,?}</translation>
+        <translation>%1: %2, %3</translation>
     </message>
     <message>
         <source>, not flyable</source>
-        <translation type="unfinished">, nicht fliegbar</translation>
+        <translation>, nicht fliegbar</translation>
     </message>
     <message>
         <source>%1: no rate gets down by the approach</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: keine Sinkrate bringt Sie bis zum Anflug hinunter</translation>
     </message>
     <message>
         <source>%1: no descent, %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1: kein Sinkflug, %2</translation>
     </message>
     <message>
         <source>Top of descent %1 before %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkflugbeginn %1 vor %2</translation>
     </message>
     <message>
         <source>Top of descent %1 before %2, %3 to %4</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinkflugbeginn %1 vor %2, %3 bis %4</translation>
     </message>
     <message>
         <source>%1 missed by %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 um %2 verfehlt</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>Slow down to %1 at %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögern auf %1 bei %2</translation>
     </message>
     <message>
         <source>Slow down to %1 before %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögern auf %1 vor %2</translation>
     </message>
     <message>
         <source>Slow down to %1 for the approach</source>
-        <translation type="unfinished"></translation>
+        <translation>Verzögern auf %1 für den Anflug</translation>
     </message>
     <message>
         <source>Top of descent in %1</source>
-        <translation type="unfinished">Sinkflugbeginn in %1</translation>
+        <translation>Sinkflugbeginn in %1</translation>
     </message>
     <message>
         <source> (%1)</source>
-        <translation type="unfinished"></translation>
+        <translation> (%1)</translation>
     </message>
     <message>
         <source>; %1 in %2: %3 needed</source>
-        <translation type="unfinished"></translation>
+        <translation>; %1 in %2: %3 nötig</translation>
     </message>
 </context>
 <context>
@@ -1272,19 +1272,19 @@ Bahnwinkel %3; %4.
     <name>varelo::ui</name>
     <message>
         <source>Altitude (ft)</source>
-        <translation type="unfinished">Höhe (ft)</translation>
+        <translation>Höhe (ft)</translation>
     </message>
     <message>
         <source>Distance to the runway (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernung zur Piste (nm)</translation>
     </message>
     <message>
         <source>Top of descent %1</source>
-        <translation type="unfinished">Sinkflugbeginn %1</translation>
+        <translation>Sinkflugbeginn %1</translation>
     </message>
     <message>
         <source>%1 kt</source>
-        <translation type="unfinished">%1 kt</translation>
+        <translation>%1 kt</translation>
     </message>
 </context>
 <context>
@@ -1314,11 +1314,11 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>%1; no route is used until one is set</source>
-        <translation type="unfinished"></translation>
+        <translation>%1; bis eine Route festgelegt ist, wird keine verwendet</translation>
     </message>
     <message>
         <source>The route was not kept in %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Route wurde nicht in %1 gespeichert: %2</translation>
     </message>
 </context>
 <context>
@@ -1472,19 +1472,19 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>The calculator shows only the first %1 characters: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Der Rechner zeigt nur die ersten %1 Zeichen: %2</translation>
     </message>
     <message>
         <source>%1 of %2 characters</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 von %2 Zeichen</translation>
     </message>
     <message>
         <source>Captions not written: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Beschriftungen nicht geschrieben: %1</translation>
     </message>
     <message>
         <source>Captions not all written: %1 could not be written (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht alle Beschriftungen geschrieben: %1 konnte nicht geschrieben werden (%2)</translation>
     </message>
 </context>
 <context>
@@ -1711,23 +1711,23 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>Missed restrictions</source>
-        <translation type="unfinished"></translation>
+        <translation>Verfehlte Beschränkungen</translation>
     </message>
     <message>
         <source>Route profile picture</source>
-        <translation type="unfinished"></translation>
+        <translation>Bild des Routenprofils</translation>
     </message>
     <message>
         <source>Card and route</source>
-        <translation type="unfinished"></translation>
+        <translation>Karte und Route</translation>
     </message>
     <message>
         <source>Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route</translation>
     </message>
     <message>
         <source>No plan along the route: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Kein Plan entlang der Route: %1</translation>
     </message>
 </context>
 <context>
@@ -1848,7 +1848,7 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>Not on the route: the simulator gives no position, and no distance to the runway is typed below</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht auf der Route: der Simulator liefert keine Position, und unten ist keine Entfernung zur Piste eingegeben</translation>
     </message>
 </context>
 <context>
@@ -1949,171 +1949,171 @@ Bahnwinkel %3; %4.
     <name>varelo::ui::RouteEditor</name>
     <message>
         <source>larger than %1 bytes: no flight plan</source>
-        <translation type="unfinished"></translation>
+        <translation>größer als %1 Bytes: kein Flugplan</translation>
     </message>
     <message>
         <source>Route waypoints</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkte der Route</translation>
     </message>
     <message>
         <source>Waypoint</source>
-        <translation type="unfinished">Wegpunkt</translation>
+        <translation>Wegpunkt</translation>
     </message>
     <message>
         <source>To next (nm)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten (nm)</translation>
     </message>
     <message>
         <source>Latitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Breite</translation>
     </message>
     <message>
         <source>Longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge</translation>
     </message>
     <message>
         <source>Altitude restriction</source>
-        <translation type="unfinished"></translation>
+        <translation>Höhenbeschränkung</translation>
     </message>
     <message>
         <source>Speed at or below (kt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit höchstens (kt)</translation>
     </message>
     <message>
         <source>One row per waypoint, the runway last (its designator, 26L, or the airport). Type a distance to the next waypoint or positions in decimal degrees, north and east positive; a restriction as &quot;at 5000&quot;, &quot;at or above FL100&quot;, &quot;at or below FL240&quot; or &quot;between 7000 and FL190&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Eine Zeile pro Wegpunkt, die Piste zuletzt (ihre Bezeichnung, 26L, oder der Flugplatz). Die Entfernung zum nächsten Wegpunkt oder Positionen in Dezimalgrad eingeben, Nord und Ost positiv; eine Beschränkung als &quot;at 5000&quot;, &quot;at or above FL100&quot;, &quot;at or below FL240&quot; oder &quot;between 7000 and FL190&quot;.</translation>
     </message>
     <message>
         <source>Route problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problem mit der Route</translation>
     </message>
     <message>
         <source>Route note</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinweis zur Route</translation>
     </message>
     <message>
         <source>the simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>dem Simulator</translation>
     </message>
     <message>
         <source>Cruise altitude</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseflughöhe</translation>
     </message>
     <message>
         <source>ft</source>
-        <translation type="unfinished">ft</translation>
+        <translation>ft</translation>
     </message>
     <message>
         <source>Runway elevation</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenhöhe</translation>
     </message>
     <message>
         <source>Crossing height</source>
-        <translation type="unfinished"></translation>
+        <translation>Schwellenüberflughöhe</translation>
     </message>
     <message>
         <source>Final path angle</source>
-        <translation type="unfinished"></translation>
+        <translation>Endanflugwinkel</translation>
     </message>
     <message>
         <source>Approach speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Anfluggeschwindigkeit</translation>
     </message>
     <message>
         <source>kt</source>
-        <translation type="unfinished"></translation>
+        <translation>kt</translation>
     </message>
     <message>
         <source>%1:</source>
-        <translation type="unfinished">%1:</translation>
+        <translation>%1:</translation>
     </message>
     <message>
         <source>Add Waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt hinzufügen</translation>
     </message>
     <message>
         <source>Remove Waypoint</source>
-        <translation type="unfinished"></translation>
+        <translation>Wegpunkt entfernen</translation>
     </message>
     <message>
         <source>Open Flight Plan...</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan öffnen …</translation>
     </message>
     <message>
         <source>From Simulator</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus dem Simulator</translation>
     </message>
     <message>
         <source>Clear Route</source>
-        <translation type="unfinished"></translation>
+        <translation>Route löschen</translation>
     </message>
     <message>
         <source>Row %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1</translation>
     </message>
     <message>
         <source>Row %1 (%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 (%2)</translation>
     </message>
     <message>
         <source>%1: %2</source>
-        <translation type="unfinished">%1: %2</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>the waypoint&apos;s name is missing</source>
-        <translation type="unfinished"></translation>
+        <translation>der Name des Wegpunkts fehlt</translation>
     </message>
     <message>
         <source>a name holds no spaces</source>
-        <translation type="unfinished"></translation>
+        <translation>ein Name enthält keine Leerzeichen</translation>
     </message>
     <message>
         <source>To next</source>
-        <translation type="unfinished"></translation>
+        <translation>Zum nächsten</translation>
     </message>
     <message>
         <source>Speed</source>
-        <translation type="unfinished"></translation>
+        <translation>Geschwindigkeit</translation>
     </message>
     <message>
         <source>a position needs both the latitude and the longitude</source>
-        <translation type="unfinished"></translation>
+        <translation>eine Position braucht Breite und Länge</translation>
     </message>
     <message>
         <source>Row %1 (%2): the runway, the last row, takes no distance, restriction or speed: its elevation and the approach are set above</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1 (%2): die Piste, die letzte Zeile, nimmt keine Entfernung, Beschränkung oder Geschwindigkeit: ihre Höhe und der Anflug werden oben eingestellt</translation>
     </message>
     <message>
         <source>Cruise altitude: type where the descent starts</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseflughöhe: eingeben, wo der Sinkflug beginnt</translation>
     </message>
     <message>
         <source>Cruise altitude: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Reiseflughöhe: %1</translation>
     </message>
     <message>
         <source>Row %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeile %1: %2</translation>
     </message>
     <message>
         <source>No route taken from %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Route aus %1 übernommen: %2</translation>
     </message>
     <message>
         <source>Route of %1 waypoints taken from %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Route mit %1 Wegpunkten aus %2 übernommen.</translation>
     </message>
     <message>
         <source>Open Flight Plan</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugplan öffnen</translation>
     </message>
     <message>
         <source>Flight plans (*.fms *.xml);;X-Plane flight plans (*.fms);;SimBrief OFP (*.xml);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Flugpläne (*.fms *.xml);;X-Plane-Flugpläne (*.fms);;SimBrief-OFP (*.xml);;Alle Dateien (*)</translation>
     </message>
     <message>
         <source>No route: the plan is to one fix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Keine Route: der Plan führt zu einem einzigen Fix.</translation>
     </message>
 </context>
 <context>
@@ -2259,15 +2259,15 @@ Bahnwinkel %3; %4.
     </message>
     <message>
         <source>no simulator is linked</source>
-        <translation type="unfinished"></translation>
+        <translation>kein Simulator ist verbunden</translation>
     </message>
     <message>
         <source>%1 is not connected yet</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 ist noch nicht verbunden</translation>
     </message>
     <message>
         <source>%1 gives no flight plan over its link: open its flight plan file (.fms) instead</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 liefert über seine Verbindung keinen Flugplan: stattdessen seine Flugplandatei (.fms) öffnen</translation>
     </message>
 </context>
 <context>

@@ -270,7 +270,8 @@ private slots:
         int asked = 0;
         connect(&s->state(), &AppState::simulatorRouteRead, this, [&] { ++asked; });
         QVERIFY(press(button("From Simulator")));
-        QCOMPARE(asked, 1);
+        QTRY_COMPARE(asked,
+                     1); // answered after the request returns: here, that no simulator is linked
         emit s->state().simulatorRouteRead(
             Fault{FailureKind::BadAnswer, {}, "wp[3]/latitude-deg: 'abc' is not a latitude"});
         QCOMPARE(described("Route note")->text(),
