@@ -296,6 +296,7 @@ public:
         if (!flown.Flown())
             return {};
         std::vector<double> distances;
+        distances.reserve(altitudesFt.size());
         for (double a : altitudesFt)
             distances.push_back(distanceNm -
                                 (flown.Top().DistanceNm - PointAt(c, flown, a).DistanceNm));

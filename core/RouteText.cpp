@@ -112,7 +112,7 @@ QString remedy(const RoutePlan& plan, const Miss& miss, QChar decimalSeparator)
 QString pathText(const RouteProgress& p, QChar decimalSeparator)
 {
     const Rejoin& r = p.rejoin;
-    const QString off = (p.abovePathFt > 0 ? RouteTextWords::tr("%1 above the path")
+    QString off = (p.abovePathFt > 0 ? RouteTextWords::tr("%1 above the path")
                                            : RouteTextWords::tr("%1 below the path"))
                             .arg(feetText(std::fabs(p.abovePathFt), decimalSeparator));
     switch (r.kind) {

@@ -736,21 +736,14 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
     painter.restore();
 }
 
-ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent)
+PlanPicture::PlanPicture(QWidget* parent) : QWidget(parent)
 {
     setFont(Tahoma(12));
     setMinimumSize(360, 200);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
 }
 
-void ProfilePicture::SetPlan(std::shared_ptr<const DescentPlan> plan)
-{
-    m_plan = std::move(plan);
-    m_planPixmap = QPixmap();
-    update();
-}
-
-void ProfilePicture::SetAircraft(const std::optional<AircraftMark>& aircraft)
+void PlanPicture::setAircraft(const std::optional<AircraftMark>& aircraft)
 {
     if (aircraft == m_aircraft)
         return;
@@ -758,16 +751,7 @@ void ProfilePicture::SetAircraft(const std::optional<AircraftMark>& aircraft)
     update();
 }
 
-void ProfilePicture::draw(QPainter& painter, const QRectF& area) const
-{
-    if (!m_plan)
-        return;
-    DrawProfile(painter, *m_plan, area, font());
-    if (m_aircraft)
-        DrawAircraft(painter, *m_plan, area, font(), *m_aircraft);
-}
-
-QImage ProfilePicture::Render(QSize size, qreal pixelRatio) const
+QImage PlanPicture::render(QSize size, qreal pixelRatio) const
 {
     QImage image((QSizeF(size) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
     image.setDevicePixelRatio(pixelRatio);
@@ -777,9 +761,31 @@ QImage ProfilePicture::Render(QSize size, qreal pixelRatio) const
     return image;
 }
 
-QSize ProfilePicture::sizeHint() const
+QSize PlanPicture::sizeHint() const
 {
     return {760, 260};
+}
+
+void PlanPicture::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    draw(painter, rect());
+}
+
+void ProfilePicture::SetPlan(std::shared_ptr<const DescentPlan> plan)
+{
+    m_plan = std::move(plan);
+    m_planPixmap = QPixmap();
+    update();
+}
+
+void ProfilePicture::draw(QPainter& painter, const QRectF& area) const
+{
+    if (!m_plan)
+        return;
+    DrawProfile(painter, *m_plan, area, font());
+    if (aircraft())
+        DrawAircraft(painter, *m_plan, area, font(), *aircraft());
 }
 
 void ProfilePicture::paintEvent(QPaintEvent*)
@@ -797,8 +803,8 @@ void ProfilePicture::paintEvent(QPaintEvent*)
     }
     QPainter painter(this);
     painter.drawPixmap(0, 0, m_planPixmap);
-    if (m_aircraft)
-        DrawAircraft(painter, *m_plan, rect(), font(), *m_aircraft);
+    if (aircraft())
+        DrawAircraft(painter, *m_plan, rect(), font(), *aircraft());
 }
 
 } // namespace varelo::ui

@@ -116,30 +116,46 @@ void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area
 void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
                   const QRectF& pageRect);
 
-/// The profile picture as a control: it redraws to its size and at the screen's pixel density.
-class ProfilePicture : public QWidget
+/// A plan's picture as a control, with the aircraft over it: it redraws to its size and at the
+/// screen's pixel density. The profile and the route each draw their own plan.
+class PlanPicture : public QWidget
 {
 public:
-    explicit ProfilePicture(QWidget* parent);
+    explicit PlanPicture(QWidget* parent);
 
-    /// The plan drawn, the state's own; nothing is drawn without one.
-    void SetPlan(std::shared_ptr<const DescentPlan> plan);
-    /// The aircraft drawn over the profile, or none.
-    void SetAircraft(const std::optional<AircraftMark>& aircraft);
+    /// The aircraft drawn over the plan, or none.
+    void setAircraft(const std::optional<AircraftMark>& aircraft);
     /// The picture at `size` (logical pixels) and `pixelRatio` device pixels per logical one.
-    QImage Render(QSize size, qreal pixelRatio) const;
+    QImage render(QSize size, qreal pixelRatio) const;
 
     QSize sizeHint() const override;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
+    /// The plan and the aircraft over it in `area`; nothing without a plan.
+    virtual void draw(QPainter& painter, const QRectF& area) const = 0;
+    const std::optional<AircraftMark>& aircraft() const { return m_aircraft; }
 
 private:
-    void draw(QPainter& painter, const QRectF& area) const;
+    std::optional<AircraftMark> m_aircraft;
+};
 
+/// The profile picture: the plan is painted once for each size, the aircraft over a copy of it.
+class ProfilePicture : public PlanPicture
+{
+public:
+    using PlanPicture::PlanPicture;
+
+    /// The plan drawn, the state's own; nothing is drawn without one.
+    void SetPlan(std::shared_ptr<const DescentPlan> plan);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& painter, const QRectF& area) const override;
+
+private:
     std::shared_ptr<const DescentPlan> m_plan;
     QPixmap m_planPixmap; // the plan as last painted, without the aircraft
-    std::optional<AircraftMark> m_aircraft;
 };
 
 } // namespace varelo::ui

@@ -375,24 +375,9 @@ void drawRouteAircraft(QPainter& painter, const RoutePlan& plan, const QRectF& a
     painter.restore();
 }
 
-RoutePicture::RoutePicture(QWidget* parent) : QWidget(parent)
-{
-    setFont(Tahoma(12));
-    setMinimumSize(360, 200);
-    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
-}
-
 void RoutePicture::setPlan(std::shared_ptr<const RoutePlan> plan)
 {
     m_plan = std::move(plan);
-    update();
-}
-
-void RoutePicture::setAircraft(const std::optional<AircraftMark>& aircraft)
-{
-    if (aircraft == m_aircraft)
-        return;
-    m_aircraft = aircraft;
     update();
 }
 
@@ -401,29 +386,8 @@ void RoutePicture::draw(QPainter& painter, const QRectF& area) const
     if (!m_plan)
         return;
     drawRoute(painter, *m_plan, area, font());
-    if (m_aircraft)
-        drawRouteAircraft(painter, *m_plan, area, font(), *m_aircraft);
-}
-
-QImage RoutePicture::render(QSize size, qreal pixelRatio) const
-{
-    QImage image((QSizeF(size) * pixelRatio).toSize(), QImage::Format_ARGB32_Premultiplied);
-    image.setDevicePixelRatio(pixelRatio);
-    image.fill(ProfileColour::Paper);
-    QPainter painter(&image);
-    draw(painter, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
-}
-
-QSize RoutePicture::sizeHint() const
-{
-    return {760, 260}; // as the profile's, so the window keeps its size along a route
-}
-
-void RoutePicture::paintEvent(QPaintEvent*)
-{
-    QPainter painter(this);
-    draw(painter, rect());
+    if (aircraft())
+        drawRouteAircraft(painter, *m_plan, area, font(), *aircraft());
 }
 
 } // namespace varelo::ui

@@ -76,29 +76,20 @@ void drawRoute(QPainter& painter, const RoutePlan& plan, const QRectF& area, con
 void drawRouteAircraft(QPainter& painter, const RoutePlan& plan, const QRectF& area,
                        const QFont& font, const AircraftMark& aircraft);
 
-/// The route's picture as a control: it redraws to its size.
-class RoutePicture : public QWidget
+/// The route's picture as a control.
+class RoutePicture : public PlanPicture
 {
 public:
-    explicit RoutePicture(QWidget* parent);
+    using PlanPicture::PlanPicture;
 
     /// The plan drawn, the state's own; the paper alone without one.
     void setPlan(std::shared_ptr<const RoutePlan> plan);
-    /// The aircraft drawn over the route, or none.
-    void setAircraft(const std::optional<AircraftMark>& aircraft);
-    /// The picture at `size` (logical pixels) and `pixelRatio` device pixels per logical one.
-    QImage render(QSize size, qreal pixelRatio) const;
-
-    QSize sizeHint() const override;
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
+    void draw(QPainter& painter, const QRectF& area) const override;
 
 private:
-    void draw(QPainter& painter, const QRectF& area) const;
-
     std::shared_ptr<const RoutePlan> m_plan;
-    std::optional<AircraftMark> m_aircraft;
 };
 
 } // namespace varelo::ui

@@ -277,7 +277,7 @@ private slots:
         const DescentPlan& plan = *s->state().plan();
         for (qreal ratio : {1.0, 2.0}) {
             const QSize size(700, 320);
-            const QImage image = picture()->Render(size, ratio);
+            const QImage image = picture()->render(size, ratio);
             QCOMPARE(image.size(), size * ratio);
             const ProfileLayout layout =
                 LayOutProfile(plan, QRectF(QPoint(0, 0), size), picture()->font());
@@ -480,7 +480,7 @@ private slots:
         const DescentPlan& plan = *s->state().plan();
         QVERIFY(plan.Flown.SlowsDown);
         const QSize size(760, 330);
-        const QImage image = picture()->Render(size, 1);
+        const QImage image = picture()->render(size, 1);
         const ProfileLayout layout =
             LayOutProfile(plan, QRectF(QPoint(0, 0), size), picture()->font());
         const double middleNm =

@@ -175,7 +175,7 @@ private:
         auto* picture = static_cast<ProfilePicture*>(
             reach::named<QWidget>(planner(), QStringLiteral("Descent profile picture")));
         const QSize size(700, 320);
-        const QImage image = picture->Render(size, 1);
+        const QImage image = picture->render(size, 1);
         const ProfileLayout layout =
             LayOutProfile((*s->state().plan()), QRectF(QPoint(0, 0), size), picture->font());
         return image.pixelColor(layout.At(distanceNm, altitudeFt).toPoint());

@@ -862,7 +862,7 @@ void DescentPlannerWindow::followSimulator()
 {
     m_liveStrip = new LiveDescentStrip(m_state, this);
     static_cast<QVBoxLayout*>(layout())->insertWidget(0, m_liveStrip);
-    connect(m_liveStrip, &LiveDescentStrip::aircraftMoved, m_picture, &ProfilePicture::SetAircraft);
+    connect(m_liveStrip, &LiveDescentStrip::aircraftMoved, m_picture, &ProfilePicture::setAircraft);
     connect(m_liveStrip, &LiveDescentStrip::aircraftMovedOnRoute, m_routePicture,
             &RoutePicture::setAircraft);
     // The distance counts down from the moment it is typed, not from each new plan.
@@ -990,7 +990,7 @@ void DescentPlannerWindow::onSavePicture()
     const QWidget* shown = alongRoute ? static_cast<QWidget*>(m_routePicture) : m_picture;
     const QSize size = shown->isVisible() ? shown->size() : shown->sizeHint();
     const Outcome<> written = writePng(alongRoute ? m_routePicture->render(size, SavedPixelRatio)
-                                                  : m_picture->Render(size, SavedPixelRatio),
+                                                  : m_picture->render(size, SavedPixelRatio),
                                        path);
     const QString shownPath = QDir::toNativeSeparators(path);
     m_keepStatus->setText(
