@@ -2,6 +2,7 @@
 
 #include "AxisTicks.h"
 #include "DescentPlan.h"
+#include "RoutePlan.h"
 
 #include <QColor>
 #include <QFont>
@@ -115,6 +116,10 @@ void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area
 /// empty) and the tables of a ready plan on one page of `pageRect` (device units).
 void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
                   const QRectF& pageRect);
+
+/// Draws a planned route's page in `pageRect` (device units): the top of descent, the missed
+/// restrictions and the slow-downs, the route's picture and its card with the restrictions.
+void DrawRoutePage(QPainter& painter, const RoutePlan& plan, const QRectF& pageRect);
 
 /// The profile picture as a control: it redraws to its size and at the screen's pixel density.
 class ProfilePicture : public QWidget
