@@ -1,12 +1,9 @@
 #include "ProfileDrawing.h"
 
-#include "Desktop.h"
 #include "Look.h"
 #include "NumberText.h"
 #include "PlanFigures.h"
 #include "PlanTexts.h"
-#include "RouteDrawing.h"
-#include "RouteText.h"
 
 #include <QCoreApplication>
 #include <QFontMetricsF>
@@ -698,7 +695,7 @@ void drawTable(QPainter& p, const QString& caption, const TextTable& table, cons
 // `tablesHeight`, all scaled to fit `pageRect`. The picture and the tables are drawn in the
 // page's units, PageWidth wide, with its body font.
 void drawPage(QPainter& painter, const QString& text, double tablesHeight, const QRectF& pageRect,
-              const std::function<void(const QRectF& pictureRect, const QFont& body)>& drawPicture,
+              const PagePicture& drawPicture,
               const std::function<void(double tablesTop, const QFont& body)>& drawTables)
 {
     const QFont title = Tahoma(22, FontStyle::Bold);
@@ -757,19 +754,13 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
         });
 }
 
-void DrawRoutePage(QPainter& painter, const RoutePlan& plan, const QRectF& pageRect)
+void drawCardPage(QPainter& painter, const QString& text, const TextTable& card,
+                  const QRectF& pageRect, const PagePicture& drawPicture)
 {
-    const QChar separator = DecimalSeparator();
-    const TextTable card = routeCardTable(plan, separator);
-    drawPage(
-        painter, routeHeadLines(plan, separator).join(QLatin1Char('\n')),
-        shapeOf(card, pageBody()).Height, pageRect,
-        [&](const QRectF& pictureRect, const QFont& body) {
-            drawRoute(painter, plan, pictureRect, body);
-        },
-        [&](double tablesTop, const QFont& body) {
-            drawTable(painter, Words::tr("Descent card"), card, QPointF(0, tablesTop), body);
-        });
+    drawPage(painter, text, shapeOf(card, pageBody()).Height, pageRect, drawPicture,
+             [&](double tablesTop, const QFont& body) {
+                 drawTable(painter, Words::tr("Descent card"), card, QPointF(0, tablesTop), body);
+             });
 }
 
 ProfilePicture::ProfilePicture(QWidget* parent) : QWidget(parent)

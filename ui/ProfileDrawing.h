@@ -2,7 +2,7 @@
 
 #include "AxisTicks.h"
 #include "DescentPlan.h"
-#include "RoutePlan.h"
+#include "PlanTexts.h"
 
 #include <QColor>
 #include <QFont>
@@ -10,6 +10,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -117,9 +118,13 @@ void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area
 void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
                   const QRectF& pageRect);
 
-/// Draws a planned route's page in `pageRect` (device units): the top of descent, the missed
-/// restrictions and the slow-downs, the route's picture and its card with the restrictions.
-void DrawRoutePage(QPainter& painter, const RoutePlan& plan, const QRectF& pageRect);
+/// Draws a page's picture in the rectangle given, with the page's font.
+using PagePicture = std::function<void(const QRectF& pictureRect, const QFont& font)>;
+
+/// Draws a page of `pageRect` (device units) as the plan's is laid out: the title, `text`, the
+/// picture and under it `card`, drawn as the plan's card is.
+void drawCardPage(QPainter& painter, const QString& text, const TextTable& card,
+                  const QRectF& pageRect, const PagePicture& drawPicture);
 
 /// The profile picture as a control: it redraws to its size and at the screen's pixel density.
 class ProfilePicture : public QWidget

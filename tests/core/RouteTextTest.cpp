@@ -142,12 +142,15 @@ TEST(RouteText, ThePlanAsTextIsTheHeadlineTheMissesTheSlowDownsAndTheCard)
         (QStringList{"Top of descent 12,4 nm before ROBOS, 52,4 nm to RWY 26",
                      "at or below FL240 at ROBOS missed by 1800 ft: start 6 nm earlier",
                      "Slow down to 250 kt at 10000 ft", "Slow down to 140 kt for the approach", "",
-                     "Waypoint                            Restriction  To runway  Altitude"
-                     "     IAS      GS  Time      Rate",
-                     "ROBOS     at or below FL240, at or below 250 kt    40,0 nm  24000 ft"
-                     "  250 kt  351 kt  9:30  2000 fpm",
-                     "RWY 26                                              0,0 nm    350 ft"
-                     "  140 kt  138 kt  0:00     level",
+                     QStringLiteral("Waypoint                            Restriction  To runway  "
+                                    "Altitude") +
+                         "     IAS      GS  Time      Rate",
+                     QStringLiteral("ROBOS     at or below FL240, at or below 250 kt    40,0 nm  "
+                                    "24000 ft") +
+                         "  250 kt  351 kt  9:30  2000 fpm",
+                     QStringLiteral("RWY 26                                              0,0 nm    "
+                                    "350 ft") +
+                         "  140 kt  138 kt  0:00     level",
                      ""}));
     plan.failure = QStringLiteral("no way down");
     EXPECT_EQ(routePlanText(plan, Dot), QString());
