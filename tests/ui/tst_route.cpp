@@ -275,7 +275,7 @@ private slots:
         int asked = 0;
         connect(&s->state(), &AppState::simulatorRouteRead, this, [&] { ++asked; });
         QVERIFY(press(button("From Simulator")));
-        QCOMPARE(asked, 1);
+        QTRY_COMPARE(asked, 1); // told once the press has returned
         emit s->state().simulatorRouteRead(
             Fault{FailureKind::BadAnswer, {}, "wp[3]/latitude-deg: 'abc' is not a latitude"});
         QCOMPARE(described("Route note")->text(),
