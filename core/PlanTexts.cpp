@@ -290,8 +290,6 @@ TextTable WhatIfTable(const DescentPlan& plan)
     return table;
 }
 
-namespace {
-
 QString tableText(const TextTable& table)
 {
     QList<qsizetype> widths;
@@ -316,8 +314,6 @@ QString tableText(const TextTable& table)
         text += line(row);
     return text;
 }
-
-} // namespace
 
 QString PlanText(const DescentPlan& plan)
 {

@@ -61,6 +61,10 @@ TextTable CardTable(const DescentPlan& plan);
 /// The entries as they are first, then the what-ifs that move the top of descent.
 TextTable WhatIfTable(const DescentPlan& plan);
 
+/// A table as plain text in aligned columns: the first column to the left, the figures to the
+/// right, one line a row after the headers'.
+QString tableText(const TextTable& table);
+
 /// The summary, the card and the what-if table as plain text in aligned columns.
 QString PlanText(const DescentPlan& plan);
 

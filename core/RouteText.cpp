@@ -257,6 +257,28 @@ TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator)
     return table;
 }
 
+QStringList routeHeadLines(const RoutePlan& plan, QChar decimalSeparator)
+{
+    if (!plan.planned() || plan.route.waypoints.empty())
+        return {};
+    QStringList lines{topOfDescentText(plan, decimalSeparator)};
+    for (const Miss& miss : plan.misses)
+        lines << missText(plan, miss, decimalSeparator);
+    // Kept nearest the runway first; said as they come.
+    for (auto s = plan.slowDowns.rbegin(); s != plan.slowDowns.rend(); ++s)
+        lines << slowDownText(plan, *s, decimalSeparator);
+    return lines;
+}
+
+QString routePlanText(const RoutePlan& plan, QChar decimalSeparator)
+{
+    const QStringList lines = routeHeadLines(plan, decimalSeparator);
+    if (lines.isEmpty())
+        return {};
+    return lines.join(QLatin1Char('\n')) + QStringLiteral("\n\n") +
+           tableText(routeCardTable(plan, decimalSeparator));
+}
+
 QString progressText(const RoutePlan& plan, const RouteProgress& p, QChar decimalSeparator)
 {
     if (!p.located)

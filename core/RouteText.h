@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <QStringList>
 
 namespace varelo {
 
@@ -38,6 +39,14 @@ QString slowDownText(const RoutePlan& plan, const SlowDown& slowDown, QChar deci
 /// The card: one row per waypoint (name, restriction, distance to the runway, altitude, IAS,
 /// ground speed, time to go, rate).
 TextTable routeCardTable(const RoutePlan& plan, QChar decimalSeparator);
+
+/// What the route's plan says above its card, in the order flown: the top of descent, each
+/// missed restriction, each slow-down. Empty without a plan.
+QStringList routeHeadLines(const RoutePlan& plan, QChar decimalSeparator);
+
+/// The route's plan as plain text: its head lines, then the card (with the restrictions) in
+/// aligned columns. Empty without a plan.
+QString routePlanText(const RoutePlan& plan, QChar decimalSeparator);
 
 /// The live line: "Top of descent in 4.6 nm (1:48)", "420 ft above the path: 2350 fpm, path in
 /// 12.4 nm", "990 ft below the path. Level off: path in 4.2 nm", with the next restriction ("; at

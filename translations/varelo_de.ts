@@ -1729,6 +1729,10 @@ Bahnwinkel %3; %4.
         <source>No plan along the route: %1</source>
         <translation>Kein Plan entlang der Route: %1</translation>
     </message>
+    <message>
+        <source>The route&apos;s plan and its card are on the clipboard.</source>
+        <translation>Plan und Karte der Route stehen in der Zwischenablage.</translation>
+    </message>
 </context>
 <context>
     <name>varelo::ui::EntryWarningWindow</name>

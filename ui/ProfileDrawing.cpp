@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <tuple>
 
 namespace varelo::ui {
@@ -625,6 +626,11 @@ constexpr double PagePictureHeight = 380;
 constexpr double PageGap = 18;
 constexpr double CellPadding = 8;
 
+QFont pageBody()
+{
+    return Tahoma(12);
+}
+
 struct TableShape
 {
     QList<double> ColumnWidths;
@@ -685,32 +691,20 @@ void drawTable(QPainter& p, const QString& caption, const TextTable& table, cons
         drawRow(row);
 }
 
-} // namespace
-
-void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
-                  const QRectF& pageRect)
+// A page: the title, the text under it, the picture, and below it the tables of
+// `tablesHeight`, all scaled to fit `pageRect`. The picture and the tables are drawn in the
+// page's units, PageWidth wide, with its body font.
+void drawPage(QPainter& painter, const QString& text, double tablesHeight, const QRectF& pageRect,
+              const PagePicture& drawPicture,
+              const std::function<void(double tablesTop, const QFont& body)>& drawTables)
 {
-    QString text = summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') +
-                   BasisText(plan);
-    if (const QString flag = flyableText(plan); !flag.isEmpty())
-        text = flag + QLatin1Char('\n') + text; // first, as the window's headline says it
-    if (!lateAnswer.isEmpty())
-        text += QLatin1Char('\n') + Words::tr("Late descent: %1").arg(lateAnswer);
     const QFont title = Tahoma(22, FontStyle::Bold);
-    const QFont body = Tahoma(12);
-    const TextTable card = CardTable(plan);
-    const TextTable whatIfs = WhatIfTable(plan);
-    const TableShape cardShape = shapeOf(card, body);
-    const TableShape whatIfShape = shapeOf(whatIfs, body);
-    const bool sideBySide = cardShape.Width + PageGap + whatIfShape.Width <= PageWidth;
-
-    const QRectF summaryRect =
+    const QFont body = pageBody();
+    const QRectF textRect =
         QFontMetricsF(body).boundingRect(QRectF(0, 0, PageWidth, 1000), Qt::TextWordWrap, text);
     const double titleHeight = QFontMetricsF(title).height() * 1.4;
-    const double tablesTop =
-        titleHeight + summaryRect.height() + PageGap + PagePictureHeight + PageGap;
-    const double tablesHeight = sideBySide ? std::max(cardShape.Height, whatIfShape.Height)
-                                           : cardShape.Height + PageGap + whatIfShape.Height;
+    const double pictureTop = titleHeight + textRect.height() + PageGap;
+    const double tablesTop = pictureTop + PagePictureHeight + PageGap;
     const double scale =
         std::min(pageRect.width() / PageWidth, pageRect.height() / (tablesTop + tablesHeight));
 
@@ -722,18 +716,51 @@ void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lat
     painter.drawText(QRectF(0, 0, PageWidth, titleHeight), Qt::AlignLeft | Qt::AlignTop,
                      Words::tr("Descent Profile"));
     painter.setFont(body);
-    painter.drawText(QRectF(0, titleHeight, PageWidth, summaryRect.height()), Qt::TextWordWrap,
-                     text);
-    DrawProfile(
-        painter, plan,
-        QRectF(0, titleHeight + summaryRect.height() + PageGap, PageWidth, PagePictureHeight),
-        body);
-    drawTable(painter, Words::tr("Descent card"), card, QPointF(0, tablesTop), body);
-    drawTable(painter, Words::tr("What if"), whatIfs,
-              sideBySide ? QPointF(PageWidth - whatIfShape.Width, tablesTop)
-                         : QPointF(0, tablesTop + cardShape.Height + PageGap),
-              body);
+    painter.drawText(QRectF(0, titleHeight, PageWidth, textRect.height()), Qt::TextWordWrap, text);
+    drawPicture(QRectF(0, pictureTop, PageWidth, PagePictureHeight), body);
+    drawTables(tablesTop, body);
     painter.restore();
+}
+
+} // namespace
+
+void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
+                  const QRectF& pageRect)
+{
+    QString text = summaryText(plan) + QLatin1Char(' ') + WindsUsedText(plan) + QLatin1Char('\n') +
+                   BasisText(plan);
+    if (const QString flag = flyableText(plan); !flag.isEmpty())
+        text = flag + QLatin1Char('\n') + text; // first, as the window's headline says it
+    if (!lateAnswer.isEmpty())
+        text += QLatin1Char('\n') + Words::tr("Late descent: %1").arg(lateAnswer);
+    const TextTable card = CardTable(plan);
+    const TextTable whatIfs = WhatIfTable(plan);
+    const TableShape cardShape = shapeOf(card, pageBody());
+    const TableShape whatIfShape = shapeOf(whatIfs, pageBody());
+    const bool sideBySide = cardShape.Width + PageGap + whatIfShape.Width <= PageWidth;
+    const double tablesHeight = sideBySide ? std::max(cardShape.Height, whatIfShape.Height)
+                                           : cardShape.Height + PageGap + whatIfShape.Height;
+    drawPage(
+        painter, text, tablesHeight, pageRect,
+        [&](const QRectF& pictureRect, const QFont& body) {
+            DrawProfile(painter, plan, pictureRect, body);
+        },
+        [&](double tablesTop, const QFont& body) {
+            drawTable(painter, Words::tr("Descent card"), card, QPointF(0, tablesTop), body);
+            drawTable(painter, Words::tr("What if"), whatIfs,
+                      sideBySide ? QPointF(PageWidth - whatIfShape.Width, tablesTop)
+                                 : QPointF(0, tablesTop + cardShape.Height + PageGap),
+                      body);
+        });
+}
+
+void drawCardPage(QPainter& painter, const QString& text, const TextTable& card,
+                  const QRectF& pageRect, const PagePicture& drawPicture)
+{
+    drawPage(painter, text, shapeOf(card, pageBody()).Height, pageRect, drawPicture,
+             [&](double tablesTop, const QFont& body) {
+                 drawTable(painter, Words::tr("Descent card"), card, QPointF(0, tablesTop), body);
+             });
 }
 
 PlanPicture::PlanPicture(QWidget* parent) : QWidget(parent)

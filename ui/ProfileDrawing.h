@@ -2,6 +2,7 @@
 
 #include "AxisTicks.h"
 #include "DescentPlan.h"
+#include "PlanTexts.h"
 
 #include <QColor>
 #include <QFont>
@@ -9,6 +10,7 @@
 #include <QPixmap>
 #include <QRectF>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -115,6 +117,14 @@ void DrawAircraft(QPainter& painter, const DescentPlan& plan, const QRectF& area
 /// empty) and the tables of a ready plan on one page of `pageRect` (device units).
 void DrawPlanPage(QPainter& painter, const DescentPlan& plan, const QString& lateAnswer,
                   const QRectF& pageRect);
+
+/// Draws a page's picture in the rectangle given, with the page's font.
+using PagePicture = std::function<void(const QRectF& pictureRect, const QFont& font)>;
+
+/// Draws a page of `pageRect` (device units) as the plan's is laid out: the title, `text`, the
+/// picture and under it `card`, drawn as the plan's card is.
+void drawCardPage(QPainter& painter, const QString& text, const TextTable& card,
+                  const QRectF& pageRect, const PagePicture& drawPicture);
 
 /// A plan's picture as a control, with the aircraft over it: it redraws to its size and at the
 /// screen's pixel density. The profile and the route each draw their own plan.

@@ -375,6 +375,16 @@ void drawRouteAircraft(QPainter& painter, const RoutePlan& plan, const QRectF& a
     painter.restore();
 }
 
+void DrawRoutePage(QPainter& painter, const RoutePlan& plan, const QRectF& pageRect)
+{
+    const QChar separator = DecimalSeparator();
+    drawCardPage(painter, routeHeadLines(plan, separator).join(QLatin1Char('\n')),
+                 routeCardTable(plan, separator), pageRect,
+                 [&](const QRectF& pictureRect, const QFont& font) {
+                     drawRoute(painter, plan, pictureRect, font);
+                 });
+}
+
 void RoutePicture::setPlan(std::shared_ptr<const RoutePlan> plan)
 {
     m_plan = std::move(plan);

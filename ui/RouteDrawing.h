@@ -76,6 +76,10 @@ void drawRoute(QPainter& painter, const RoutePlan& plan, const QRectF& area, con
 void drawRouteAircraft(QPainter& painter, const RoutePlan& plan, const QRectF& area,
                        const QFont& font, const AircraftMark& aircraft);
 
+/// Draws a planned route's page in `pageRect` (device units): the top of descent, the missed
+/// restrictions and the slow-downs, the route's picture and its card with the restrictions.
+void DrawRoutePage(QPainter& painter, const RoutePlan& plan, const QRectF& pageRect);
+
 /// The route's picture as a control.
 class RoutePicture : public PlanPicture
 {

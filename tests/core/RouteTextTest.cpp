@@ -97,7 +97,8 @@ TEST(RouteText, WhatMissesARestrictionAndWhatMeetsIt)
         QStringLiteral("at 3000 ft at CF26 missed by 150 ft: a final path of 2.8\u00B0 meets it"));
 }
 
-TEST(RouteText, TheCardHasARowPerWaypoint)
+// ROBOS, at or below FL240 and 250 kt, and the runway, with the card's figures.
+RoutePlan robosToTheRunway()
 {
     RoutePlan plan = planOf({named("ROBOS", AltitudeRestriction::atOrBelow(24000)), named("26")});
     plan.route.waypoints[0].speedLimitKt = 250;
@@ -114,13 +115,45 @@ TEST(RouteText, TheCardHasARowPerWaypoint)
     runway.iasKt = 140;
     runway.gsKt = 138;
     plan.rows = {robos, runway};
-    const TextTable card = routeCardTable(plan, Dot);
+    return plan;
+}
+
+TEST(RouteText, TheCardHasARowPerWaypoint)
+{
+    const TextTable card = routeCardTable(robosToTheRunway(), Dot);
     ASSERT_EQ(card.Rows.size(), 2);
     EXPECT_EQ(card.Rows[0],
               (QStringList{"ROBOS", "at or below FL240, at or below 250 kt", "40.0 nm", "24000 ft",
                            "250 kt", "351 kt", "9:30", "2000 fpm"}));
     EXPECT_EQ(card.Rows[1],
               (QStringList{"RWY 26", "", "0.0 nm", "350 ft", "140 kt", "138 kt", "0:00", "level"}));
+}
+
+TEST(RouteText, ThePlanAsTextIsTheHeadlineTheMissesTheSlowDownsAndTheCard)
+{
+    RoutePlan plan = robosToTheRunway();
+    plan.topOfDescent = {52.44, 20, 0, 12.44, false};
+    plan.misses = {{MissKind::TooHigh, 0, 1796, 5.2, {}, {}, {}}};
+    // Kept nearest the runway first.
+    plan.slowDowns = {{SlowDownReason::Approach, 0, 12, 8, 3000, 250, 140},
+                      {SlowDownReason::SpeedLimit, {}, 30, 27, 10000, 280, 250}};
+    EXPECT_EQ(
+        routePlanText(plan, Comma).split(QLatin1Char('\n')),
+        (QStringList{"Top of descent 12,4 nm before ROBOS, 52,4 nm to RWY 26",
+                     "at or below FL240 at ROBOS missed by 1800 ft: start 6 nm earlier",
+                     "Slow down to 250 kt at 10000 ft", "Slow down to 140 kt for the approach", "",
+                     QStringLiteral("Waypoint                            Restriction  To runway  "
+                                    "Altitude") +
+                         "     IAS      GS  Time      Rate",
+                     QStringLiteral("ROBOS     at or below FL240, at or below 250 kt    40,0 nm  "
+                                    "24000 ft") +
+                         "  250 kt  351 kt  9:30  2000 fpm",
+                     QStringLiteral("RWY 26                                              0,0 nm    "
+                                    "350 ft") +
+                         "  140 kt  138 kt  0:00     level",
+                     ""}));
+    plan.failure = QStringLiteral("no way down");
+    EXPECT_EQ(routePlanText(plan, Dot), QString());
 }
 
 } // namespace

@@ -2,21 +2,26 @@
 #include "DescentPlannerWindow.h"
 #include "Dialogs.h"
 #include "Look.h"
+#include "PrintModule.h"
 #include "ProfileDrawing.h"
 #include "RouteDrawing.h"
 #include "RouteFile.h"
 #include "WindowTest.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainterPath>
 #include <QPainterPathStroker>
+#include <QPrinter>
+#include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
@@ -270,8 +275,7 @@ private slots:
         int asked = 0;
         connect(&s->state(), &AppState::simulatorRouteRead, this, [&] { ++asked; });
         QVERIFY(press(button("From Simulator")));
-        QTRY_COMPARE(asked,
-                     1); // answered after the request returns: here, that no simulator is linked
+        QTRY_COMPARE(asked, 1); // told once the press has returned
         emit s->state().simulatorRouteRead(
             Fault{FailureKind::BadAnswer, {}, "wp[3]/latitude-deg: 'abc' is not a latitude"});
         QCOMPARE(described("Route note")->text(),
@@ -317,6 +321,65 @@ private slots:
                            "[0-9]+ ft: (start [0-9]+ nm earlier|descend at [0-9]+ fpm).*$"));
         QVERIFY2(named.match(misses).hasMatch(), qPrintable(misses));
         QVERIFY(described("Missed restrictions")->isVisible());
+    }
+
+    // Along a route Copy and Print give the route's plan, not the plan to one fix.
+    void copyAndPrintAlongARouteGiveTheRoutesPlan()
+    {
+        const QString pdftotext = QStandardPaths::findExecutable(QStringLiteral("pdftotext"));
+        QVERIFY2(!pdftotext.isEmpty(), "pdftotext is missing: tools/install-deps.sh installs it");
+        PrintModule::SetSink([]() -> const PagePrinter& {
+            return PrintModule::Load({QStringLiteral(PRINT_MODULE_FOLDER)});
+        });
+        openThePlanner();
+        QList<QStringList> tight = Arrival;
+        tight[1] = QStringList{"ROBOS", "20", "", "", "at or below FL150", ""};
+        typeRoute(tight);
+        typeInto("Runway elevation", QStringLiteral("300"));
+        const QString miss = described("Missed restrictions")->text().split('\n').front();
+        QVERIFY(!miss.isEmpty());
+        QStringList cardNames;
+        for (int row = 0; row < card()->rowCount(); ++row)
+            cardNames << card()->item(row, 0)->text();
+        QCOMPARE(cardNames.size(), 6);
+
+        QVERIFY(press(button("Copy")));
+        const QStringList copied = QApplication::clipboard()->text().split('\n');
+        QVERIFY2(copied.front().startsWith(QStringLiteral("Top of descent ")) &&
+                     copied.front().contains(QStringLiteral(" before ")),
+                 qPrintable(copied.front()));
+        QCOMPARE(copied.front(), headline());
+        QCOMPARE(copied[1], miss);
+        for (const QString& name : cardNames)
+            QVERIFY2(!copied.filter(QRegularExpression(QLatin1Char('^') + name + "\\s")).isEmpty(),
+                     qPrintable(name));
+        QVERIFY(!copied.join('\n').contains(QStringLiteral("Your entries")));
+        QCOMPARE(described("Copy, save and print")->text(),
+                 QStringLiteral("The route's plan and its card are on the clipboard."));
+
+        const QString pdf = s->path(QStringLiteral("route.pdf"));
+        PrintDialog::SetSink([&](QPrinter& printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(pdf);
+            return true;
+        });
+        QVERIFY(press(button("Print...")));
+        QCOMPARE(described("Copy, save and print")->text(),
+                 QStringLiteral("Printed to %1.").arg(pdf));
+        QProcess convert;
+        convert.start(pdftotext, {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+        QVERIFY(convert.waitForFinished());
+        QCOMPARE(convert.exitCode(), 0);
+        const QString printed = QString::fromUtf8(convert.readAllStandardOutput());
+        QVERIFY2(!printed.contains(QLatin1Char('\f') + QStringLiteral("Descent card")),
+                 "two pages");
+        QVERIFY2(printed.contains(headline()), qPrintable(printed));
+        QVERIFY2(printed.contains(QStringLiteral("Descent card")), qPrintable(printed));
+        QVERIFY2(printed.contains(miss), qPrintable(printed));
+        for (const QString& name : cardNames)
+            QVERIFY2(printed.contains(QRegularExpression("\\n *" + name + " +[0-9a-z]")),
+                     qPrintable(name));
+        QVERIFY2(!printed.contains(QStringLiteral("What if")), qPrintable(printed));
     }
 
     // The names and restrictions stand clear of the path and of one another, inside the

@@ -972,8 +972,18 @@ void DescentPlannerWindow::showLateAnswer()
     setTextColour(m_lateAnswer, beyondRate ? Warning : QColor());
 }
 
+std::shared_ptr<const RoutePlan> DescentPlannerWindow::shownRoute() const
+{
+    return m_routePicture->isVisibleTo(this) ? m_state.routePlan() : nullptr;
+}
+
 void DescentPlannerWindow::onCopy()
 {
+    if (const std::shared_ptr<const RoutePlan> route = shownRoute()) {
+        QApplication::clipboard()->setText(routePlanText(*route, m_state.plan()->DecimalSeparator));
+        m_keepStatus->setText(tr("The route's plan and its card are on the clipboard."));
+        return;
+    }
     QApplication::clipboard()->setText(PlanText(*m_state.plan()));
     m_keepStatus->setText(tr("The card and the what-ifs are on the clipboard."));
 }
@@ -986,7 +996,7 @@ void DescentPlannerWindow::onSavePicture()
                             tr("PNG pictures (*.png)"));
     if (path.isEmpty())
         return;
-    const bool alongRoute = m_routePicture->isVisibleTo(this);
+    const bool alongRoute = shownRoute() != nullptr;
     const QWidget* shown = alongRoute ? static_cast<QWidget*>(m_routePicture) : m_picture;
     const QSize size = shown->isVisible() ? shown->size() : shown->sizeHint();
     const Outcome<> written = writePng(alongRoute ? m_routePicture->render(size, SavedPixelRatio)
@@ -1005,7 +1015,12 @@ void DescentPlannerWindow::onPrint()
         printout = PrintModule::PrintPage(
             this, tr("Descent Profile"),
             QDir::current().absoluteFilePath(QStringLiteral("descent-profile.pdf")),
-            [this, plan = m_state.plan()](QPainter& painter, const QRectF& page) {
+            [this, plan = m_state.plan(), route = shownRoute()](QPainter& painter,
+                                                                const QRectF& page) {
+                if (route) {
+                    DrawRoutePage(painter, *route, page);
+                    return;
+                }
                 const QString late =
                     m_distanceNow->text().isEmpty() ? QString() : m_lateAnswer->text();
                 DrawPlanPage(painter, *plan, late, page);

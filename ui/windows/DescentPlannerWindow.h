@@ -5,6 +5,7 @@
 
 #include <QWidget>
 #include <array>
+#include <memory>
 #include <optional>
 
 class QBoxLayout;
@@ -19,6 +20,10 @@ class QRadioButton;
 class QScrollArea;
 class QTabWidget;
 class QTableWidget;
+
+namespace varelo {
+struct RoutePlan;
+}
 
 namespace varelo::ui {
 
@@ -100,6 +105,9 @@ private:
     void showRoutePlan();
     static void showLines(QLabel* label, const QStringList& lines);
 
+    // The route whose picture is shown, whose plan Copy, Save Picture and Print give; none
+    // when the plan to one fix is shown.
+    std::shared_ptr<const RoutePlan> shownRoute() const;
     void onCopy();
     void onSavePicture();
     void onPrint();
