@@ -965,7 +965,7 @@ private slots:
         QTest::newRow("longer than a line")
             << "X-Plane 127.0.0.1 49000 " + QByteArray(300, 'x') + "\r\n"
             << "the line is longer than 300 characters";
-        QTest::newRow("not text") << QByteArray("X-Plane \x01\x02 49000\r\n", 20)
+        QTest::newRow("not text") << QByteArray("X-Plane \x01\x02 49000\r\n")
                                   << "the line holds characters that are not text";
         QTest::newRow("every interface") << QByteArray("FlightGear 0.0.0.0 5401\r\n")
                                          << "0.0.0.0 is where a server listens on every interface";
