@@ -113,8 +113,8 @@ QString pathText(const RouteProgress& p, QChar decimalSeparator)
 {
     const Rejoin& r = p.rejoin;
     QString off = (p.abovePathFt > 0 ? RouteTextWords::tr("%1 above the path")
-                                           : RouteTextWords::tr("%1 below the path"))
-                            .arg(feetText(std::fabs(p.abovePathFt), decimalSeparator));
+                                     : RouteTextWords::tr("%1 below the path"))
+                      .arg(feetText(std::fabs(p.abovePathFt), decimalSeparator));
     switch (r.kind) {
     case RejoinKind::OnPath:
         return r.rateFpm > 0 ? RouteTextWords::tr("On the path: %1")
