@@ -18,7 +18,8 @@ inline void require(bool holds)
 inline void checkRead(const varelo::RouteRead& read)
 {
     using namespace varelo;
-    require(read.route.has_value() == read.error.isEmpty());
+    // A route never comes with an error; neither may mean a route file that holds no route.
+    require(!read.route || read.error.isEmpty());
     require(!read.error.contains(QLatin1Char('\n')) && read.error.size() < 2000);
     if (!read.route)
         return;
