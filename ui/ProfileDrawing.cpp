@@ -51,23 +51,6 @@ QString fixText()
     return Words::tr("Fix");
 }
 
-std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
-{
-    std::vector<ProfileLayout::Text> texts;
-    texts.reserve(size_t(std::max(ticks.Count, 0)));
-    for (int i = 0; i < ticks.Count; ++i)
-        texts.push_back({QRectF(), TickText(ticks, i, separator)});
-    return texts;
-}
-
-double widest(const std::vector<ProfileLayout::Text>& texts, const QFontMetricsF& fm)
-{
-    double width = 0;
-    for (const ProfileLayout::Text& t : texts)
-        width = std::max(width, fm.horizontalAdvance(t.Value));
-    return width;
-}
-
 AxisTicks altitudeTicks(const DescentPlan& plan, double plotHeight, double lineHeight)
 {
     const double startFt = plan.Inputs.StartAltitude;
@@ -98,6 +81,23 @@ AxisTicks distanceTicks(const DescentPlan& plan, double plotWidth, const QFontMe
 }
 
 } // namespace
+
+std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
+{
+    std::vector<ProfileLayout::Text> texts;
+    texts.reserve(size_t(std::max(ticks.Count, 0)));
+    for (int i = 0; i < ticks.Count; ++i)
+        texts.push_back({QRectF(), TickText(ticks, i, separator)});
+    return texts;
+}
+
+double widest(const std::vector<ProfileLayout::Text>& texts, const QFontMetricsF& fm)
+{
+    double width = 0;
+    for (const ProfileLayout::Text& t : texts)
+        width = std::max(width, fm.horizontalAdvance(t.Value));
+    return width;
+}
 
 Qt::Alignment CellAlignment(qsizetype column)
 {

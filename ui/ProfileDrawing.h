@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QImage>
 #include <QPixmap>
 #include <QRectF>
@@ -107,6 +108,11 @@ struct AircraftMark
 
     bool operator==(const AircraftMark&) const = default;
 };
+
+/// An axis's tick labels, not yet placed: the profile's and the route's picture alike.
+std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator);
+/// The widest of the texts in the font measured.
+double widest(const std::vector<ProfileLayout::Text>& texts, const QFontMetricsF& fm);
 
 /// Draws the aircraft over a ready plan's picture in `area`; one beyond the picture's ranges is
 /// drawn at its edge.

@@ -31,23 +31,6 @@ QString tr(const char* text)
     return QCoreApplication::translate("varelo::ui::RouteDrawing", text);
 }
 
-std::vector<ProfileLayout::Text> markTexts(const AxisTicks& ticks, QChar separator)
-{
-    std::vector<ProfileLayout::Text> texts;
-    texts.reserve(size_t(std::max(ticks.Count, 0)));
-    for (int i = 0; i < ticks.Count; ++i)
-        texts.push_back({QRectF(), TickText(ticks, i, separator)});
-    return texts;
-}
-
-double widest(const std::vector<ProfileLayout::Text>& texts, const QFontMetricsF& fm)
-{
-    double width = 0;
-    for (const ProfileLayout::Text& t : texts)
-        width = std::max(width, fm.horizontalAdvance(t.Value));
-    return width;
-}
-
 QPen pen(const QColor& colour, double width, Qt::PenStyle style = Qt::SolidLine)
 {
     return QPen(colour, width, style, Qt::RoundCap, Qt::RoundJoin);
