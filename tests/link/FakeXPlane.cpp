@@ -134,10 +134,14 @@ void FakeXPlane::SendValues()
     if (m_clock.isValid())
         m_values[ClockDataref] = m_clockFromSec + float(m_clock.elapsed()) / 1000;
     for (const auto& [client, subscriptions] : m_active) {
-        // Every value due goes in one datagram: "RREF" and one byte, then the pairs.
+        // Every value due goes in one datagram: "RREF" and one byte (',' from X-Plane 11), then
+        // pairs of int32 index and float32 value (simulator-protocols.md, after X-Plane's
+        // "Exchanging Data with X-Plane").
         QByteArray datagram = "RREF,";
         for (const auto& [index, request] : subscriptions) {
-            // A dataref the simulator does not know is never answered.
+            // A dataref the simulator does not know gets no error reply; whether it gets no value
+            // or zeros is not documented: the fake sends none, the case that leaves a figure
+            // unknown rather than zero.
             const auto value = m_values.find(request.path);
             if (value == m_values.end())
                 continue;
